@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the shell with warnings as errors and runs its unit and integration tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ ! -f desktop/CMakeLists.txt ]; then
+  echo "test-desktop: no shell yet"
+  exit 0
+fi
+[ -f web/dist-desktop/index.html ] || (cd web && npm run build)
+cmake -S desktop -B build/desktop-test -DCMAKE_BUILD_TYPE=Debug -DTALVIK_WERROR=ON -DTALVIK_TEST_BUILD=ON
+cmake --build build/desktop-test -j "$(nproc)"
+cd build/desktop-test
+ctest --output-on-failure -j "$(nproc)"

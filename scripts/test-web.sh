@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Lint, typecheck, unit tests, build, and the browser suite against the stand-in service.
+set -euo pipefail
+cd "$(dirname "$0")/../web"
+export TZ=${TZ:-UTC}
+npx biome ci .
+npx tsc -p tsconfig.json --noEmit
+npx vitest run
+npm run build
+npx vitest run --config vitest.e2e.config.ts

@@ -1,0 +1,17 @@
+import tailwindcss from "@tailwindcss/vite";
+import react from "@vitejs/plugin-react";
+import { defineConfig } from "vite";
+
+// The desktop shell embeds `dist-desktop`; development runs on port 4200,
+// where debug shells load the interface from.
+export default defineConfig({
+  plugins: [react(), tailwindcss()],
+  base: "/",
+  build: {
+    outDir: "dist-desktop",
+    emptyOutDir: true,
+    sourcemap: false,
+  },
+  server: { port: 4200, strictPort: true, host: "127.0.0.1" },
+  preview: { port: 4173, strictPort: true, host: "127.0.0.1" },
+});
