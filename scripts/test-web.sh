@@ -6,5 +6,4 @@ export TZ=${TZ:-UTC}
 npx biome ci .
 npx tsc -p tsconfig.json --noEmit
 npx vitest run
-npm run build
-npx vitest run --config vitest.e2e.config.ts
+sh e2e/run.sh
