@@ -1,0 +1,98 @@
+import { shortMonthName } from "./domain";
+
+/** A month of the calendar; `month` is the index 0 (January) to 11. */
+export type CalendarMonth = { year: number; month: number };
+
+/** Dates as YYYY-MM-DD; the empty text leaves that end open. */
+export type DateRange = { from: string; to: string };
+
+/** A date text, or null for a blank cell before the 1st or after the last day. */
+export type DayCell = string | null;
+
+export type RangeDayRole = "start" | "end" | "inRange" | "none";
+
+/** Weeks start on Sunday. */
+export const weekdayInitials = ["S", "M", "T", "W", "T", "F", "S"] as const;
+
+const pad2 = (n: number) => String(n).padStart(2, "0");
+
+export function formatYmd(year: number, monthIndex: number, day: number): string {
+  return `${String(year).padStart(4, "0")}-${pad2(monthIndex + 1)}-${pad2(day)}`;
+}
+
+/** A local date; `setFullYear` keeps years below 100 from being read as 19xx. */
+function localDate(year: number, monthIndex: number, day: number): Date {
+  const date = new Date(2000, 0, 1);
+  date.setFullYear(year, monthIndex, day);
+  return date;
+}
+
+export function monthWeeks(year: number, monthIndex: number): DayCell[][] {
+  const first = localDate(year, monthIndex, 1);
+  const dayCount = localDate(year, monthIndex + 1, 0).getDate();
+  const cells: DayCell[] = Array.from({ length: first.getDay() }, () => null);
+  for (let day = 1; day <= dayCount; day++) {
+    cells.push(formatYmd(first.getFullYear(), first.getMonth(), day));
+  }
+  while (cells.length % 7 !== 0) cells.push(null);
+  const weeks: DayCell[][] = [];
+  for (let i = 0; i < cells.length; i += 7) weeks.push(cells.slice(i, i + 7));
+  return weeks;
+}
+
+export function shiftMonth({ year, month }: CalendarMonth, n: number): CalendarMonth {
+  const index = year * 12 + month + n;
+  return { year: Math.floor(index / 12), month: ((index % 12) + 12) % 12 };
+}
+
+const monthTitleFormat = new Intl.DateTimeFormat("en-US", {
+  month: "long",
+  year: "numeric",
+  timeZone: "UTC",
+});
+
+export function monthTitle({ year, month }: CalendarMonth): string {
+  const date = new Date(0);
+  date.setUTCFullYear(year, month, 1);
+  return monthTitleFormat.format(date);
+}
+
+const ymdPattern = /^(\d{4})-(\d{2})-\d{2}$/;
+
+/** The month of `date`, or of now's local date when there is no date. */
+export function calendarMonthOf(date: string | null | undefined, now: Date): CalendarMonth {
+  const match = date ? ymdPattern.exec(date) : null;
+  if (match) return { year: Number(match[1]), month: Number(match[2]) - 1 };
+  return { year: now.getFullYear(), month: now.getMonth() };
+}
+
+/** The range after a click on `day`: the first click opens a range, the second closes it. */
+export function nextRange(range: DateRange, day: string): DateRange {
+  if (!range.from || range.to) return { from: day, to: "" };
+  if (day < range.from) return { from: day, to: range.from };
+  return { from: range.from, to: day };
+}
+
+export function rangeDayRole(day: string, range: DateRange, hovered?: string | null): RangeDayRole {
+  let start = range.from;
+  let end = range.to || (range.from ? (hovered ?? "") : "");
+  if (start && end && end < start) [start, end] = [end, start];
+  if (start && day === start) return "start";
+  if (end && day === end) return "end";
+  if (start && end && start < day && day < end) return "inRange";
+  return "none";
+}
+
+/** "Mar 5", or "Mar 5, 2024" with the year. */
+export function shortDayLabel(date: string, withYear = false): string {
+  const label = `${shortMonthName(date.slice(0, 7))} ${Number(date.slice(8, 10))}`;
+  return withYear ? `${label}, ${date.slice(0, 4)}` : label;
+}
+
+export function rangeLabel(from: string, to: string): string {
+  if (!from && !to) return "Pick dates";
+  if (!to) return `${shortDayLabel(from)} → …`;
+  if (!from) return `… → ${shortDayLabel(to)}`;
+  const withYears = from.slice(0, 4) !== to.slice(0, 4);
+  return `${shortDayLabel(from, withYears)} – ${shortDayLabel(to, withYears)}`;
+}

@@ -1,0 +1,95 @@
+import { formatYmd } from "./calendar";
+import { monthDayCount } from "./domain";
+
+/** Decimals an amount field keeps. */
+export const amountDecimals = 2;
+
+/** An APR of 10,000 % in basis points. */
+export const maxAprBps = 1_000_000;
+
+/* ---------- dates ---------- */
+
+/** The date text when that day exists on the calendar, else null. */
+export function calendarDate(year: number, month: number, day: number): string | null {
+  if (![year, month, day].every(Number.isInteger) || month < 1 || month > 12 || day < 1)
+    return null;
+  const month2 = String(month).padStart(2, "0");
+  if (day > monthDayCount(`${String(year).padStart(4, "0")}-${month2}`)) return null;
+  return formatYmd(year, month - 1, day);
+}
+
+const yearFirst = /^(\d{4})-(\d{1,2})-(\d{1,2})$/;
+const monthFirst = /^(\d{1,2})\/(\d{1,2})\/(\d{4})$/;
+
+/** Reads 2024-3-5 or 3/5/2024 (US order) as 2024-03-05; anything else gives null. */
+export function parseDateInput(text: string): string | null {
+  const trimmed = text.trim();
+  const ymd = yearFirst.exec(trimmed);
+  if (ymd) return calendarDate(Number(ymd[1]), Number(ymd[2]), Number(ymd[3]));
+  const mdy = monthFirst.exec(trimmed);
+  if (mdy) return calendarDate(Number(mdy[3]), Number(mdy[1]), Number(mdy[2]));
+  return null;
+}
+
+/* ---------- amounts ---------- */
+
+/** "1234567" gives "1,234,567". */
+export function groupThousands(digits: string): string {
+  return digits.replace(/\B(?=(\d{3})+$)/g, ",");
+}
+
+/** What an amount field shows for typed text: digits grouped, at most two decimals. */
+export function formatAmountInput(text: string): string {
+  const kept = text.replace(/[^\d.]/g, "");
+  const point = kept.indexOf(".");
+  const whole = (point === -1 ? kept : kept.slice(0, point)).replace(/^0+(?=\d)/, "");
+  if (point === -1) return groupThousands(whole);
+  const decimals = kept
+    .slice(point + 1)
+    .replaceAll(".", "")
+    .slice(0, amountDecimals);
+  return `${groupThousands(whole) || "0"}.${decimals}`;
+}
+
+const isAmountChar = (char: string) => (char >= "0" && char <= "9") || char === ".";
+
+/** How many digits and points stand before `caret`. */
+export function amountCharsBefore(text: string, caret: number): number {
+  let count = 0;
+  for (const char of text.slice(0, caret)) if (isAmountChar(char)) count++;
+  return count;
+}
+
+/** The caret position just after the `count`-th digit or point, or the end when there are fewer. */
+export function caretAfterAmountChars(text: string, count: number): number {
+  if (count <= 0) return 0;
+  let seen = 0;
+  for (let i = 0; i < text.length; i++) {
+    if (isAmountChar(text.charAt(i)) && ++seen === count) return i + 1;
+  }
+  return text.length;
+}
+
+/** A positive dollar amount as cents; null for anything else. */
+export function parseMoney(text: string): number | null {
+  const value = Number(text.replace(/[\s$,]/g, ""));
+  if (!Number.isFinite(value) || value <= 0) return null;
+  return Math.round(value * 100);
+}
+
+/** Cents as an amount field's text: 123400 gives "1234", 123456 gives "1234.56". */
+export function centsToInput(cents: number): string {
+  return cents % 100 === 0 ? String(cents / 100) : (cents / 100).toFixed(2);
+}
+
+/** A rate in basis points, null for an empty field, or "invalid". */
+export type AprInput = number | null | "invalid";
+
+export function parseApr(text: string): AprInput {
+  const trimmed = text.trim();
+  if (trimmed === "") return null;
+  const percent = Number(trimmed);
+  if (!Number.isFinite(percent)) return "invalid";
+  const bps = Math.round(percent * 100) || 0; // no negative zero
+  return bps >= 0 && bps <= maxAprBps ? bps : "invalid";
+}
