@@ -1,0 +1,48 @@
+// Builds the stand-in's HTTP application; socket.io attaches to the server that listens on it.
+import express from "express";
+import { authRouter, signupRouter } from "./auth.mjs";
+import { cors, errorHandler, HttpError, rateLimit } from "./http.mjs";
+import { resetStore } from "./store.mjs";
+import { hookMiddleware, testRouter } from "./testHooks.mjs";
+
+export const defaultOrigins = [
+  "http://127.0.0.1:4173",
+  "http://127.0.0.1:4200",
+  "http://localhost:4200",
+  "talvik://localhost",
+];
+
+// Sign-in attempts and mail sends are the calls worth guessing at; everything else is generous.
+const strictLimit = 20;
+const looseLimit = 600;
+const strictPaths =
+  /^\/api\/(auth\/(sign-in|sign-up|two-factor|send-verification|request-password|reset-password)|signup\/)/;
+
+/** @param {{ origins?: string[] }} [options] */
+export async function createApp(options = {}) {
+  const origins = options.origins ?? defaultOrigins;
+  await resetStore();
+  const limiter = rateLimit((req) => (strictPaths.test(req.path) ? strictLimit : looseLimit));
+
+  const app = express();
+  app.disable("x-powered-by");
+  app.set("etag", false);
+  app.use(cors(new Set(origins)));
+  app.use(express.json({ limit: "1mb" }));
+  app.use(
+    "/__test",
+    testRouter(() => limiter.clear()),
+  );
+  app.use(hookMiddleware);
+  app.use("/api", limiter);
+  app.get("/api/health", (_req, res) => {
+    res.json({ ok: true });
+  });
+  app.use("/api/auth", authRouter(origins));
+  app.use("/api/signup", signupRouter());
+  app.use("/api", () => {
+    throw new HttpError(404, "Not found", "NOT_FOUND");
+  });
+  app.use(errorHandler);
+  return app;
+}
