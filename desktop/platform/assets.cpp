@@ -1,0 +1,162 @@
+#include "platform/assets.h"
+
+#include <brotli/decode.h>
+#include <glib.h>
+
+#include <array>
+#include <memory>
+
+namespace talvik::platform {
+
+AssetTable::AssetTable(const std::vector<EmbeddedAsset>& entries, ScriptHashList script_hashes,
+                       std::map<std::string, ScriptHashList> inline_script_hashes)
+    : script_hashes_(std::move(script_hashes)),
+      inline_script_hashes_(std::move(inline_script_hashes)) {
+  for (const auto& entry : entries) entries_.emplace(std::string(entry.path), entry.compressed);
+}
+
+std::optional<std::string_view> AssetTable::find(std::string_view path) const {
+  const auto it = entries_.find(path);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<std::string_view> AssetTable::paths() const {
+  std::vector<std::string_view> out;
+  out.reserve(entries_.size());
+  for (const auto& [path, bytes] : entries_) out.emplace_back(path);
+  return out;
+}
+
+namespace {
+
+struct GFreeDeleter {
+  void operator()(gchar* p) const { g_free(p); }
+};
+
+std::string make_valid_utf8(std::string_view bytes) {
+  const std::unique_ptr<gchar, GFreeDeleter> valid(
+      g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size())));
+  return valid ? std::string(valid.get()) : std::string();
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string percent_decode_path(std::string_view path) {
+  std::string bytes;
+  bytes.reserve(path.size());
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == '%' && i + 2 < path.size()) {
+      const int hi = hex_value(path[i + 1]);
+      const int lo = hex_value(path[i + 2]);
+      if (hi >= 0 && lo >= 0) {
+        bytes.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
+        continue;
+      }
+    }
+    bytes.push_back(path[i]);
+  }
+  // g_utf8_make_valid stops at NUL when given -1 only; with a length it keeps embedded NULs.
+  return make_valid_utf8(bytes);
+}
+
+std::string asset_lookup_key(std::string_view request_path) {
+  if (request_path.ends_with('/')) request_path.remove_suffix(1);
+  std::string decoded = percent_decode_path(request_path);
+  if (decoded.empty()) decoded = "index.html";
+  if (decoded.starts_with('/')) decoded.erase(0, 1);
+  return "/" + decoded;
+}
+
+namespace {
+
+std::optional<std::string> sniff_binary_type(std::string_view body) {
+  struct Signature {
+    std::string_view magic;
+    std::size_t offset;
+    const char* type;
+  };
+  static constexpr std::array<Signature, 8> signatures{{
+      {"\x89PNG\r\n\x1a\n", 0, "image/png"},
+      {std::string_view("\x00\x00\x01\x00", 4), 0, "image/vnd.microsoft.icon"},
+      {"\xFF\xD8\xFF", 0, "image/jpeg"},
+      {"GIF8", 0, "image/gif"},
+      {"WEBP", 8, "image/webp"},
+      {"wOF2", 0, "font/woff2"},
+      {"wOFF", 0, "font/woff"},
+      {"%PDF-", 0, "application/pdf"},
+  }};
+  for (const auto& s : signatures) {
+    if (body.size() >= s.offset + s.magic.size() &&
+        body.substr(s.offset, s.magic.size()) == s.magic) {
+      if (s.offset == 8 && !body.starts_with("RIFF")) continue;
+      return s.type;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string asset_content_type(std::string_view key, std::string_view body) {
+  if (auto sniffed = sniff_binary_type(body)) return *sniffed;
+  const auto dot = key.rfind('.');
+  const std::string_view extension = dot == std::string_view::npos ? key : key.substr(dot + 1);
+  if (extension == "js") return "text/javascript";
+  if (extension == "css") return "text/css";
+  if (extension == "html") return "text/html";
+  if (extension == "svg") return "image/svg+xml";
+  return "text/html";
+}
+
+Result<std::string> brotli_decompress(std::string_view compressed) {
+  using State = std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)>;
+  const State state(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr),
+                    &BrotliDecoderDestroyInstance);
+  if (!state) return fail("out of memory");
+  std::string out;
+  std::array<char, 64 * 1024> chunk{};
+  auto available_in = compressed.size();
+  auto next_in = reinterpret_cast<const std::uint8_t*>(compressed.data());
+  for (;;) {
+    auto available_out = chunk.size();
+    auto next_out = reinterpret_cast<std::uint8_t*>(chunk.data());
+    const auto result = BrotliDecoderDecompressStream(state.get(), &available_in, &next_in,
+                                                      &available_out, &next_out, nullptr);
+    out.append(chunk.data(), chunk.size() - available_out);
+    if (result == BROTLI_DECODER_RESULT_SUCCESS) {
+      if (available_in != 0) return fail("trailing bytes after compressed data");
+      return out;
+    }
+    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) continue;
+    return fail("corrupt compressed data");
+  }
+}
+
+Result<AssetResponse> serve_asset(const AssetTable& table, std::string_view request_path) {
+  const std::string key = asset_lookup_key(request_path);
+  for (const auto& candidate :
+       {key, key + ".html", key + "/index.html", std::string("/index.html")}) {
+    const auto stored = table.find(candidate);
+    if (!stored) continue;
+    auto body = brotli_decompress(*stored);
+    if (!body) continue;
+    if (candidate.ends_with(".html")) *body = make_valid_utf8(*body);
+    AssetResponse response;
+    response.content_type = asset_content_type(key, *body);
+    response.body = std::move(*body);
+    response.served_path = candidate;
+    return response;
+  }
+  return fail("asset not found: " + key);
+}
+
+}  // namespace talvik::platform
