@@ -1,0 +1,156 @@
+import { beforeEach, describe, expect, test, vi } from "vitest";
+import { deleteSecret, writeSecret } from "../app/desktop/secrets";
+import { OfflineError } from "./errors";
+import {
+  authInit,
+  captureAuthHeaders,
+  checkSession,
+  clearSessionToken,
+  getSessionToken,
+  getTwoStepToken,
+  setSessionToken,
+  type User,
+} from "./session";
+import {
+  afterFullCheck,
+  afterQuietCheck,
+  type SessionOutcome,
+  type SessionState,
+} from "./useSession";
+
+vi.mock("../app/desktop/secrets", () => ({
+  readSecret: vi.fn(async () => null),
+  writeSecret: vi.fn(async () => {}),
+  deleteSecret: vi.fn(async () => {}),
+}));
+
+const fetchMock = vi.fn<typeof fetch>();
+
+beforeEach(async () => {
+  fetchMock.mockReset();
+  vi.stubGlobal("fetch", fetchMock);
+  await clearSessionToken();
+  await captureAuthHeaders(new Response(null, { headers: { "set-two-factor-token": "" } }));
+});
+
+const headers = (init: RequestInit) => Object.fromEntries(new Headers(init.headers));
+
+describe("captureAuthHeaders", () => {
+  test("a two-step token is sent until a bearer token arrives, which drops it", async () => {
+    await captureAuthHeaders(new Response(null, { headers: { "set-two-factor-token": "2fa" } }));
+    expect(headers(authInit())).toEqual({ "x-two-factor-token": "2fa" });
+    await captureAuthHeaders(new Response(null, { headers: { "set-auth-token": "bearer" } }));
+    expect(getTwoStepToken()).toBeNull();
+    expect(headers(authInit())).toEqual({ authorization: "Bearer bearer" });
+    expect(writeSecret).toHaveBeenCalledWith("bearer");
+  });
+
+  test("both headers in one answer leave only the bearer token", async () => {
+    await captureAuthHeaders(
+      new Response(null, { headers: { "set-two-factor-token": "2fa", "set-auth-token": "b" } }),
+    );
+    expect([getSessionToken(), getTwoStepToken()]).toEqual(["b", null]);
+  });
+
+  test("an answer without headers keeps the tokens, and a failing store is ignored", async () => {
+    vi.mocked(writeSecret).mockRejectedValueOnce("keychain locked");
+    await captureAuthHeaders(new Response(null, { headers: { "set-auth-token": "kept" } }));
+    await captureAuthHeaders(new Response(null, { headers: { "set-auth-token": "" } }));
+    expect(getSessionToken()).toBe("kept");
+  });
+});
+
+test("authInit keeps the caller's headers and credentials choice", () => {
+  const init = authInit({ method: "POST", credentials: "omit", headers: { "x-a": "1" } });
+  expect(init.method).toBe("POST");
+  expect(init.credentials).toBe("omit");
+  expect(headers(init)).toEqual({ "x-a": "1" });
+  expect(authInit().credentials).toBe("include");
+});
+
+describe("checkSession", () => {
+  const user = { id: "u1", name: "Ann", email: "a@x.io", role: "user" };
+
+  test("a user answer carries who impersonates", async () => {
+    fetchMock.mockResolvedValue(Response.json({ user, session: { impersonatedBy: "staff-1" } }));
+    expect((await checkSession()).user).toMatchObject({ id: "u1", impersonatedBy: "staff-1" });
+  });
+
+  test.each([
+    [200, "null", "none"],
+    [401, "{}", "none"],
+    [403, "{}", "none"],
+    [500, "{}", "offline"],
+    [503, "", "offline"],
+    [408, "", "offline"],
+    [429, "{}", "offline"],
+  ])("status %i with body %s counts as %s", async (status, body, expected) => {
+    await setSessionToken("held");
+    fetchMock.mockResolvedValue(new Response(body || null, { status }));
+    const result = await checkSession().catch((e: unknown) => e);
+    if (expected === "offline") {
+      expect(result).toBeInstanceOf(OfflineError);
+      expect(getSessionToken()).toBe("held");
+    } else {
+      expect(result).toEqual({ user: null, stale: false });
+      expect(getSessionToken()).toBeNull();
+      expect(deleteSecret).toHaveBeenCalled();
+    }
+  });
+
+  test("a check overtaken by a sign-in neither clears the new token nor counts", async () => {
+    let release: (r: Response) => void = () => {};
+    fetchMock.mockReturnValueOnce(new Promise((resolve) => (release = resolve)));
+    const check = checkSession();
+    await setSessionToken("signed-in");
+    release(Response.json(null));
+    expect(await check).toEqual({ user: null, stale: true });
+    expect(getSessionToken()).toBe("signed-in");
+  });
+
+  test("a token the check itself brings does not make it stale", async () => {
+    fetchMock.mockResolvedValue(
+      Response.json({ user, session: {} }, { headers: { "set-auth-token": "renewed" } }),
+    );
+    expect(await checkSession()).toMatchObject({ stale: false, user: { id: "u1" } });
+    expect(getSessionToken()).toBe("renewed");
+  });
+});
+
+describe("session state", () => {
+  const ann = { id: "u1", name: "Ann" } as User;
+  const bob = { id: "u2", name: "Bob" } as User;
+  const found: SessionOutcome = { kind: "user", user: ann };
+  const none: SessionOutcome = { kind: "user", user: null };
+  const unreachable: SessionOutcome = { kind: "unreachable" };
+  const failed: SessionOutcome = { kind: "failed" };
+  const loading: SessionState = { status: "loading", user: null };
+  const offline: SessionState = { status: "offline", user: null };
+  const signedIn: SessionState = { status: "in", user: bob };
+  const out: SessionState = { status: "out", user: null };
+
+  test.each([
+    [loading, found, { status: "in", user: ann }],
+    [loading, none, out],
+    [loading, unreachable, offline],
+    [loading, failed, out],
+    [offline, found, { status: "in", user: ann }],
+    [offline, none, out],
+    [offline, unreachable, offline],
+    [signedIn, unreachable, signedIn],
+    [signedIn, none, out],
+    [signedIn, failed, out],
+    [out, found, { status: "in", user: ann }],
+  ])("full check from %o with %o", (from, outcome, to) => {
+    expect(afterFullCheck(from, outcome)).toEqual(to);
+  });
+
+  test.each([
+    [signedIn, found, { status: "in", user: ann }],
+    [signedIn, none, out],
+    [signedIn, unreachable, signedIn],
+    [signedIn, failed, signedIn],
+  ])("quiet check from %o with %o", (from, outcome, to) => {
+    expect(afterQuietCheck(from, outcome)).toEqual(to);
+  });
+});

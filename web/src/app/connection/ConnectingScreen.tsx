@@ -1,0 +1,9 @@
+import { ConnectionScreen } from "./ConnectionScreen";
+
+export function ConnectingScreen() {
+  return (
+    <ConnectionScreen state="connecting">
+      <p className="text-[12px] text-ink-secondary">Establishing a connection…</p>
+    </ConnectionScreen>
+  );
+}
