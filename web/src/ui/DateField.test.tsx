@@ -1,0 +1,116 @@
+import { fireEvent, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { useState } from "react";
+import { describe, expect, it, test, vi } from "vitest";
+import { calendarMonthOf, monthTitle } from "./calendar";
+import { DateField } from "./DateField";
+
+function Harness({ initial = "", spy }: { initial?: string; spy?: (value: string) => void }) {
+  const [value, setValue] = useState(initial);
+  return (
+    <>
+      <label htmlFor="when">When</label>
+      <DateField
+        id="when"
+        value={value}
+        onChange={(next) => {
+          spy?.(next);
+          setValue(next);
+        }}
+      />
+      <button type="button">Elsewhere</button>
+    </>
+  );
+}
+
+const field = () => screen.getByLabelText<HTMLInputElement>("When");
+const toggle = () => screen.getByRole("button", { name: "Open the calendar" });
+const openCalendar = () => userEvent.click(toggle());
+
+describe("typed dates", () => {
+  test.each([
+    ["3/5/2024", "2024-03-05"],
+    ["2024-3-5", "2024-03-05"],
+    ["12/31/2025", "2025-12-31"],
+    ["2024-02-30", "2024-02-30"],
+    ["next week", "next week"],
+  ])("%j reads as %j once the field is left", async (typed, shown) => {
+    render(<Harness />);
+    await userEvent.type(field(), typed);
+    expect(field()).toHaveValue(typed);
+    await userEvent.tab();
+    expect(field()).toHaveValue(shown);
+  });
+
+  it("passes every keystroke as typed", async () => {
+    const spy = vi.fn();
+    render(<Harness spy={spy} />);
+    await userEvent.type(field(), "3/5");
+    expect(spy.mock.calls.map(([text]) => text)).toEqual(["3", "3/", "3/5"]);
+  });
+});
+
+describe("calendar popover", () => {
+  it("opens on the field's month with its day highlighted, and picking a day closes it", async () => {
+    render(<Harness initial="2026-07-15" />);
+    expect(toggle()).toHaveAttribute("aria-expanded", "false");
+    await openCalendar();
+    expect(toggle()).toHaveAttribute("aria-expanded", "true");
+    expect(screen.getByText("July 2026")).toBeInTheDocument();
+    expect(screen.getByRole("button", { name: "15" })).toHaveClass("text-accent");
+    expect(screen.getByRole("button", { name: "14" })).not.toHaveClass("text-accent");
+    await userEvent.click(screen.getByRole("button", { name: "Next month" }));
+    await userEvent.click(screen.getByRole("button", { name: "3" }));
+    expect(field()).toHaveValue("2026-08-03");
+    expect(screen.queryByText("August 2026")).not.toBeInTheDocument();
+    expect(toggle()).toHaveAttribute("aria-expanded", "false");
+  });
+
+  it("reads a month-first date for its month and steps back across a year", async () => {
+    render(<Harness initial="1/20/2026" />);
+    await openCalendar();
+    await userEvent.click(screen.getByRole("button", { name: "Previous month" }));
+    expect(screen.getByText("December 2025")).toBeInTheDocument();
+  });
+
+  it("shows the current month without a highlight when the text is unreadable", async () => {
+    render(<Harness initial="soon" />);
+    await openCalendar();
+    expect(screen.getByText(monthTitle(calendarMonthOf(null, new Date())))).toBeInTheDocument();
+    const days = screen.getAllByRole("button").filter((b) => /^\d+$/.test(b.textContent ?? ""));
+    expect(days.length).toBeGreaterThanOrEqual(28);
+    expect(days.filter((b) => b.classList.contains("text-accent"))).toHaveLength(0);
+  });
+
+  it("empties the field with Clear", async () => {
+    render(<Harness initial="2026-07-15" />);
+    await openCalendar();
+    await userEvent.click(screen.getByRole("button", { name: "Clear" }));
+    expect(field()).toHaveValue("");
+    expect(screen.queryByRole("button", { name: "Clear" })).not.toBeInTheDocument();
+  });
+
+  it("closes on a press outside, on Escape, and on the toggle, keeping Escape from outer handlers", async () => {
+    const outerEscape = vi.fn();
+    document.addEventListener("keydown", outerEscape);
+    render(<Harness initial="2026-07-15" />);
+    await openCalendar();
+    // A press inside the popover leaves it open.
+    fireEvent.pointerDown(screen.getByText("July 2026"));
+    expect(screen.getByText("July 2026")).toBeInTheDocument();
+    fireEvent.pointerDown(screen.getByRole("button", { name: "Elsewhere" }));
+    expect(screen.queryByText("July 2026")).not.toBeInTheDocument();
+
+    await openCalendar();
+    await userEvent.keyboard("{Escape}");
+    expect(screen.queryByText("July 2026")).not.toBeInTheDocument();
+    expect(outerEscape).not.toHaveBeenCalled();
+
+    await openCalendar();
+    await openCalendar();
+    expect(screen.queryByText("July 2026")).not.toBeInTheDocument();
+    await userEvent.keyboard("{Escape}");
+    expect(outerEscape).toHaveBeenCalledTimes(1);
+    document.removeEventListener("keydown", outerEscape);
+  });
+});

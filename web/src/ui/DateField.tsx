@@ -1,0 +1,169 @@
+import { CalendarDays, ChevronLeft, ChevronRight } from "lucide-react";
+import { useEffect, useRef, useState } from "react";
+import {
+  type CalendarMonth,
+  calendarMonthOf,
+  monthTitle,
+  monthWeeks,
+  shiftMonth,
+  weekdayInitials,
+} from "./calendar";
+import { cardClass, compactInputClass, ghostButtonClass } from "./classes";
+import { dayNumber } from "./domain";
+import { parseDateInput } from "./parsers";
+import { usePopoverPlacement } from "./usePopoverPlacement";
+
+interface DateFieldProps {
+  id: string;
+  /** Whatever the person typed; a YYYY-MM-DD text once it is read as a date. */
+  value: string;
+  onChange: (value: string) => void;
+}
+
+const iconButtonClass =
+  "grid size-6 place-items-center rounded-md text-ink-secondary transition-colors hover:bg-surface-sunken hover:text-ink-primary focus-visible:outline-2 focus-visible:outline-accent";
+
+/** A typed date field (2024-03-05 or 3/5/2024) with a calendar popover. */
+export function DateField({ id, value, onChange }: DateFieldProps) {
+  const wrapper = useRef<HTMLDivElement>(null);
+  const toggle = useRef<HTMLButtonElement>(null);
+  const [open, setOpen] = useState(false);
+  const [month, setMonth] = useState<CalendarMonth>(() => calendarMonthOf(null, new Date()));
+  const placement = usePopoverPlacement<HTMLDivElement>();
+  const selected = parseDateInput(value);
+
+  const close = () => {
+    setOpen(false);
+    toggle.current?.focus();
+  };
+  const choose = (date: string) => {
+    onChange(date);
+    close();
+  };
+
+  useEffect(() => {
+    if (!open) return;
+    const onPointerDown = (event: PointerEvent) => {
+      if (event.target instanceof Node && !wrapper.current?.contains(event.target)) setOpen(false);
+    };
+    // Captured on the window so Escape closes only the calendar, not a dialog it sits in.
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (event.key !== "Escape") return;
+      event.stopPropagation();
+      setOpen(false);
+      toggle.current?.focus();
+    };
+    document.addEventListener("pointerdown", onPointerDown);
+    window.addEventListener("keydown", onKeyDown, true);
+    return () => {
+      document.removeEventListener("pointerdown", onPointerDown);
+      window.removeEventListener("keydown", onKeyDown, true);
+    };
+  }, [open]);
+
+  const onBlur = () => {
+    const date = parseDateInput(value);
+    if (date !== null && date !== value.trim()) onChange(date);
+  };
+
+  const onToggle = () => {
+    if (!open) setMonth(calendarMonthOf(parseDateInput(value), new Date()));
+    setOpen(!open);
+  };
+
+  return (
+    <div ref={wrapper} className="relative">
+      <input
+        id={id}
+        type="text"
+        inputMode="numeric"
+        placeholder="2027-04-01"
+        autoComplete="off"
+        value={value}
+        onChange={(event) => onChange(event.target.value)}
+        onBlur={onBlur}
+        className={`${compactInputClass} w-full pr-8`}
+      />
+      <button
+        ref={toggle}
+        type="button"
+        aria-label="Open the calendar"
+        aria-expanded={open}
+        onClick={onToggle}
+        className={`absolute top-1/2 right-1 -translate-y-1/2 ${iconButtonClass}`}
+      >
+        <CalendarDays aria-hidden size={14} />
+      </button>
+      {open && (
+        <div
+          ref={placement.ref}
+          style={{ maxHeight: placement.maxHeight }}
+          className={`${cardClass} pop absolute right-0 z-20 overflow-y-auto shadow-popover ${
+            placement.above ? "bottom-full mb-1" : "top-full mt-1"
+          }`}
+        >
+          <div className="mb-2 flex items-center justify-between gap-2">
+            <button
+              type="button"
+              aria-label="Previous month"
+              onClick={() => setMonth((m) => shiftMonth(m, -1))}
+              className={iconButtonClass}
+            >
+              <ChevronLeft aria-hidden size={14} />
+            </button>
+            <span className="text-[12.5px] font-medium text-ink-primary">{monthTitle(month)}</span>
+            <button
+              type="button"
+              aria-label="Next month"
+              onClick={() => setMonth((m) => shiftMonth(m, 1))}
+              className={iconButtonClass}
+            >
+              <ChevronRight aria-hidden size={14} />
+            </button>
+          </div>
+          <div className="grid w-[196px] grid-cols-7 text-center">
+            {weekdayInitials.map((initial, index) => (
+              <span
+                // The initials repeat (T, S), so their position is the key.
+                // biome-ignore lint/suspicious/noArrayIndexKey: fixed list
+                key={index}
+                aria-hidden="true"
+                className="font-mono text-[10px] leading-7 text-ink-muted"
+              >
+                {initial}
+              </span>
+            ))}
+            {monthWeeks(month.year, month.month)
+              .flat()
+              .map((date, index) =>
+                date === null ? (
+                  // biome-ignore lint/suspicious/noArrayIndexKey: blank cells have no identity
+                  <span key={`blank-${index}`} className="h-7" />
+                ) : (
+                  <button
+                    key={date}
+                    type="button"
+                    onClick={() => choose(date)}
+                    className={`h-7 rounded-md text-[12px] tabular-nums transition-colors ${
+                      date === selected
+                        ? "bg-accent-soft font-semibold text-accent"
+                        : "text-ink-primary hover:bg-surface-sunken"
+                    }`}
+                  >
+                    {dayNumber(date)}
+                  </button>
+                ),
+              )}
+          </div>
+          <button
+            type="button"
+            onClick={() => choose("")}
+            className={`${ghostButtonClass} mt-2 w-full`}
+          >
+            Clear
+          </button>
+        </div>
+      )}
+    </div>
+  );
+}
