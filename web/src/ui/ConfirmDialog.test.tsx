@@ -1,0 +1,61 @@
+import { fireEvent, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { describe, expect, test, vi } from "vitest";
+import { ConfirmDialog } from "./ConfirmDialog";
+
+function renderDialog(props: { confirmText?: string; busy?: boolean } = {}) {
+  const onConfirm = vi.fn();
+  const onCancel = vi.fn();
+  render(
+    <ConfirmDialog
+      title="Delete household?"
+      body="This cannot be undone."
+      confirmLabel="Delete"
+      onConfirm={onConfirm}
+      onCancel={onCancel}
+      {...props}
+    />,
+  );
+  return { onConfirm, onCancel, confirm: screen.getByRole("button", { name: "Delete" }) };
+}
+
+describe("ConfirmDialog", () => {
+  test("is a named modal dialog that focuses Cancel and confirms on click", async () => {
+    const { onConfirm, onCancel, confirm } = renderDialog();
+    const dialog = screen.getByRole("dialog", { name: "Delete household?" });
+    expect(dialog).toHaveAttribute("aria-modal", "true");
+    expect(screen.getByRole("button", { name: "Cancel" })).toHaveFocus();
+    await userEvent.click(confirm);
+    await userEvent.click(dialog);
+    expect(onConfirm).toHaveBeenCalledOnce();
+    expect(onCancel).not.toHaveBeenCalled();
+  });
+
+  test.each([
+    ["Escape", () => fireEvent.keyDown(document.body, { key: "Escape" })],
+    ["the backdrop", () => fireEvent.click(screen.getByTestId("confirm-backdrop"))],
+    ["Cancel", () => fireEvent.click(screen.getByRole("button", { name: "Cancel" }))],
+  ])("%s cancels", (_how, act) => {
+    const { onCancel } = renderDialog();
+    act();
+    expect(onCancel).toHaveBeenCalledOnce();
+  });
+
+  test.each([
+    ["", false],
+    ["Delete", false],
+    ["delet", false],
+    ["  delete ", true],
+  ])("with confirmText, typing %j enables confirm: %s", async (typed, enabled) => {
+    const { confirm } = renderDialog({ confirmText: "delete" });
+    const input = screen.getByLabelText(/Type delete to confirm/);
+    expect(input).toHaveAttribute("autocomplete", "off");
+    if (typed) await userEvent.type(input, typed);
+    expect(confirm).toHaveProperty("disabled", !enabled);
+  });
+
+  test("busy disables confirm", () => {
+    const { confirm } = renderDialog({ busy: true });
+    expect(confirm).toBeDisabled();
+  });
+});
