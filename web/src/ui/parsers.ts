@@ -74,7 +74,9 @@ export function caretAfterAmountChars(text: string, count: number): number {
 export function parseMoney(text: string): number | null {
   const value = Number(text.replace(/[\s$,]/g, ""));
   if (!Number.isFinite(value) || value <= 0) return null;
-  return Math.round(value * 100);
+  const cents = Math.round(value * 100);
+  // An amount that rounds to no cents is no positive amount either.
+  return cents > 0 ? cents : null;
 }
 
 /** Cents as an amount field's text: 123400 gives "1234", 123456 gives "1234.56". */
