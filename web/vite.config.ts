@@ -11,6 +11,22 @@ export default defineConfig({
     outDir: "dist-desktop",
     emptyOutDir: true,
     sourcemap: false,
+    rolldownOptions: {
+      output: {
+        // The two shared modules the main script imports at once get files of their own,
+        // which the page preloads: theme with the session token, and the kit with the API client.
+        codeSplitting: {
+          groups: [
+            {
+              name: "theme-session",
+              test: /src[\\/](app[\\/]theme|api[\\/]session)\.tsx?$/,
+              priority: 2,
+            },
+            { name: "kit-api", test: /src[\\/](ui|api)[\\/]/, priority: 1 },
+          ],
+        },
+      },
+    },
   },
   server: { port: 4200, strictPort: true, host: "127.0.0.1" },
   preview: { port: 4173, strictPort: true, host: "127.0.0.1" },

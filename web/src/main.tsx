@@ -1,4 +1,36 @@
+import "./ui/styles.css";
+import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
+import { BrowserRouter } from "react-router";
+import { App } from "./app/App";
+import { initErrorReporting, reactErrorReporter } from "./app/errorReporting";
+import { RootErrorBoundary } from "./app/RootErrorBoundary";
+import { applyTheme, initialTheme } from "./app/theme";
 
-const root = document.getElementById("root");
-if (root) createRoot(root).render(<p>Talvik</p>);
+initErrorReporting();
+
+async function start(): Promise<void> {
+  applyTheme(initialTheme());
+  document.documentElement.dataset.platform = "desktop";
+  // Nothing renders before the shell is linked and the session token restored.
+  const { bootDesktop } = await import("./app/desktop/boot");
+  await bootDesktop();
+
+  const container = document.getElementById("root");
+  if (!container) throw new Error("the page has no #root element");
+  createRoot(container, {
+    onUncaughtError: reactErrorReporter(),
+    onCaughtError: reactErrorReporter(),
+    onRecoverableError: reactErrorReporter(),
+  }).render(
+    <StrictMode>
+      <RootErrorBoundary>
+        <BrowserRouter>
+          <App />
+        </BrowserRouter>
+      </RootErrorBoundary>
+    </StrictMode>,
+  );
+}
+
+void start();

@@ -1,0 +1,72 @@
+import { Copy, Minus, Square, X } from "lucide-react";
+import { useEffect, useState } from "react";
+
+const loadWindow = () => import("./desktop/window");
+
+function windowOperation(name: "minimize" | "toggleMaximize" | "close"): void {
+  // Without a shell the buttons simply do nothing.
+  loadWindow()
+    .then((window) => window[name]())
+    .catch(() => {});
+}
+
+const buttonClass =
+  "flex h-full w-11 items-center justify-center text-ink-secondary transition-colors hover:bg-surface-sunken hover:text-ink-primary focus-visible:outline-2 focus-visible:-outline-offset-2 focus-visible:outline-accent";
+
+/** Minimise, maximise or restore, and close, for windows whose system draws none. */
+export function WindowControls() {
+  const [maximized, setMaximized] = useState(false);
+
+  useEffect(() => {
+    let mounted = true;
+    let stop: (() => void) | undefined;
+    (async () => {
+      const window = await loadWindow();
+      if (!mounted) return;
+      window.isMaximized().then(
+        (value) => mounted && setMaximized(value),
+        () => {},
+      );
+      const unlisten = await window.onMaximizedChange((value) => mounted && setMaximized(value));
+      if (mounted) stop = unlisten;
+      else unlisten();
+    })().catch(() => {});
+    return () => {
+      mounted = false;
+      stop?.();
+    };
+  }, []);
+
+  return (
+    <div className="flex h-full items-stretch">
+      <button
+        type="button"
+        aria-label="Minimize"
+        className={buttonClass}
+        onClick={() => windowOperation("minimize")}
+      >
+        <Minus size={15} strokeWidth={1.6} aria-hidden="true" />
+      </button>
+      <button
+        type="button"
+        aria-label={maximized ? "Restore" : "Maximize"}
+        className={buttonClass}
+        onClick={() => windowOperation("toggleMaximize")}
+      >
+        {maximized ? (
+          <Copy size={13} strokeWidth={1.6} aria-hidden="true" />
+        ) : (
+          <Square size={12} strokeWidth={1.6} aria-hidden="true" />
+        )}
+      </button>
+      <button
+        type="button"
+        aria-label="Close"
+        className={`${buttonClass} hover:bg-negative hover:text-white`}
+        onClick={() => windowOperation("close")}
+      >
+        <X size={15} strokeWidth={1.6} aria-hidden="true" />
+      </button>
+    </div>
+  );
+}
