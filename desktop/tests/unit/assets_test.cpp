@@ -1,0 +1,169 @@
+#include "platform/assets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/asset_bundle.h"
+#include "src/embedded_assets.h"
+
+namespace talvik::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPng("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+const std::string kIco("\0\0\x01\0\x01\0\x10\x10", 8);
+
+// A small build output, bundled by the same code the build step runs.
+class AssetServing : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new fs::path(fs::temp_directory_path() /
+                        ("talvik-assets-" + std::to_string(std::random_device{}())));
+    const std::pair<const char*, std::string> files[] = {
+        {"index.html", "<!doctype html><title>Talvik</title>"},
+        {"about.html", "<p>about</p>"},
+        {"docs/index.html", "<p>docs</p>"},
+        {"bad.html", "caf\xE9"},
+        {"assets/index-abc.js", "console.log(1)"},
+        {"assets/theme-x.js", ""},
+        {"assets/index-abc.css", "body{}"},
+        {"favicon.svg", "<svg/>"},
+        {"favicon.ico", kIco},
+        {"apple-touch-icon.png", kPng},
+    };
+    for (const auto& [name, content] : files) {
+      fs::create_directories((*dir_ / name).parent_path());
+      std::ofstream(*dir_ / name, std::ios::binary) << content;
+    }
+    auto bundle = bundle_directory(*dir_);
+    ASSERT_TRUE(bundle.has_value()) << bundle.error().message;
+    bundle_ = new AssetBundle(std::move(*bundle));
+    table_ = new AssetTable(bundle_entries(*bundle_), bundle_->script_hashes);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*dir_);
+    delete table_;
+    delete bundle_;
+    delete dir_;
+  }
+
+  static fs::path* dir_;
+  static AssetBundle* bundle_;
+  static AssetTable* table_;
+};
+fs::path* AssetServing::dir_ = nullptr;
+AssetBundle* AssetServing::bundle_ = nullptr;
+AssetTable* AssetServing::table_ = nullptr;
+
+TEST_F(AssetServing, AnswersPathsByTheLookupRules) {
+  const struct {
+    const char* request;
+    const char* served;
+    const char* type;
+  } cases[] = {
+      {"/", "/index.html", "text/html"},
+      {"", "/index.html", "text/html"},
+      {"/index.html", "/index.html", "text/html"},
+      {"/transactions", "/index.html", "text/html"},
+      {"/transactions/", "/index.html", "text/html"},
+      {"/settings/profile", "/index.html", "text/html"},
+      {"/assets/index-abc.css", "/assets/index-abc.css", "text/css"},
+      {"/assets/index-abc.js", "/assets/index-abc.js", "text/javascript"},
+      {"/favicon.svg", "/favicon.svg", "image/svg+xml"},
+      {"/favicon%2Esvg", "/favicon.svg", "image/svg+xml"},
+      {"/favicon.ico", "/favicon.ico", "image/vnd.microsoft.icon"},
+      {"/apple-touch-icon.png", "/apple-touch-icon.png", "image/png"},
+      // Typed from the requested path although the page answers.
+      {"/assets/gone-123.js", "/index.html", "text/javascript"},
+      {"/about", "/about.html", "text/html"},
+      {"/docs", "/docs/index.html", "text/html"},
+      {"/docs/", "/docs/index.html", "text/html"},
+      {"/Index.html", "/index.html", "text/html"},
+      // Traversal, encoded separators, NUL and malformed escapes are only table lookups.
+      {"/../../etc/passwd", "/index.html", "text/html"},
+      {"/%2e%2e/%2e%2e/etc/passwd", "/index.html", "text/html"},
+      {"/assets%2Findex-abc.css", "/assets/index-abc.css", "text/css"},
+      {"/favicon.svg%00", "/index.html", "text/html"},
+      {"/%00", "/index.html", "text/html"},
+      {"/%zz", "/index.html", "text/html"},
+      {"/favicon%2", "/index.html", "text/html"},
+      {"/%", "/index.html", "text/html"},
+      {"/%FF%FE", "/index.html", "text/html"},
+  };
+  for (const auto& c : cases) {
+    const auto response = serve_asset(*table_, c.request);
+    ASSERT_TRUE(response.has_value()) << c.request;
+    EXPECT_EQ(response->served_path, c.served) << c.request;
+    EXPECT_EQ(response->content_type, c.type) << c.request;
+  }
+}
+
+TEST_F(AssetServing, DecompressesTheStoredBytes) {
+  EXPECT_EQ(serve_asset(*table_, "/assets/index-abc.js")->body, "console.log(1)");
+  EXPECT_EQ(serve_asset(*table_, "/favicon.ico")->body, kIco);
+  EXPECT_EQ(serve_asset(*table_, "/assets/theme-x.js")->body, "");
+  // Pages are passed as UTF-8 with invalid bytes replaced.
+  EXPECT_EQ(serve_asset(*table_, "/bad.html")->body, "caf\xEF\xBF\xBD");
+}
+
+TEST_F(AssetServing, ScriptHashesAreSortedSha256SourcesOfEveryScript) {
+  const auto& hashes = table_->script_hashes();
+  ASSERT_EQ(hashes.size(), 2u);
+  EXPECT_TRUE(std::ranges::is_sorted(hashes, {}, &CspHash::text));
+  for (const auto& hash : hashes) {
+    EXPECT_EQ(hash.kind, "script");
+    EXPECT_EQ(hash.text.size(), 53u);
+  }
+  // SHA-256 of the empty theme-x.js, and of "console.log(1)".
+  EXPECT_EQ(hashes[0].text, "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='");
+  EXPECT_EQ(hashes[1].text, script_hash_text("console.log(1)"));
+}
+
+TEST(AssetTableLookup, CorruptEntryCountsAsAbsent) {
+  const auto page = brotli_compress("<p>page</p>");
+  ASSERT_TRUE(page.has_value());
+  const AssetTable table({{"/index.html", *page}, {"/app.js", "not brotli at all"}}, {});
+  const auto response = serve_asset(table, "/app.js");
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->served_path, "/index.html");
+  EXPECT_EQ(response->content_type, "text/javascript");
+
+  const AssetTable no_page({{"/app.js", *page}}, {});
+  EXPECT_FALSE(serve_asset(no_page, "/missing").has_value());
+}
+
+TEST(AssetTableLookup, PercentDecoding) {
+  EXPECT_EQ(percent_decode_path("/caf%C3%A9"), "/caf\xC3\xA9");
+  EXPECT_EQ(percent_decode_path("/a%20b%2f"), "/a b/");
+  EXPECT_EQ(percent_decode_path("/%zz%4"), "/%zz%4");
+  EXPECT_EQ(percent_decode_path("/%FF"), "/\xEF\xBF\xBD");
+  EXPECT_EQ(percent_decode_path("/a%00b"),
+            "/a\xEF\xBF\xBD"
+            "b");
+}
+
+// The table generated from the built interface decodes to files whose scripts match its list.
+TEST(EmbeddedAssets, GeneratedTableIsConsistent) {
+  const auto& table = talvik::embedded_assets();
+  ASSERT_TRUE(table.find("/index.html").has_value());
+  std::vector<std::string> script_hashes;
+  for (const auto path : table.paths()) {
+    ASSERT_TRUE(path.starts_with("/")) << path;
+    const auto body = brotli_decompress(*table.find(path));
+    ASSERT_TRUE(body.has_value()) << path;
+    if (path.ends_with(".js")) script_hashes.push_back(script_hash_text(*body));
+  }
+  std::ranges::sort(script_hashes);
+  std::vector<std::string> listed;
+  for (const auto& hash : table.script_hashes()) listed.push_back(hash.text);
+  EXPECT_EQ(listed, script_hashes);
+  EXPECT_EQ(table.inline_script_hashes().at("/index.html"), ScriptHashList{});
+}
+
+}  // namespace
+}  // namespace talvik::platform
