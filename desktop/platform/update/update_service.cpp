@@ -1,6 +1,5 @@
 #include "platform/update/update_service.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -27,18 +26,6 @@ std::string_view as_text(const std::vector<std::uint8_t>& bytes) {
 }
 
 }  // namespace
-
-Result<Settings> Settings::from_json(const nlohmann::json& entry) {
-  const auto invalid = [] { return fail("the updater settings need an endpoint and a pubkey"); };
-  if (!entry.is_object()) return invalid();
-  const auto endpoints = entry.find("endpoints");
-  const auto pubkey = entry.find("pubkey");
-  if (endpoints == entry.end() || !endpoints->is_array() || endpoints->empty() ||
-      !endpoints->front().is_string() || pubkey == entry.end() || !pubkey->is_string()) {
-    return invalid();
-  }
-  return Settings{endpoints->front().get<std::string>(), pubkey->get<std::string>()};
-}
 
 Result<UpdateService> UpdateService::create(Settings settings, Environment environment) {
   auto key = PublicKey::from_setting(settings.pubkey);

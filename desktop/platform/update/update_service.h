@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/error.h"
 #include "platform/update/manifest.h"
 #include "platform/update/minisign.h"
@@ -20,10 +18,6 @@ namespace talvik::platform::update {
 struct Settings {
   std::string endpoint;  // the manifest URL (HTTPS)
   std::string pubkey;    // the Minisign ".pub" text, Base64-encoded
-
-  // From the configuration entry {"endpoints": [url, ...], "pubkey": text}; the first
-  // endpoint is used.
-  [[nodiscard]] static Result<Settings> from_json(const nlohmann::json& entry);
 };
 
 // What the running program knows about itself.

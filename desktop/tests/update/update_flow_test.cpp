@@ -136,6 +136,18 @@ TEST_F(UpdateFlowTest, NewerSignedPackageIsAnnouncedOnceAndKept) {
   EXPECT_EQ(manifest_requests(), 1);
 }
 
+TEST_F(UpdateFlowTest, ReleaseScriptOutputIsPickedUp) {
+  const auto package = dir_.path() / "built-program";
+  write_file(package, "released program");
+  ASSERT_EQ(test::run({"/bin/bash", TALVIK_RELEASE_SCRIPT, "--base-url", server_->url("/"),
+                       "--out", root_.string(), "--key", key_.secret_file.string(), "--package",
+                       package.string(), "--version", "0.3.0-rc.2"}),
+            0);
+  Handle h = handle();
+  ASSERT_EQ(download_if_available(h), Outcome::kAnnounced);
+  EXPECT_EQ(pending_update(*slot_), "0.3.0-rc.2");
+}
+
 TEST_F(UpdateFlowTest, FailedAttemptsWriteOneLineAndKeepNothing) {
   const auto other = test::SigningKey::generate(dir_.path(), "other");
   struct Case {
