@@ -1,0 +1,202 @@
+#include "src/lib.h"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include "platform/text_format.h"
+
+#include "platform/tasks.h"
+#include "src/config/app_context.h"
+#include "src/embedded_assets.h"
+
+namespace talvik {
+
+namespace {
+
+constexpr std::size_t kContextStackBytes = 8 * 1024 * 1024;
+constexpr int kFatalStatus = 101;
+
+[[noreturn]] void fatal(std::string_view message) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+  std::fflush(stderr);
+  std::exit(kFatalStatus);
+}
+
+// Builds the application context on its own thread with an 8 MiB stack (the context and the
+// asset table are large) while the calling thread waits.
+std::optional<config::AppContext> build_context_on_thread() {
+  struct Job {
+    std::optional<config::AppContext> context;
+  } job;
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, kContextStackBytes);
+  pthread_t thread;
+  const int created = pthread_create(
+      &thread, &attr,
+      [](void* data) -> void* {
+        pthread_setname_np(pthread_self(), "app-context");
+        auto* pending = static_cast<Job*>(data);
+        auto built = config::buildAppContext(embedded_assets());
+        if (built) {
+          pending->context = std::move(*built);
+        } else {
+          std::fprintf(stderr, "%s\n", built.error().message.c_str());
+        }
+        return nullptr;
+      },
+      &job);
+  pthread_attr_destroy(&attr);
+  if (created != 0) {
+    fatal(platform::format("unable to create thread with 8MiB stack: {}", std::strerror(created)));
+  }
+  pthread_join(thread, nullptr);
+  return std::move(job.context);
+}
+
+// Where the declared window's page is served from: the internal origin, or in development
+// builds the local development server.
+std::string window_address(const config::AppContext& context, const std::string& url) {
+  const std::string path = url == "index.html" ? "/" : "/" + url;
+#ifdef TALVIK_DEV_SERVER
+  const auto& dev = context.config.dev_url;
+  return platform::format("{}://{}:{}{}", dev.scheme, dev.host, dev.port, path);
+#else
+  (void)context;
+  return "talvik://localhost" + path;
+#endif
+}
+
+platform::WindowOptions window_options(const config::AppContext& context,
+                                       const config::WindowSpec& spec) {
+  platform::WindowOptions options;
+  options.label = spec.label;
+  options.url = window_address(context, spec.url);
+  options.title = spec.title;
+  options.width = static_cast<int>(spec.width);
+  options.height = static_cast<int>(spec.height);
+  if (spec.min_width) options.min_width = static_cast<int>(*spec.min_width);
+  if (spec.min_height) options.min_height = static_cast<int>(*spec.min_height);
+  options.center = spec.center;
+  options.resizable = spec.resizable;
+  options.always_on_top = spec.always_on_top;
+  options.page_drawn_title_bar = spec.title_bar_style == config::TitleBarStyle::Overlay;
+  if (spec.background_color) {
+    const auto& c = *spec.background_color;
+    options.background = platform::Rgba{c.r, c.g, c.b, c.a};
+  }
+  options.show_menu_bar = spec.label == kMainWindow;
+  return options;
+}
+
+platform::AppSettings app_settings(config::AppContext context) {
+  platform::AppSettings settings;
+  settings.identifier = context.config.identifier;
+  settings.product_name = context.config.product_name;
+  settings.version = context.config.version;
+  for (const auto& spec : context.config.windows) {
+    if (spec.create) settings.windows.push_back(window_options(context, spec));
+  }
+#ifdef TALVIK_DEV_SERVER
+  const auto& dev = context.config.dev_url;
+  settings.dev_server_origin = platform::format("{}://{}:{}", dev.scheme, dev.host, dev.port);
+#endif
+  settings.assets = [table = std::make_shared<platform::AssetTable>(context.assets)](
+                        std::string_view path) -> std::optional<platform::SchemeResponse> {
+    auto served = platform::serve_asset(*table, path);
+    if (!served) return std::nullopt;
+    return platform::SchemeResponse{std::move(served->body), std::move(served->content_type)};
+  };
+  settings.access_policy =
+      std::make_shared<const platform::AccessPolicy>(std::move(context.access_policy));
+  const auto& icon = context.default_window_icon;
+  settings.default_window_icon =
+      platform::Image{static_cast<int>(icon.width), static_cast<int>(icon.height), icon.rgba};
+  if (auto schemes = config::deep_link_schemes(context.config.plugins)) {
+    settings.deep_link_schemes = std::move(*schemes);
+  }
+  return settings;
+}
+
+// The deep-link facility's new-URL event: bring the main window forward when the payload
+// reads as a list of URLs; the page reads the URLs itself.
+void on_deep_link(const platform::App& app, const nlohmann::json& payload) {
+  if (!payload.is_array()) return;
+  for (const auto& url : payload) {
+    if (!url.is_string()) return;
+  }
+  focus_main(app);
+}
+
+platform::Result<void> setup(const platform::App& app) {
+  const platform::App handle = app;
+  handle.listen("deep-link://new-url",
+                [handle](const nlohmann::json& payload) { on_deep_link(handle, payload); });
+  // Application menu: installed here once the menu module lands (menu::install).
+  // Window chrome: coloured here once its module lands (window_chrome::apply).
+  // Update task: started here once the updater is wired (updater::spawn).
+  return {};
+}
+
+bool handle_command(const platform::App& app, platform::Invocation call) {
+  const auto bodies = command_bodies(app);
+  const platform::Reply reply = call.reply;
+  return dispatch_command(
+      call.name, call.args, bodies, [reply](const CommandResult& result) { reply.answer(result); },
+      [](std::function<void()> task) { platform::spawn_task(std::move(task)); });
+}
+
+}  // namespace
+
+void focus_main(const platform::App& app) {
+  if (!app.has_window(kMainWindow)) return;
+  (void)app.show(kMainWindow);
+  (void)app.unminimize(kMainWindow);
+  (void)app.focus(kMainWindow);
+}
+
+CommandBodies command_bodies(const platform::App& app) {
+  (void)app;
+  CommandBodies bodies;
+  // Session token store (keychain).
+  bodies.read_session_token = [] { return not_available(); };
+  bodies.write_session_token = [](const std::string&) { return not_available(); };
+  bodies.clear_session_token = [] { return not_available(); };
+  // Theme icon.
+  bodies.set_theme_icon = [](const std::string&) { return not_available(); };
+  // Bank-link window.
+  bodies.open_link_window = [](const std::string&) { return not_available(); };
+  bodies.close_link_window = [] { return not_available(); };
+  // Updates.
+  bodies.pending_update = [] { return not_available(); };
+  bodies.install_update = [] { return not_available(); };
+  return bodies;
+}
+
+int run() {
+  platform::AppBuilder builder;
+  builder.single_instance(
+      [](const platform::App& app, std::vector<std::string>, std::string) { focus_main(app); });
+  builder.deep_link();
+  builder.opener(/*open_page_links=*/true);
+  builder.notifications();
+  builder.process();
+  // Self-update service: registered here once the updater is wired.
+  // The update slot (PendingSlot) is installed here, empty, once the updater is wired.
+  builder.command_handler(handle_command);
+  builder.setup(setup);
+
+  auto context = build_context_on_thread();
+  if (!context) fatal("the generated application context failed during its creation");
+
+  auto status = builder.run(app_settings(std::move(*context)));
+  if (!status)
+    fatal(platform::format("error while running application: {}", status.error().message));
+  return *status;
+}
+
+}  // namespace talvik
