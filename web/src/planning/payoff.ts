@@ -130,6 +130,18 @@ export function simulatePayoff(
   today: string,
   rollover: boolean,
 ): PayoffSimulation {
+  return runPayoff(debts, strategy, extraCents, today, rollover, true);
+}
+
+/** The simulation; without `keepMonths` only month 0 is written out (the plan needs no more). */
+function runPayoff(
+  debts: readonly PayoffDebt[],
+  strategy: PayoffStrategy,
+  extraCents: number,
+  today: string,
+  rollover: boolean,
+  keepMonths: boolean,
+): PayoffSimulation {
   const startMonth = monthKey(today);
   const ordered = payoffOrder(debts, strategy);
   const simulated: LaneState[] = [];
@@ -215,6 +227,7 @@ export function simulatePayoff(
       }
     }
 
+    if (!keepMonths && k > 0) continue;
     const payments: PayoffPayment[] = simulated.map((lane) => ({
       accountId: lane.debt.accountId,
       minimumCents: lane.paidMinimum,
@@ -230,6 +243,7 @@ export function simulatePayoff(
         extraCents: extra,
       }));
     }
+    if (!keepMonths) continue;
     months.push({
       month,
       payments,
@@ -292,10 +306,15 @@ const outcomeOf = (run: PayoffSimulation): StrategyOutcome => ({
 const extraOf = (plan: PlanChoice) => Math.max(plan.extraCents || 0, 0);
 
 /** The plan (extra with rollover) and its minimums-only baseline. */
-function planAndBaseline(debts: readonly PayoffDebt[], plan: PlanChoice, today: string) {
+function planAndBaseline(
+  debts: readonly PayoffDebt[],
+  plan: PlanChoice,
+  today: string,
+  keepMonths: boolean,
+) {
   return {
-    run: simulatePayoff(debts, plan.strategy, extraOf(plan), today, true),
-    baseline: simulatePayoff(debts, plan.strategy, 0, today, false),
+    run: runPayoff(debts, plan.strategy, extraOf(plan), today, true, keepMonths),
+    baseline: runPayoff(debts, plan.strategy, 0, today, false, keepMonths),
   };
 }
 
@@ -305,10 +324,10 @@ export function buildPayoffPlan(
   today: string,
 ): PayoffPlan {
   const extraCents = extraOf(plan);
-  const { run, baseline } = planAndBaseline(debts, plan, today);
+  const { run, baseline } = planAndBaseline(debts, plan, today, false);
   const outcome = (strategy: PayoffStrategy) =>
     outcomeOf(
-      strategy === plan.strategy ? run : simulatePayoff(debts, strategy, extraCents, today, true),
+      strategy === plan.strategy ? run : runPayoff(debts, strategy, extraCents, today, true, false),
     );
   const comparison = {
     AVALANCHE: outcome("AVALANCHE"),
@@ -339,6 +358,6 @@ export function buildPayoffSchedule(
   plan: PlanChoice,
   today: string,
 ): PayoffSchedule {
-  const { run, baseline } = planAndBaseline(debts, plan, today);
+  const { run, baseline } = planAndBaseline(debts, plan, today, true);
   return { months: run.months, baseline: baseline.months };
 }
