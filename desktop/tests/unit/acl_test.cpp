@@ -30,6 +30,8 @@ TEST(AccessPolicy, ManifestsDescribeEveryFacility) {
   EXPECT_TRUE(policy().denied.empty());
   EXPECT_TRUE(policy().operation_scopes.empty());
   EXPECT_FALSE(policy().own_commands_included);
+  ASSERT_EQ(policy().global_scopes.size(), 1u);
+  EXPECT_EQ(policy().global_scopes.at("opener").allow.size(), 4u);
 }
 
 TEST(AccessPolicy, GrantsExactlyTheOperationsTheInterfaceNeeds) {
