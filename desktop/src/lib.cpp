@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include "platform/text_format.h"
@@ -12,6 +13,7 @@
 #include "platform/tasks.h"
 #include "src/config/app_context.h"
 #include "src/embedded_assets.h"
+#include "src/updater.h"
 
 namespace talvik {
 
@@ -138,8 +140,29 @@ platform::Result<void> setup(const platform::App& app) {
                 [handle](const nlohmann::json& payload) { on_deep_link(handle, payload); });
   // Application menu: installed here once the menu module lands (menu::install).
   // Window chrome: coloured here once its module lands (window_chrome::apply).
-  // Update task: started here once the updater is wired (updater::spawn).
+  if (auto update = handle.state<updater::Handle>()) {
+    updater::Handle task = *update;
+    task.emit = [handle](std::string_view event, const nlohmann::json& payload) {
+      (void)handle.emit(event, payload);
+    };
+    updater::spawn(std::move(task));
+  }
   return {};
+}
+
+// What the update task and the update commands share: the configured source and key, the
+// running version and program, and the application-wide slot (empty at start).
+updater::Handle update_handle(const config::AppContext& context) {
+  updater::Handle update;
+  update.slot = std::make_shared<updater::PendingSlot>();
+  if (auto settings = config::updater_settings(context.config.plugins)) {
+    update.settings = {settings->endpoint, settings->public_key};
+  }
+  update.environment.running_version = context.config.version;
+  // Resolved now: once an update renamed a new program over it, this link names the old one.
+  std::error_code ignored;
+  update.environment.executable = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  return update;
 }
 
 bool handle_command(const platform::App& app, platform::Invocation call) {
@@ -160,7 +183,6 @@ void focus_main(const platform::App& app) {
 }
 
 CommandBodies command_bodies(const platform::App& app) {
-  (void)app;
   CommandBodies bodies;
   // Session token store (keychain).
   bodies.read_session_token = [] { return not_available(); };
@@ -172,8 +194,20 @@ CommandBodies command_bodies(const platform::App& app) {
   bodies.open_link_window = [](const std::string&) { return not_available(); };
   bodies.close_link_window = [] { return not_available(); };
   // Updates.
-  bodies.pending_update = [] { return not_available(); };
-  bodies.install_update = [] { return not_available(); };
+  if (auto update = app.state<updater::Handle>()) {
+    bodies.pending_update = [update]() -> CommandResult {
+      const auto version = updater::pending_update(*update->slot);
+      return version ? nlohmann::json(*version) : nlohmann::json(nullptr);
+    };
+    bodies.install_update = [update]() -> CommandResult {
+      auto installed = updater::install_update(*update);
+      if (!installed) return std::unexpected(installed.error());
+      return nlohmann::json(nullptr);
+    };
+  } else {
+    bodies.pending_update = [] { return not_available(); };
+    bodies.install_update = [] { return not_available(); };
+  }
   return bodies;
 }
 
@@ -185,13 +219,12 @@ int run() {
   builder.opener(/*open_page_links=*/true);
   builder.notifications();
   builder.process();
-  // Self-update service: registered here once the updater is wired.
-  // The update slot (PendingSlot) is installed here, empty, once the updater is wired.
   builder.command_handler(handle_command);
   builder.setup(setup);
 
   auto context = build_context_on_thread();
   if (!context) fatal("the generated application context failed during its creation");
+  builder.manage(std::make_shared<updater::Handle>(update_handle(*context)));
 
   auto status = builder.run(app_settings(std::move(*context)));
   if (!status)

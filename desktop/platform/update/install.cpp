@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -97,6 +98,7 @@ Result<void> install_executable(const std::filesystem::path& executable,
 Result<void> exec_executable(const std::filesystem::path& executable) {
   std::string path = executable.string();
   char* const argv[] = {path.data(), nullptr};
+  std::fflush(nullptr);  // buffered output would be lost with this process image
   ::execv(path.c_str(), argv);
   return fail("could not restart " + path + ": " + std::strerror(errno));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <compare>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -13,6 +14,8 @@ struct Order {
   std::string a;
   std::string b;
   std::strong_ordering expected;
+
+  friend void PrintTo(const Order& o, std::ostream* os) { *os << o.a << " vs " << o.b; }
 };
 
 class VersionOrder : public testing::TestWithParam<Order> {};
