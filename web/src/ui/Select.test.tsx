@@ -93,6 +93,17 @@ describe("Select", () => {
     expect(onChange).not.toHaveBeenCalled();
   });
 
+  test("Escape on an open list does not reach the Escape handlers around it", async () => {
+    const user = userEvent.setup();
+    const outer = vi.fn();
+    document.addEventListener("keydown", outer);
+    const { button } = renderSelect();
+    await user.click(button);
+    await user.keyboard("{Escape}");
+    document.removeEventListener("keydown", outer);
+    expect(outer).not.toHaveBeenCalled();
+  });
+
   test("a click picks an option; a press outside closes without a change", async () => {
     const onChange = vi.fn();
     const user = userEvent.setup();

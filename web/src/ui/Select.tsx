@@ -97,7 +97,11 @@ export function Select<V extends string | number>({
       End: () => setActive(Math.max(last, 0)),
       Enter: () => pick(active),
       " ": () => pick(active),
-      Escape: () => setOpen(false),
+      Escape: () => {
+        // Only the list closes, not a drawer or dialog around it.
+        event.stopPropagation();
+        setOpen(false);
+      },
     };
     if (event.key === "Tab") {
       setOpen(false);
