@@ -162,6 +162,9 @@ updater::Handle update_handle(const config::AppContext& context) {
   // Resolved now: once an update renamed a new program over it, this link names the old one.
   std::error_code ignored;
   update.environment.executable = std::filesystem::read_symlink("/proc/self/exe", ignored);
+#if defined(TALVIK_TEST_BUILD) && defined(TALVIK_UPDATE_TEST_CA)
+  update.environment.test_ca_file = TALVIK_UPDATE_TEST_CA;
+#endif
   return update;
 }
 
