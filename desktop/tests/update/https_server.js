@@ -1,12 +1,12 @@
 // Loopback HTTPS file server for the self-update tests.
-// Usage: node https_server.js <cert.pem> <key.pem> <root folder> <request log>
-// Prints the port it listens on, then serves files under the root (404 for anything else)
-// and appends each requested path to the request log.
+// Usage: node https_server.js <cert.pem> <key.pem> <root folder> <request log> [port]
+// Prints the port it listens on (any free one unless given), then serves files under the
+// root (404 for anything else) and appends each requested path to the request log.
 const fs = require("node:fs");
 const https = require("node:https");
 const path = require("node:path");
 
-const [certFile, keyFile, root, requestLog] = process.argv.slice(2);
+const [certFile, keyFile, root, requestLog, port = "0"] = process.argv.slice(2);
 const server = https.createServer(
   { cert: fs.readFileSync(certFile), key: fs.readFileSync(keyFile) },
   (req, res) => {
@@ -22,7 +22,7 @@ const server = https.createServer(
     res.end(fs.readFileSync(file));
   },
 );
-server.listen(0, "127.0.0.1", () => {
+server.listen(Number(port), "127.0.0.1", () => {
   process.stdout.write(`${server.address().port}\n`);
 });
 process.stdin.resume();
