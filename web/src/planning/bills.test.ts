@@ -1,4 +1,5 @@
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { expect, test } from "vitest";
+import { describeInZones } from "../test/timeZones";
 import { availableCash, type BillStream, billDates, billsWindow, buildCommitments } from "./bills";
 
 function stream(over: Partial<BillStream> & Pick<BillStream, "id">): BillStream {
@@ -18,15 +19,7 @@ function stream(over: Partial<BillStream> & Pick<BillStream, "id">): BillStream 
 // The window 2026-03-03 … 2026-03-17 spans the US change to summer time (March 8).
 const today = "2026-03-03";
 
-describe.each(["America/New_York", "Asia/Tokyo"])("in %s", (zone) => {
-  const saved = process.env.TZ;
-  beforeAll(() => {
-    process.env.TZ = zone;
-  });
-  afterAll(() => {
-    process.env.TZ = saved;
-  });
-
+describeInZones("the bills window", () => {
   test.each<[string, Partial<BillStream>, string[]]>([
     [
       "weekly from today: today, day 7, day 14",

@@ -427,3 +427,29 @@ test("the comparison reruns the other strategies with the same extra and rollove
     months(buildPayoffSchedule(debts, { strategy: "CUSTOM", extraCents: 10_000 }, today))[0],
   ).toBe("2026-12");
 });
+
+test("a debt kept at its minimum never takes extra but frees its minimum when it clears", () => {
+  const debts = [
+    debt({ accountId: "kept", balanceCents: 3_000, minimumPaymentCents: 1_000, minimumOnly: true }),
+    debt({ accountId: "focus", balanceCents: 50_000, minimumPaymentCents: 1_000 }),
+  ];
+  const draft = { strategy: "AVALANCHE", extraCents: 5_000 } as const;
+  const schedule = buildPayoffSchedule(debts, draft, today);
+  const keptExtra = schedule.months.flatMap((m) =>
+    m.payments.filter((p) => p.accountId === "kept"),
+  );
+  expect(keptExtra.every((p) => p.extraCents === 0)).toBe(true);
+  expect(schedule.months[3]?.payments[0]).toMatchObject({ accountId: "focus", extraCents: 6_000 });
+  expect(
+    buildPayoffPlan(debts, draft, today).lanes.map((l) => [
+      l.accountId,
+      l.position,
+      l.focusFrom,
+      l.boostFrom,
+      l.clearMonth,
+    ]),
+  ).toEqual([
+    ["focus", 1, "2026-12", "2027-03", "2027-07"],
+    ["kept", null, null, null, "2027-02"],
+  ]);
+});

@@ -1,4 +1,5 @@
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { expect, test } from "vitest";
+import { describeInZones } from "../test/timeZones";
 import { addDays } from "../ui/domain";
 import { buildSavings, fillGoals, poolHistory, projectDate, requiredMonthly } from "./savings";
 import type { BalanceRecord, SavingsAccountInput } from "./types";
@@ -32,15 +33,7 @@ function rising(
   }));
 }
 
-describe.each(["America/New_York", "Asia/Tokyo"])("in %s", (zone) => {
-  const saved = process.env.TZ;
-  beforeAll(() => {
-    process.env.TZ = zone;
-  });
-  afterAll(() => {
-    process.env.TZ = saved;
-  });
-
+describeInZones("the worked savings projection", () => {
   test("the worked projection: pool 150,000 rising 100 a day, two goals of 100,000", () => {
     const state = buildSavings(
       [account("spending", 80_000, false), account("pool", 150_000)],
