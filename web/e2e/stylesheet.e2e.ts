@@ -48,7 +48,10 @@ function style(selector: string, property: string): Promise<string> {
 describe("the stylesheet", () => {
   test("loads the web fonts before anything else", async () => {
     const first = await page.evaluate(() => {
-      const sheet = [...document.styleSheets].find((s) => s.href?.endsWith(".css"));
+      // The sheet that carries the design tokens is the interface's stylesheet.
+      const sheet = [...document.styleSheets].find((s) =>
+        [...s.cssRules].some((r) => r.cssText.includes("--surface-card:")),
+      );
       const rule = sheet?.cssRules[0];
       return rule instanceof CSSImportRule ? rule.href : null;
     });
