@@ -4,6 +4,28 @@ import type { User } from "../api/session";
 import { linkClass } from "../ui/classes";
 import { MessagePage } from "./MessagePage";
 
+type Refusal = { title: string; body: string; link: string; to: string };
+
+function refusalFor(user: User | null | undefined): Refusal | null {
+  if (user?.role !== "admin") {
+    return {
+      title: "Page not found",
+      body: "This page does not exist.",
+      link: "Go to Talvik",
+      to: "/",
+    };
+  }
+  if (!user.twoFactorEnabled) {
+    return {
+      title: "Two-factor authentication required",
+      body: "Admin tools need two-factor authentication on your account.",
+      link: "Set up two-factor authentication",
+      to: "/settings/profile",
+    };
+  }
+  return null;
+}
+
 /** Lets only staff with two-step sign-in into the administration console. */
 export function AdminGuard({
   user,
@@ -12,31 +34,17 @@ export function AdminGuard({
   user: User | null | undefined;
   children: ReactNode;
 }) {
-  if (user?.role !== "admin") {
-    return (
-      <MessagePage
-        title="Page not found"
-        body="This page does not exist."
-        link={
-          <Link to="/" className={linkClass}>
-            Go to Talvik
-          </Link>
-        }
-      />
-    );
-  }
-  if (!user.twoFactorEnabled) {
-    return (
-      <MessagePage
-        title="Two-factor authentication required"
-        body="Admin tools need two-factor authentication on your account."
-        link={
-          <Link to="/settings/profile" className={linkClass}>
-            Set up two-factor authentication
-          </Link>
-        }
-      />
-    );
-  }
-  return children;
+  const refusal = refusalFor(user);
+  if (!refusal) return children;
+  return (
+    <MessagePage
+      title={refusal.title}
+      body={refusal.body}
+      link={
+        <Link to={refusal.to} className={linkClass}>
+          {refusal.link}
+        </Link>
+      }
+    />
+  );
 }
