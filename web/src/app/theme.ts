@@ -65,7 +65,11 @@ export function onThemeChange(callback: (theme: Theme) => void): () => void {
 
 export function useTheme(): { theme: Theme; toggle: () => Theme; label: string } {
   const [theme, setTheme] = useState<Theme>(currentTheme);
-  useEffect(() => onThemeChange(setTheme), []);
+  useEffect(() => {
+    // The theme may have changed between the first render and now.
+    setTheme(currentTheme());
+    return onThemeChange(setTheme);
+  }, []);
   return {
     theme,
     toggle: toggleTheme,
