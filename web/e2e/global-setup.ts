@@ -1,6 +1,7 @@
 import { type ChildProcess, spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
+import type { TestProject } from "vitest/node";
 import { appOrigin, standInOrigin } from "./ports";
 
 async function waitFor(url: string, what: string): Promise<void> {
@@ -34,12 +35,15 @@ function stop(child: ChildProcess): void {
   }
 }
 
-export default async function setup(): Promise<() => Promise<void>> {
+export default async function setup(project: TestProject): Promise<() => Promise<void>> {
   const children: ChildProcess[] = [];
   if (!existsSync("dist-desktop/index.html")) throw new Error("build the interface first");
   children.push(start(process.execPath, ["node_modules/vite/bin/vite.js", "preview"]));
   if (existsSync("stand-in/server.mjs")) {
-    children.push(start(process.execPath, ["stand-in/server.mjs"]));
+    const standIn = start(process.execPath, ["stand-in/server.mjs"]);
+    children.push(standIn);
+    // Browser tests stop and restart its listener by signal (e2e/standIn.ts).
+    project.provide("standInPid", standIn.pid ?? 0);
     await waitFor(`${standInOrigin}/api/health`, "stand-in service");
   }
   await waitFor(appOrigin, "interface preview");

@@ -1,0 +1,37 @@
+// Control of the stand-in service from browser tests: reset, the outbox, and a real stop.
+import { inject } from "vitest";
+import { standInOrigin } from "./ports";
+
+export type Mail = { to: string; kind: "verification" | "reset"; link: string };
+
+export async function resetStandIn(): Promise<void> {
+  const response = await fetch(`${standInOrigin}/__test/reset`, { method: "POST" });
+  if (!response.ok) throw new Error(`stand-in reset failed: ${response.status}`);
+}
+
+/** The newest mail of a kind sent to an address. */
+export async function lastMail(to: string, kind: Mail["kind"]): Promise<Mail> {
+  const response = await fetch(`${standInOrigin}/__test/outbox?to=${encodeURIComponent(to)}`);
+  const mails = ((await response.json()) as Mail[]).filter((mail) => mail.kind === kind);
+  const mail = mails.at(-1);
+  if (!mail) throw new Error(`no ${kind} mail to ${to}`);
+  return mail;
+}
+
+/** Closes the stand-in's listener, so connections are refused as from a service that is down. */
+export function stopStandIn(): void {
+  process.kill(inject("standInPid"), "SIGUSR2");
+}
+
+export async function startStandIn(): Promise<void> {
+  process.kill(inject("standInPid"), "SIGHUP");
+  for (let i = 0; i < 50; i++) {
+    try {
+      if ((await fetch(`${standInOrigin}/api/health`)).ok) return;
+    } catch {
+      // not listening yet
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error("the stand-in did not come back");
+}
