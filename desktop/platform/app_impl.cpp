@@ -171,7 +171,9 @@ Result<void> App::Impl::create_window(WindowOptions options) {
   if (options.page_drawn_title_bar) {
     // An empty, hidden title-bar widget: client-side decorations without a title bar, so the
     // resize edges stay while the page draws its own bar.
-    gtk_window_set_titlebar(window, gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0));
+    GtkWidget* empty_bar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    gtk_widget_set_no_show_all(empty_bar, TRUE);
+    gtk_window_set_titlebar(window, empty_bar);
   }
   if (options.icon) {
     if (auto pixbuf = pixbuf_of(*options.icon)) gtk_window_set_icon(window, pixbuf.get());

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs a command as the shell sees a desktop session: its own X server (Xvfb), its own
+# session bus, fresh HOME and XDG folders, and an unlocked keyring.
+#   session.sh COMMAND [ARGS...]
+set -euo pipefail
+
+if [ "${TALVIK_IN_SESSION:-}" != 1 ]; then
+  scratch=$(mktemp -d /tmp/talvik-session.XXXXXX)
+  trap 'rm -rf "$scratch"' EXIT
+  mkdir -p "$scratch/home" "$scratch/data" "$scratch/cache" "$scratch/config" "$scratch/runtime"
+  chmod 700 "$scratch/runtime"
+  export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" \
+    XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" TALVIK_IN_SESSION=1
+  unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
+  status=0
+  xvfb-run -a -s "-screen 0 1440x900x24" dbus-run-session -- "$0" "$@" || status=$?
+  exit "$status"
+fi
+
+# Inside the session: a keyring unlocked with a test password, so libsecret works headless.
+eval "$(printf 'talvik-test' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
+export GNOME_KEYRING_CONTROL
+# The keyring daemon leaves with the session bus when dbus-run-session ends.
+exec "$@"

@@ -1,0 +1,139 @@
+// The real shell under Xvfb, driven through WebKitWebDriver: start-up, the command channel
+// and its checks, single instance and deep links.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "webdriver.h"
+
+namespace talvik::testing {
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+class Shell : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(driver_.ok()) << driver_.error();
+    // Wait for the page's own start-up script to have run.
+    for (int i = 0; i < 100 && !page_started(); ++i) std::this_thread::sleep_for(100ms);
+  }
+
+  bool page_started() {
+    return driver_.run_async(
+               "arguments[0](document.documentElement.dataset.platform === 'desktop')") ==
+           json(true);
+  }
+
+  json call(const std::string& cmd, const json& args = json::object()) {
+    return driver_.run_async(channel_call_script(cmd, args));
+  }
+
+  // Records every event the shell delivers to the page.
+  void record_events() {
+    driver_.run_async(
+        "window.__events = []; const previous = window.__talvikDispatch;"
+        "window.__talvikDispatch = m => { window.__events.push(m); previous && previous(m); };"
+        "arguments[0](true)");
+  }
+
+  json events() { return driver_.run_async("arguments[0](window.__events || [])"); }
+
+  WebDriverSession driver_{TALVIK_DESKTOP_BINARY};
+};
+
+TEST_F(Shell, StartsOnTheInternalOriginAndRunsThePageScript) {
+  EXPECT_TRUE(page_started());
+  EXPECT_EQ(driver_.url(), json("talvik://localhost/"));
+  const auto key = driver_.run_async("arguments[0](window.__TALVIK_IPC__.key)");
+  ASSERT_TRUE(key.is_string());
+  EXPECT_EQ(key.get<std::string>().size(), 64u);
+  // The key cannot be replaced by the page.
+  EXPECT_EQ(driver_.run_async("try { window.__TALVIK_IPC__ = {key: 'x'}; } catch (e) {}"
+                              "arguments[0](window.__TALVIK_IPC__.key)"),
+            key);
+}
+
+TEST_F(Shell, OwnCommandsAnswerThroughTheChannel) {
+  const auto answer = call("read_session_token");
+  // Answered either way: a token (or null) or the store's error text, never left hanging.
+  ASSERT_TRUE(answer.contains("ok") || answer.contains("error")) << answer.dump();
+  if (answer.contains("ok")) {
+    EXPECT_TRUE(answer["ok"].is_null() || answer["ok"].is_string()) << answer.dump();
+  } else {
+    EXPECT_FALSE(answer["error"].get<std::string>().empty());
+  }
+  EXPECT_EQ(call("write_session_token", {{"token", 7}}),
+            json({{"error",
+                   "invalid args for command write_session_token: key token must be a string, "
+                   "found number"}}));
+}
+
+TEST_F(Shell, RefusesUnknownCommandsAndOperationsWithoutAGrant) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"read_session_token ", "command read_session_token  not found"},
+      {"Read_Session_Token", "command Read_Session_Token not found"},
+      {"process:restart", "Command process:restart not allowed by ACL"},
+      {"window:set_title", "Command window:set_title not allowed by ACL"},
+      {"updater:check", "Command updater:check not allowed by ACL"},
+  };
+  for (const auto& [cmd, text] : refused) {
+    EXPECT_EQ(call(cmd, {{"title", "Changed"}}), json({{"error", text}})) << cmd;
+  }
+  EXPECT_EQ(call("window:title"), json({{"ok", "Talvik"}}));
+  EXPECT_EQ(call("window:is_maximized"), json({{"ok", false}}));
+  EXPECT_EQ(call("opener:open_url", {{"url", "file:///etc/passwd"}}),
+            json({{"error", "Not allowed to open url file:///etc/passwd"}}));
+}
+
+TEST_F(Shell, RefusesCallsWithoutTheRunKeyAsFromAForeignSubFrame) {
+  EXPECT_EQ(driver_.run_async(
+                "const done = arguments[0];"
+                "window.webkit.messageHandlers.talvik.postMessage({cmd: 'read_session_token',"
+                " args: {}}).then(v => done({ok: v}), e => done({error: e.message}));"),
+            json({{"error", "Command read_session_token not allowed by ACL"}}));
+
+  // A sub-frame reaches the same handler but never sees the key.
+  const auto from_frame = driver_.run_async(
+      "const done = arguments[0];"
+      "window.addEventListener('message', e => done(e.data));"
+      "const frame = document.createElement('iframe');"
+      "frame.srcdoc = `<script>"
+      "const key = window.__TALVIK_IPC__ ? window.__TALVIK_IPC__.key : undefined;"
+      "window.webkit.messageHandlers.talvik.postMessage({key, cmd: 'window:minimize', args: {}})"
+      ".then(v => parent.postMessage({key: key || null, ok: v ?? null}, '*'),"
+      " e => parent.postMessage({key: key || null, error: e.message}, '*'));"
+      "</scr` + `ipt>`;"
+      "document.body.appendChild(frame);");
+  EXPECT_EQ(from_frame,
+            json({{"key", nullptr}, {"error", "Command window:minimize not allowed by ACL"}}));
+}
+
+TEST_F(Shell, SecondLaunchExitsAndBringsTheMainWindowForward) {
+  EXPECT_EQ(call("window:minimize"), json({{"ok", nullptr}}));
+  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY}, 20s), 0);
+  // Still the one running instance, its window shown and not minimised.
+  EXPECT_EQ(call("window:is_minimized"), json({{"ok", false}}));
+  EXPECT_EQ(call("window:is_visible"), json({{"ok", true}}));
+}
+
+TEST_F(Shell, DeepLinkOpenedWhileRunningReachesThePage) {
+  record_events();
+  EXPECT_EQ(call("deep-link:get_current"), json({{"ok", nullptr}}));
+  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY, "talvik://plaid/complete"}, 20s), 0);
+  json delivered;
+  for (int i = 0; i < 100; ++i) {
+    delivered = events();
+    if (!delivered.empty()) break;
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_EQ(delivered, json::parse(R"([{"event":"deep-link://new-url",
+                                        "payload":["talvik://plaid/complete"]}])"));
+  EXPECT_EQ(call("deep-link:get_current"), json({{"ok", {"talvik://plaid/complete"}}}));
+}
+
+}  // namespace
+}  // namespace talvik::testing

@@ -1,0 +1,48 @@
+#pragma once
+
+// A minimal WebDriver client for driving the real shell through WebKitWebDriver: start the
+// driver, open a session that launches the shell binary, run scripts in its page.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace talvik::testing {
+
+class WebDriverSession {
+ public:
+  // Starts WebKitWebDriver and a session whose browser is `binary`.
+  explicit WebDriverSession(const std::string& binary);
+  ~WebDriverSession();
+  WebDriverSession(const WebDriverSession&) = delete;
+  WebDriverSession& operator=(const WebDriverSession&) = delete;
+
+  [[nodiscard]] bool ok() const { return !session_.empty(); }
+  [[nodiscard]] const std::string& error() const { return error_; }
+
+  // Runs an async script (the last argument is the callback) and answers its value.
+  nlohmann::json run_async(const std::string& script);
+  nlohmann::json url();
+
+ private:
+  nlohmann::json request(const std::string& method, const std::string& path,
+                         const nlohmann::json* body, long* status = nullptr);
+
+  pid_t driver_ = -1;
+  int port_ = 0;
+  std::string session_;
+  std::string error_;
+};
+
+// Posts one call to the shell's channel from the page, with the page's per-run key, and
+// answers {"ok": value} or {"error": text}.
+std::string channel_call_script(const std::string& cmd, const nlohmann::json& args);
+
+// Runs a program to its end and answers its exit status (-1 when it ran past `limit`).
+int run_to_exit(const std::vector<std::string>& argv, std::chrono::seconds limit);
+
+}  // namespace talvik::testing

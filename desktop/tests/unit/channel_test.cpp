@@ -1,0 +1,122 @@
+#include "platform/channel.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "platform/menu.h"
+
+namespace talvik::platform {
+namespace {
+
+using nlohmann::json;
+
+const std::string kKey(64, 'a');
+
+AccessPolicy policy_granting_minimize_to_main() {
+  CommandGrant grant;
+  grant.origin = OriginKind::Local;
+  grant.windows.push_back(*GlobPattern::compile("main"));
+  AccessPolicy policy;
+  policy.allowed["window:minimize"] = {grant};
+  return policy;
+}
+
+struct Route {
+  const char* what;
+  std::string key;
+  std::string cmd;
+  const char* label;
+  OriginKind origin;
+  std::optional<CallKind> routed;  // nullopt: refused with the ACL text
+};
+
+class RouteCall : public testing::TestWithParam<Route> {};
+
+TEST_P(RouteCall, DecidesFromKeyOriginAndPolicy) {
+  const auto& c = GetParam();
+  const ChannelMessage message{c.key, c.cmd, json::object()};
+  const Caller caller{c.label, c.origin, ""};
+  const auto routed = route_call(message, kKey, policy_granting_minimize_to_main(), caller);
+  if (c.routed) {
+    ASSERT_TRUE(routed.has_value()) << c.what << ": " << routed.error().message;
+    EXPECT_EQ(routed->kind, *c.routed) << c.what;
+  } else {
+    ASSERT_FALSE(routed.has_value()) << c.what;
+    EXPECT_EQ(routed.error().message, "Command " + c.cmd + " not allowed by ACL") << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channel, RouteCall,
+    testing::Values(Route{"own command, local", kKey, "read_session_token", "main",
+                          OriginKind::Local, CallKind::OwnCommand},
+                    Route{"own command from any local window", kKey, "read_session_token",
+                          "plaid-link", OriginKind::Local, CallKind::OwnCommand},
+                    Route{"unknown own name still reaches the handler", kKey, "nope", "main",
+                          OriginKind::Local, CallKind::OwnCommand},
+                    Route{"own command, remote page", kKey, "read_session_token", "main",
+                          OriginKind::Remote, std::nullopt},
+                    Route{"no key (a foreign sub-frame)", "", "read_session_token", "main",
+                          OriginKind::Local, std::nullopt},
+                    Route{"wrong key", std::string(64, 'b'), "window:minimize", "main",
+                          OriginKind::Local, std::nullopt},
+                    Route{"key prefix", kKey.substr(0, 63), "read_session_token", "main",
+                          OriginKind::Local, std::nullopt},
+                    Route{"granted operation", kKey, "window:minimize", "main", OriginKind::Local,
+                          CallKind::PlatformOperation},
+                    Route{"operation from another window", kKey, "window:minimize", "plaid-link",
+                          OriginKind::Local, std::nullopt},
+                    Route{"operation from a remote page", kKey, "window:minimize", "main",
+                          OriginKind::Remote, std::nullopt},
+                    Route{"operation without a grant", kKey, "process:restart", "main",
+                          OriginKind::Local, std::nullopt}));
+
+TEST(ChannelMessage, ReadsKeyCommandAndArguments) {
+  auto m = parse_channel_message(R"({"key":"k","cmd":"window:set_theme","args":{"theme":null}})");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->key, "k");
+  EXPECT_EQ(m->cmd, "window:set_theme");
+  EXPECT_EQ(m->args, json({{"theme", nullptr}}));
+  auto bare = parse_channel_message(R"({"cmd":"pending_update"})");
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(bare->key, "");
+  EXPECT_EQ(bare->args, json::object());
+  for (const char* bad : {"", "[]", "{\"cmd\":3}", "{\"key\":\"k\"}", "not json"}) {
+    EXPECT_FALSE(parse_channel_message(bad)) << bad;
+  }
+}
+
+TEST(RunKey, Is64LowercaseHexDigitsAndNewEachTime) {
+  const auto a = make_run_key();
+  EXPECT_TRUE(std::regex_match(a, std::regex("[0-9a-f]{64}"))) << a;
+  EXPECT_NE(a, make_run_key());
+}
+
+TEST(EventScript, CallsTheBindingWithEventAndPayload) {
+  EXPECT_EQ(event_script("deep-link://new-url", json::array({"talvik://plaid/complete"})),
+            "window.__talvikDispatch && window.__talvikDispatch("
+            R"({"event":"deep-link://new-url","payload":["talvik://plaid/complete"]});)");
+  // A payload cannot break out of the call.
+  const auto script = event_script("menu", json("</script>'); alert(1); ('\u2028"));
+  EXPECT_EQ(script.find("\xE2\x80\xA8"), std::string::npos);
+}
+
+TEST(Accelerator, TranslatesToGtkNotation) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"CmdOrCtrl+1", "<Primary>1"}, {"CmdOrCtrl+Shift+T", "<Primary><Shift>t"},
+      {"CmdOrCtrl+R", "<Primary>r"}, {"CmdOrCtrl+,", "<Primary>comma"},
+      {"Alt+F4", "<Alt>F4"},         {"CmdOrCtrl+Plus", "<Primary>plus"},
+  };
+  for (const auto& [in, out] : cases) {
+    auto converted = gtk_accelerator(in);
+    ASSERT_TRUE(converted) << in << ": " << converted.error().message;
+    EXPECT_EQ(*converted, out) << in;
+  }
+  for (const char* bad : {"", "CmdOrCtrl+", "Hyper+K", "CmdOrCtrl+Shift+Tab2"}) {
+    EXPECT_FALSE(gtk_accelerator(bad)) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace talvik::platform
