@@ -13,7 +13,12 @@
 #include "platform/tasks.h"
 #include "src/config/app_context.h"
 #include "src/embedded_assets.h"
+#include "src/auth_store.h"
+#include "src/link_window.h"
+#include "src/menu.h"
+#include "src/theme_icon.h"
 #include "src/updater.h"
+#include "src/window_chrome.h"
 
 namespace talvik {
 
@@ -138,8 +143,8 @@ platform::Result<void> setup(const platform::App& app) {
   const platform::App handle = app;
   handle.listen("deep-link://new-url",
                 [handle](const nlohmann::json& payload) { on_deep_link(handle, payload); });
-  // Application menu: installed here once the menu module lands (menu::install).
-  // Window chrome: coloured here once its module lands (window_chrome::apply).
+  if (auto installed = menu::install(handle); !installed) return installed;
+  if (auto coloured = window_chrome::apply(handle); !coloured) return coloured;
   if (auto update = handle.state<updater::Handle>()) {
     updater::Handle task = *update;
     task.emit = [handle](std::string_view event, const nlohmann::json& payload) {
@@ -168,6 +173,12 @@ updater::Handle update_handle(const config::AppContext& context) {
   return update;
 }
 
+// A body without a value answers null.
+CommandResult as_null(const platform::Result<void>& done) {
+  if (!done) return std::unexpected(done.error());
+  return nlohmann::json(nullptr);
+}
+
 bool handle_command(const platform::App& app, platform::Invocation call) {
   const auto bodies = command_bodies(app);
   const platform::Reply reply = call.reply;
@@ -188,14 +199,27 @@ void focus_main(const platform::App& app) {
 CommandBodies command_bodies(const platform::App& app) {
   CommandBodies bodies;
   // Session token store (keychain).
-  bodies.read_session_token = [] { return not_available(); };
-  bodies.write_session_token = [](const std::string&) { return not_available(); };
-  bodies.clear_session_token = [] { return not_available(); };
+  bodies.read_session_token = []() -> CommandResult {
+    auto token = auth_store::read_session_token();
+    if (!token) return std::unexpected(token.error());
+    return *token ? nlohmann::json(std::move(**token)) : nlohmann::json(nullptr);
+  };
+  bodies.write_session_token = [](const std::string& token) {
+    return as_null(auth_store::write_session_token(token));
+  };
+  bodies.clear_session_token = [] { return as_null(auth_store::clear_session_token()); };
   // Theme icon.
-  bodies.set_theme_icon = [](const std::string&) { return not_available(); };
+  bodies.set_theme_icon = [app](const std::string& theme) {
+    return as_null(theme_icon::set_theme_icon(app, theme));
+  };
   // Bank-link window.
-  bodies.open_link_window = [](const std::string&) { return not_available(); };
-  bodies.close_link_window = [] { return not_available(); };
+  bodies.open_link_window = [app](const std::string& url) {
+    return as_null(link_window::open_link_window(app, url));
+  };
+  bodies.close_link_window = [app]() -> CommandResult {
+    link_window::close(app);
+    return nlohmann::json(nullptr);
+  };
   // Updates.
   if (auto update = app.state<updater::Handle>()) {
     bodies.pending_update = [update]() -> CommandResult {
