@@ -8,15 +8,15 @@
 #                      [--notes FILE] [--package FILE --version VERSION]
 #
 #   --base-url  where the package will be downloaded from (https://...)
-#   --out       output folder (default: build/release-out)
+#   --out       output folder (default: build/release-out in the repository)
 #   --key       minisign secret key (default: ~/.minisign/minisign.key)
 #   --notes     release notes (Markdown) for the manifest
 #   --package   publish this already built executable instead of building one; then
 #   --version   names its version (otherwise the version comes from the program's configuration)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+repo=$(cd "$(dirname "$0")/.." && pwd)
 
-base_url="" out="build/release-out" key="${HOME}/.minisign/minisign.key" notes_file=""
+base_url="" out="$repo/build/release-out" key="${HOME}/.minisign/minisign.key" notes_file=""
 package="" version=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -31,6 +31,12 @@ while [ $# -gt 0 ]; do
 done
 
 die() { echo "release: $*" >&2; exit 1; }
+# Paths are given relative to where the script was called from.
+absolute() { [ -z "$1" ] || realpath -m -- "$1"; }
+out=$(absolute "$out") key=$(absolute "$key") notes_file=$(absolute "$notes_file")
+package=$(absolute "$package")
+cd "$repo"
+
 [[ "$base_url" == https://* ]] || die "--base-url must be an https:// address"
 [ -f "$key" ] || die "no minisign secret key at $key (make one with: minisign -G -s $key)"
 [ -z "$notes_file" ] || [ -f "$notes_file" ] || die "no notes file at $notes_file"
