@@ -9,6 +9,10 @@ interface ImportMetaEnv {
   readonly VITE_SENTRY_TRACES_SAMPLE_RATE?: string;
   /** Build identifier stamped into the release of error reports. */
   readonly VITE_RELEASE?: string;
+  /** The product's web site, opened from the account menu's "Help". */
+  readonly VITE_HELP_ADDRESS?: string;
+  /** The support e-mail address behind "Report a problem". */
+  readonly VITE_SUPPORT_ADDRESS?: string;
 }
 
 interface ImportMeta {

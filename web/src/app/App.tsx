@@ -1,16 +1,20 @@
 import { Route, Routes } from "react-router";
 import { useSession } from "../api/useSession";
+import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { ToastProvider } from "../ui/toast";
 import { ResetPasswordPage } from "./auth/ResetPasswordPage";
 import { SignInPage } from "./auth/SignInPage";
 import { SignUpPage } from "./auth/SignUpPage";
 import { VerifyEmailPage } from "./auth/VerifyEmailPage";
+import { HouseholdProvider } from "./household/HouseholdProvider";
+import { AppLayout } from "./layout/AppLayout";
+import { SettingsLayout } from "./layout/SettingsLayout";
 import { SessionGate } from "./SessionGate";
 import { WindowFrame } from "./WindowFrame";
 
 /** The route tree: which guards and providers stand around which page. */
 export function App() {
-  const { status, refresh } = useSession();
+  const { status, user, refresh } = useSession();
   return (
     <ToastProvider>
       <Routes>
@@ -50,7 +54,17 @@ export function App() {
           path="*"
           element={
             <SessionGate status={status} onRetry={refresh}>
-              {null}
+              <HouseholdProvider>
+                <NotificationsProvider>
+                  <AppLayout user={user} onSignOut={refresh}>
+                    <Routes>
+                      {user && <Route path="/settings/*" element={<SettingsLayout />} />}
+                      {/* Any other address shows the layout with an empty main column. */}
+                      <Route path="*" element={null} />
+                    </Routes>
+                  </AppLayout>
+                </NotificationsProvider>
+              </HouseholdProvider>
             </SessionGate>
           }
         />

@@ -1,0 +1,17 @@
+// Signing out of this machine.
+import { apiFetch } from "../../api/client";
+import { authInit, clearSessionToken } from "../../api/session";
+
+/**
+ * Tells the service, then forgets the session here whatever the service answered, also when
+ * it could not be reached: choosing "Sign out" never leaves the user signed in on this machine.
+ */
+export async function signOut(onSignedOut: () => Promise<void>): Promise<void> {
+  try {
+    await apiFetch("/api/auth/sign-out", authInit({ method: "POST" }));
+  } catch {
+    // the service ends the session on its own when it expires
+  }
+  await clearSessionToken();
+  await onSignedOut();
+}

@@ -1,0 +1,51 @@
+import { useEffect, useRef } from "react";
+import { useNavigate } from "react-router";
+import type { MenuAction } from "../desktop/menu";
+import { toggleTheme } from "../theme";
+
+const loadMenu = () => import("../desktop/menu");
+
+/** What a menu action does in a mounted layout. */
+export function runMenuAction(
+  action: MenuAction,
+  navigate: (to: string) => void,
+  reload: () => void = () => window.location.reload(),
+): void {
+  switch (action.action) {
+    case "navigate":
+      navigate(action.to);
+      return;
+    case "toggle-theme":
+      toggleTheme();
+      return;
+    default:
+      reload();
+  }
+}
+
+/** Follows the application menu for as long as the layout is mounted. */
+export function useShellMenu(): void {
+  // Kept in a ref so a change of page does not drop and re-add the listener.
+  const navigateNow = useNavigate();
+  const navigate = useRef(navigateNow);
+  navigate.current = navigateNow;
+  useEffect(() => {
+    let mounted = true;
+    let stop: (() => void) | undefined;
+    (async () => {
+      const { onMenu } = await loadMenu();
+      if (!mounted) return;
+      const unlisten = await onMenu((action) => {
+        if (mounted) runMenuAction(action, (to) => void navigate.current(to));
+      });
+      if (mounted) stop = unlisten;
+      else unlisten();
+    })().catch(() => {
+      // no shell: there is no application menu to follow
+    });
+    return () => {
+      mounted = false;
+      stop?.();
+    };
+  }, []);
+}
