@@ -22,7 +22,7 @@ const strictPaths =
 export async function createApp(options = {}) {
   const origins = options.origins ?? defaultOrigins;
   await resetStore();
-  const limiter = rateLimit((req) => (strictPaths.test(req.path) ? strictLimit : looseLimit));
+  const limiter = rateLimit((path) => (strictPaths.test(path) ? strictLimit : looseLimit));
 
   const app = express();
   app.disable("x-powered-by");

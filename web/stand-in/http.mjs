@@ -41,7 +41,7 @@ export function cors(origins) {
 
 /**
  * Counts requests per client and path in fixed one-minute windows.
- * @param {(req: Request) => number} limitFor
+ * @param {(path: string) => number} limitFor
  */
 export function rateLimit(limitFor) {
   /** @type {Map<string, { count: number, resetAt: number }>} */
@@ -49,14 +49,15 @@ export function rateLimit(limitFor) {
   /** @param {Request} req @param {Response} res @param {NextFunction} next */
   const middleware = (req, res, next) => {
     const now = Date.now();
-    const key = `${req.socket.remoteAddress}|${req.method}|${req.path}`;
+    const path = req.baseUrl + req.path;
+    const key = `${req.socket.remoteAddress}|${req.method}|${path}`;
     let bucket = buckets.get(key);
     if (!bucket || bucket.resetAt <= now) {
       bucket = { count: 0, resetAt: now + 60_000 };
       buckets.set(key, bucket);
     }
     bucket.count += 1;
-    if (bucket.count > limitFor(req)) {
+    if (bucket.count > limitFor(path)) {
       res.set("retry-after", String(Math.ceil((bucket.resetAt - now) / 1000)));
       next(new HttpError(429, "Too many requests. Try again in a minute.", "RATE_LIMITED"));
       return;
