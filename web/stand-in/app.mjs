@@ -1,9 +1,21 @@
 // Builds the stand-in's HTTP application; socket.io attaches to the server that listens on it.
 import express from "express";
 import { authRouter, signupRouter } from "./auth.mjs";
+import {
+  householdRouter,
+  householdTestRouter,
+  resetHouseholds,
+  viewerGuard,
+} from "./household.mjs";
 import { cors, errorHandler, HttpError, rateLimit } from "./http.mjs";
+import {
+  notificationsRouter,
+  notificationsTestRouter,
+  resetNotifications,
+} from "./notifications.mjs";
 import { resetStore } from "./store.mjs";
 import { hookMiddleware, testRouter } from "./testHooks.mjs";
+import { resetTour, stopImpersonatingRouter, tourRouter, tourTestRouter } from "./tour.mjs";
 
 export const defaultOrigins = [
   "http://127.0.0.1:4173",
@@ -31,14 +43,27 @@ export async function createApp(options = {}) {
   app.use(express.json({ limit: "1mb" }));
   app.use(
     "/__test",
-    testRouter(() => limiter.clear()),
+    testRouter(() => {
+      limiter.clear();
+      resetHouseholds();
+      resetNotifications();
+      resetTour();
+    }),
   );
+  app.use("/__test/household", householdTestRouter());
+  app.use("/__test", notificationsTestRouter());
+  app.use("/__test", tourTestRouter());
   app.use(hookMiddleware);
   app.use("/api", limiter);
   app.get("/api/health", (_req, res) => {
     res.json({ ok: true });
   });
+  app.use("/api", viewerGuard);
+  app.use("/api/auth/admin", stopImpersonatingRouter());
   app.use("/api/auth", authRouter(origins));
+  app.use("/api/household", householdRouter());
+  app.use("/api/notifications", notificationsRouter());
+  app.use("/api/profile", tourRouter());
   app.use("/api/signup", signupRouter());
   app.use("/api", () => {
     throw new HttpError(404, "Not found", "NOT_FOUND");

@@ -5,6 +5,7 @@
 // is down) and start it again with SIGHUP; the state in memory survives.
 import { createServer } from "node:http";
 import { createApp, defaultOrigins } from "./app.mjs";
+import { attachNotificationSocket, closeNotificationSockets } from "./socket.mjs";
 
 const port = Number(process.env.STANDIN_PORT ?? 4010);
 const origins = process.env.STANDIN_ORIGINS
@@ -14,6 +15,7 @@ const origins = process.env.STANDIN_ORIGINS
   : defaultOrigins;
 
 const server = createServer(await createApp({ origins }));
+attachNotificationSocket(server, origins);
 
 let closing = Promise.resolve();
 /** @type {ReturnType<typeof setInterval> | undefined} */
@@ -33,6 +35,7 @@ process.on("SIGUSR2", () => {
   // A closed server holds nothing open; keep the process waiting for the signal to return.
   keepAlive = setInterval(() => {}, 60_000);
   closing = new Promise((resolve) => server.close(() => resolve(undefined)));
+  closeNotificationSockets();
   server.closeAllConnections();
 });
 process.on("SIGHUP", listen);
