@@ -57,6 +57,9 @@ Result<std::vector<std::uint8_t>> https_get(const std::string& url, const FetchO
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // runs on a worker thread
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connect_timeout.count()));
   curl_easy_setopt(h, CURLOPT_TIMEOUT, static_cast<long>(options.timeout.count()));
+  // A transfer that stalls (under 1 KiB/s for a minute) ends long before the overall limit.
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1024L);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
   curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_bytes));
   curl_easy_setopt(h, CURLOPT_USERAGENT, options.user_agent.c_str());
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_body);

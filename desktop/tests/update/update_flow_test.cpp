@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ using test::read_file;
 using test::write_file;
 
 constexpr const char* kRunning = "0.2.0";
+
+// A holder that fails while it has the slot locked leaves the lock poisoned.
+void poison(PendingSlot& slot) {
+  try {
+    (void)slot.with_content([](auto&) -> int { throw std::runtime_error("holder failed"); });
+  } catch (const std::runtime_error&) {
+  }
+}
 
 class UpdateFlowTest : public testing::Test {
  protected:
@@ -139,8 +148,8 @@ TEST_F(UpdateFlowTest, NewerSignedPackageIsAnnouncedOnceAndKept) {
 TEST_F(UpdateFlowTest, ReleaseScriptOutputIsPickedUp) {
   const auto package = dir_.path() / "built-program";
   write_file(package, "released program");
-  ASSERT_EQ(test::run({"/bin/bash", TALVIK_RELEASE_SCRIPT, "--base-url", server_->url("/"),
-                       "--out", root_.string(), "--key", key_.secret_file.string(), "--package",
+  ASSERT_EQ(test::run({"/bin/bash", TALVIK_RELEASE_SCRIPT, "--base-url", server_->url("/"), "--out",
+                       root_.string(), "--key", key_.secret_file.string(), "--package",
                        package.string(), "--version", "0.3.0-rc.2"}),
             0);
   Handle h = handle();
@@ -246,6 +255,14 @@ TEST_F(UpdateFlowTest, InstallReplacesTheProgramAndStartsIt) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(executable().parent_path()), {}), 2);
 }
 
+TEST_F(UpdateFlowTest, TaskEndsWhenTheSlotIsPoisoned) {
+  publish("0.3.0", "new program");
+  poison(*slot_);
+  EXPECT_EQ(run_task(handle()), "pending update lock poisoned\n");
+  EXPECT_TRUE(events_.empty());
+  EXPECT_TRUE(sleeps_.empty());
+}
+
 TEST(PendingSlot, PoisonedLockAnswersNullAndRefusesInstall) {
   Handle h;
   h.slot = std::make_shared<PendingSlot>();
@@ -253,10 +270,7 @@ TEST(PendingSlot, PoisonedLockAnswersNullAndRefusesInstall) {
     content = PendingUpdate{};
     content->update.version = "0.3.0";
   });
-  try {
-    (void)h.slot->with_content([](auto&) -> int { throw std::runtime_error("holder failed"); });
-  } catch (const std::runtime_error&) {
-  }
+  poison(*h.slot);
   EXPECT_EQ(pending_update(*h.slot), std::nullopt);
   const auto installed = install_update(h);
   ASSERT_FALSE(installed);
