@@ -84,3 +84,66 @@ test.each(["/login", "/signup", "/verify", "/reset"])(
     expect(errors).toEqual([]);
   },
 );
+
+// A stand-in for the shell's end of the command channel, injected before the page's scripts.
+function fakeShell() {
+  const calls: { key: string; cmd: string; args: Record<string, unknown> }[] = [];
+  Object.assign(window, {
+    __shellCalls: calls,
+    __TALVIK_IPC__: Object.freeze({ key: "k".repeat(64) }),
+    webkit: {
+      messageHandlers: {
+        talvik: {
+          postMessage: async (message: (typeof calls)[number]) => {
+            calls.push(message);
+            if (message.cmd === "event:listen") return calls.length;
+            if (message.cmd === "install_update") throw new Error("no update is ready");
+            return null;
+          },
+        },
+      },
+    },
+  });
+}
+
+const shellCalls = () =>
+  page.evaluate(() =>
+    Reflect.get(window, "__shellCalls").map((call: { cmd: string; args: unknown }) => [
+      call.cmd,
+      call.args,
+    ]),
+  );
+
+test("with a shell the page links its theme, restores the token, and drives the window", async () => {
+  await page.addInitScript(fakeShell);
+  await page.emulateMedia({ colorScheme: "dark" });
+  await page.goto(`${appOrigin}/login`);
+  const bar = page.locator('[data-window-drag-region="deep"]').first();
+  await bar.getByRole("button", { name: "Minimize", exact: true }).click();
+  await bar.click({ position: { x: 20, y: 10 } });
+  await expect.poll(shellCalls).toEqual(
+    expect.arrayContaining([
+      ["window:set_theme", { theme: "dark" }],
+      ["set_theme_icon", { theme: "dark" }],
+      ["read_session_token", {}],
+      ["event:listen", { event: "update-ready" }],
+      ["pending_update", {}],
+      ["window:minimize", {}],
+      ["window:start_dragging", {}],
+    ]),
+  );
+  const keys = await page.evaluate(() =>
+    Reflect.get(window, "__shellCalls").every(
+      (call: { key: string }) => call.key === "k".repeat(64),
+    ),
+  );
+  expect(keys).toBe(true);
+
+  await page.evaluate(() =>
+    window.__talvikDispatch?.({ event: "update-ready", payload: { version: "9.9.9" } }),
+  );
+  await page.getByText("Talvik 9.9.9 is ready.").waitFor();
+  await page.getByRole("button", { name: "Restart to update" }).click();
+  await page.getByText("Couldn't install Talvik 9.9.9: no update is ready").waitFor();
+  expect(errors).toEqual([]);
+});

@@ -10,8 +10,10 @@ function windowOperation(name: "minimize" | "toggleMaximize" | "close"): void {
     .catch(() => {});
 }
 
-const buttonClass =
-  "flex h-full w-11 items-center justify-center text-ink-secondary transition-colors hover:bg-surface-sunken hover:text-ink-primary focus-visible:outline-2 focus-visible:-outline-offset-2 focus-visible:outline-accent";
+const baseClass =
+  "flex h-full w-11 items-center justify-center text-ink-secondary transition-colors focus-visible:outline-2 focus-visible:-outline-offset-2 focus-visible:outline-accent";
+const buttonClass = `${baseClass} hover:bg-surface-sunken hover:text-ink-primary`;
+const closeClass = `${baseClass} hover:bg-negative hover:text-white`;
 
 /** Minimise, maximise or restore, and close, for windows whose system draws none. */
 export function WindowControls() {
@@ -62,7 +64,7 @@ export function WindowControls() {
       <button
         type="button"
         aria-label="Close"
-        className={`${buttonClass} hover:bg-negative hover:text-white`}
+        className={closeClass}
         onClick={() => windowOperation("close")}
       >
         <X size={15} strokeWidth={1.6} aria-hidden="true" />
