@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S desktop -B build/desktop -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/desktop -j "$(nproc)"
+cmake --build build/desktop -j "$(nproc)" --target talvik-desktop

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the interface and the shell and runs the desktop app against the local
-# stand-in service. Without a display it runs under Xvfb.
+# Builds the interface and the shell and runs the desktop app against the local stand-in
+# service. Without a display it runs under Xvfb (with its own session bus).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -10,29 +10,22 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT INT TERM
 
 (cd web && npm run build)
+scripts/build-desktop.sh
 
-if [ -f web/stand-in/server.mjs ]; then
-  node web/stand-in/server.mjs &
-  pids+=($!)
+node web/stand-in/server.mjs &
+pids+=($!)
+for _ in $(seq 1 50); do
+  curl -fsS http://127.0.0.1:4010/api/health >/dev/null 2>&1 && break
+  sleep 0.2
+done
+
+app=("$root/build/desktop/talvik-desktop")
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  # Single instance and deep links need a session bus.
+  app=(dbus-run-session -- "${app[@]}")
 fi
-
-with_display=()
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  with_display=(xvfb-run -a -s "-screen 0 1440x900x24")
+  echo "run: no display; the app runs under Xvfb"
+  app=(xvfb-run -a -s "-screen 0 1440x900x24" "${app[@]}")
 fi
-
-if [ -f desktop/CMakeLists.txt ]; then
-  scripts/build-desktop.sh
-  exec_cmd=("$root/build/desktop/talvik-desktop")
-  if command -v dbus-run-session >/dev/null && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    exec_cmd=(dbus-run-session -- "${exec_cmd[@]}")
-  fi
-  "${with_display[@]}" "${exec_cmd[@]}"
-else
-  (cd web && npx vite preview) &
-  pids+=($!)
-  sleep 2
-  "${with_display[@]}" chromium --no-sandbox --disable-gpu --no-first-run \
-    --disable-background-networking --disable-component-update \
-    --user-data-dir="$(mktemp -d)" --app=http://127.0.0.1:4173/
-fi
+"${app[@]}"
