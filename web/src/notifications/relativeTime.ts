@@ -4,8 +4,6 @@ const minuteMs = 60_000;
 const hourMs = 3_600_000;
 const dayMs = 86_400_000;
 
-const shortDate = new Intl.DateTimeFormat("en-US", { month: "short", day: "numeric" });
-
 export function relativeTime(instant: string, now: Date = new Date()): string {
   const then = new Date(instant);
   const elapsed = now.getTime() - then.getTime();
@@ -14,5 +12,6 @@ export function relativeTime(instant: string, now: Date = new Date()): string {
   if (elapsed < hourMs) return `${Math.floor(elapsed / minuteMs)} min ago`;
   if (elapsed < dayMs) return `${Math.floor(elapsed / hourMs)} h ago`;
   if (elapsed < 2 * dayMs) return "Yesterday";
-  return shortDate.format(then);
+  // Made at each call: a formatter keeps the time zone it was made in.
+  return then.toLocaleDateString("en-US", { month: "short", day: "numeric" });
 }
