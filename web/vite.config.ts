@@ -11,6 +11,8 @@ export default defineConfig({
     outDir: "dist-desktop",
     emptyOutDir: true,
     sourcemap: false,
+    // One stylesheet for the whole interface, the fonts import at its head.
+    cssCodeSplit: false,
     rolldownOptions: {
       output: {
         // The two shared modules the main script imports at once get files of their own,
@@ -22,7 +24,7 @@ export default defineConfig({
               test: /src[\\/](app[\\/]theme|api[\\/]session)\.tsx?$/,
               priority: 2,
             },
-            { name: "kit-api", test: /src[\\/](ui|api)[\\/]/, priority: 1 },
+            { name: "kit-api", test: /src[\\/](ui|api)[\\/][^.]+\.tsx?$/, priority: 1 },
           ],
         },
       },
