@@ -143,20 +143,23 @@ export function ToastProvider({ children }: { children: ReactNode }) {
   const polite = toasts.filter((t) => t.tone !== "error");
   const urgent = toasts.filter((t) => t.tone === "error");
   const regionClass = "flex flex-col items-center gap-2 md:items-end";
+  // An empty region takes no room, so the stack keeps 16 px from the bottom edge; the
+  // 8 px between the regions only stands where both hold toasts.
+  const urgentClass = `${regionClass} [:not(:empty)+&:not(:empty)]:mt-2`;
 
   return (
     <ToastContext.Provider value={api}>
       {children}
       <div
         data-toast-stack
-        className="pointer-events-none fixed inset-x-4 bottom-4 z-50 flex flex-col items-center gap-2 md:inset-x-auto md:right-4 md:items-end"
+        className="pointer-events-none fixed inset-x-4 bottom-4 z-50 flex flex-col items-center md:inset-x-auto md:right-4 md:items-end"
       >
         <div role="status" aria-live="polite" className={regionClass}>
           {polite.map((t) => (
             <ToastCard key={t.id} toast={t} onDismiss={dismiss} />
           ))}
         </div>
-        <div role="alert" aria-live="assertive" className={regionClass}>
+        <div role="alert" aria-live="assertive" className={urgentClass}>
           {urgent.map((t) => (
             <ToastCard key={t.id} toast={t} onDismiss={dismiss} />
           ))}
