@@ -370,8 +370,8 @@ test.each([
       { bps: 400_000, balance: 1_000 },
     ],
   ],
-])("growth past exact integers stops the lane: %s", (_, specs) => {
-  const debts = specs.map((s, i) =>
+])("growth past exact integers stops the lane: %s", (_, shapes) => {
+  const debts = shapes.map((s, i) =>
     debt({
       accountId: `d${i}`,
       balanceCents: s.balance,
