@@ -1,7 +1,10 @@
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import { seedPassword } from "../stand-in/seed.mjs";
 import { collectErrors, launchBrowser, newContext } from "./browser";
 import { appOrigin } from "./ports";
+import { SignInPage } from "./signInPage";
+import { resetStandIn } from "./standIn";
 
 let browser: Browser;
 let context: BrowserContext;
@@ -15,6 +18,7 @@ afterAll(async () => {
   await browser.close();
 });
 beforeEach(async () => {
+  await resetStandIn();
   context = await newContext(browser);
   // Answer the fonts host with nothing instead of failing it, so a blocked font is not a console error.
   await context.route(/fonts\.(googleapis|gstatic)\.com/, (route) =>
@@ -60,14 +64,20 @@ test("a stored theme wins over the system's and survives a reload", async () => 
   expect(errors).toEqual([]);
 });
 
-test.skip("the theme toggles and the choice survives a reload (no public page shows the theme button yet)", async () => {
-  await page.goto(`${appOrigin}/login`);
-  const toggle = page.getByRole("button", { name: "Switch to dark mode" });
-  await toggle.click();
-  await expect(rootData()).resolves.toMatchObject({ theme: "dark" });
-  await page.reload();
+test("the header's theme button toggles the theme, and the choice survives a reload", async () => {
+  await page.emulateMedia({ colorScheme: "light" });
+  const signIn = new SignInPage(page);
+  await signIn.open();
+  await signIn.signedInAs(() => signIn.submit("owner@talvik.test", seedPassword));
+  await page.getByRole("button", { name: "Switch to dark mode" }).click();
   await page.getByRole("button", { name: "Switch to light mode" }).waitFor();
   await expect(rootData()).resolves.toMatchObject({ theme: "dark" });
+
+  // In a plain browser the session lives in memory only, so the reload lands on sign-in.
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.os !== undefined);
+  await expect(rootData()).resolves.toMatchObject({ theme: "dark" });
+  expect(errors).toEqual([]);
 });
 
 test.each(["/login", "/signup", "/verify", "/reset"])(
