@@ -42,6 +42,18 @@ describe("ConfirmDialog", () => {
   });
 
   test.each([
+    ["starts and ends on the backdrop", "backdrop", 1],
+    ["starts in the card (selecting typed text) and ends on the backdrop", "field", 0],
+  ])("a press that %s (pressed on the %s) cancels %i time(s)", (_how, start, cancels) => {
+    const { onCancel } = renderDialog({ confirmText: "delete" });
+    const backdrop = screen.getByTestId("confirm-backdrop");
+    fireEvent.pointerDown(start === "field" ? screen.getByRole("textbox") : backdrop);
+    // The browser sends the click to the nearest element both ends share: the backdrop.
+    fireEvent.click(backdrop);
+    expect(onCancel).toHaveBeenCalledTimes(cancels);
+  });
+
+  test.each([
     ["", false],
     ["Delete", false],
     ["delet", false],

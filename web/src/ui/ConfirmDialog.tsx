@@ -26,6 +26,9 @@ export function ConfirmDialog({
   const inputId = useId();
   const cancelRef = useRef<HTMLButtonElement>(null);
   const [typed, setTyped] = useState("");
+  // A press that starts in the card (say, selecting the typed text) and ends on the
+  // backdrop still clicks the backdrop; it must not throw the dialog away.
+  const pressedInCard = useRef(false);
 
   useEffect(() => {
     cancelRef.current?.focus();
@@ -48,7 +51,12 @@ export function ConfirmDialog({
     <div
       data-testid="confirm-backdrop"
       className="fixed inset-0 z-40 flex items-center justify-center bg-overlay p-4"
-      onClick={onCancel}
+      onPointerDown={(event) => {
+        pressedInCard.current = event.target !== event.currentTarget;
+      }}
+      onClick={() => {
+        if (!pressedInCard.current) onCancel();
+      }}
     >
       {/* biome-ignore lint/a11y/useKeyWithClickEvents: only keeps clicks off the backdrop */}
       <div
