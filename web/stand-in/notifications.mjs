@@ -3,7 +3,7 @@
 import { Router } from "express";
 import { requireUser } from "./household.mjs";
 import { HttpError } from "./http.mjs";
-import { emitToUser } from "./socket.mjs";
+import { emitToUser, waitForConnection } from "./socket.mjs";
 import { findUserByEmail } from "./store.mjs";
 
 /**
@@ -186,10 +186,12 @@ export function notificationsRouter() {
 /** Test hooks: make a notification for a user and push it, or push only "the inbox changed". */
 export function notificationsTestRouter() {
   const router = Router();
-  router.post("/notify", (req, res) => {
+  // Waits for the user's page to be connected, so a test's push is not sent into the void.
+  router.post("/notify", async (req, res) => {
     const body = req.body ?? {};
     const user = findUserByEmail(String(body.email ?? ""));
     if (!user) throw new HttpError(404, "No such user");
+    await waitForConnection(user.id);
     if (body.bare) {
       emitToUser(user.id, { changed: true });
       res.status(204).end();

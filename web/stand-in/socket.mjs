@@ -31,6 +31,17 @@ export function attachNotificationSocket(server, origins) {
   return io;
 }
 
+/** Resolves once the user has a live connection, or after `ms` without one. */
+/** @param {string} userId @param {number} ms */
+export async function waitForConnection(userId, ms = 5000) {
+  const until = Date.now() + ms;
+  while (io && Date.now() < until) {
+    if ((await io.in(`user:${userId}`).fetchSockets()).length > 0) return true;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return false;
+}
+
 /** Sends a notification (or a bare "inbox changed") to every connection of a user. */
 /** @param {string} userId @param {unknown} payload */
 export function emitToUser(userId, payload) {

@@ -1,0 +1,216 @@
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import { seedPassword } from "../stand-in/seed.mjs";
+import { collectErrors, launchBrowser, newContext } from "./browser";
+import { appOrigin, standInOrigin } from "./ports";
+import { SignInPage } from "./signInPage";
+import { resetStandIn } from "./standIn";
+
+let browser: Browser;
+let context: BrowserContext;
+let page: Page;
+
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser.close();
+});
+beforeEach(async () => {
+  await resetStandIn();
+  context = await newContext(browser);
+  page = await context.newPage();
+});
+afterEach(async () => {
+  await context.close();
+});
+
+async function hook(path: string, body: unknown): Promise<void> {
+  const response = await fetch(`${standInOrigin}/__test/${path}`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
+}
+
+async function signInAs(email: string): Promise<void> {
+  const signIn = new SignInPage(page);
+  await signIn.open();
+  await signIn.signedInAs(() => signIn.submit(email, seedPassword));
+}
+
+// The shell's end of the command channel: keeps the token as the credential store would (across
+// reloads of the page) and records the calls.
+function fakeShell() {
+  const calls: { cmd: string; args: Record<string, unknown> }[] = [];
+  Object.assign(window, {
+    __shellCalls: calls,
+    __TALVIK_IPC__: Object.freeze({ key: "k".repeat(64) }),
+    webkit: {
+      messageHandlers: {
+        talvik: {
+          postMessage: async (message: { cmd: string; args: Record<string, unknown> }) => {
+            calls.push(message);
+            switch (message.cmd) {
+              case "event:listen":
+                return calls.length;
+              case "read_session_token":
+                return sessionStorage.getItem("shell-token");
+              case "write_session_token":
+                sessionStorage.setItem("shell-token", String(message.args.token));
+                return null;
+              case "clear_session_token":
+                sessionStorage.removeItem("shell-token");
+                return null;
+              default:
+                return null;
+            }
+          },
+        },
+      },
+    },
+  });
+}
+
+const sidebar = () => page.getByRole("navigation", { name: "Main navigation" });
+const bell = (unread: number) =>
+  page.getByRole("button", { name: `Notifications, ${unread} unread` });
+
+test("an owner reaches the layout and every place of the sidebar", async () => {
+  const errors = collectErrors(page);
+  await signInAs("owner@talvik.test");
+  await page.getByRole("button", { name: "Hill household" }).waitFor();
+  const places = [
+    ["Accounts", "/accounts"],
+    ["Transactions", "/transactions"],
+    ["Recurring", "/recurring"],
+    ["Budgets", "/budgets"],
+    ["Savings", "/savings"],
+    ["Debts", "/debts"],
+    ["Rules", "/rules"],
+    ["Reports", "/reports"],
+    ["Dashboard", "/"],
+  ] as const;
+  for (const [label, path] of places) {
+    const link = sidebar().getByRole("link", { name: label });
+    await link.click();
+    await page.waitForURL(`${appOrigin}${path}`);
+    expect(await link.getAttribute("aria-current")).toBe("page");
+  }
+  await page.getByRole("link", { name: "Settings" }).click();
+  await page.getByRole("heading", { name: "Settings" }).waitFor();
+  expect(await page.getByRole("navigation", { name: "Settings" }).isVisible()).toBe(true);
+  expect(errors.filter((e) => !e.includes("net::ERR_FAILED"))).toEqual([]);
+});
+
+test("a pushed notification is counted, shown, and opening it lowers the count", async () => {
+  await signInAs("owner@talvik.test");
+  await bell(2).waitFor();
+  await hook("notify", { email: "owner@talvik.test", title: "Chase needs you to sign in again" });
+  await bell(3).click();
+  const panel = page.getByRole("dialog", { name: "Notifications" });
+  await panel.getByRole("button", { name: /Chase needs you to sign in again/ }).click();
+  await bell(2).waitFor();
+  // The release notes open in the side panel; the count drops once, and focus returns to the bell.
+  await bell(2).click();
+  await panel.getByRole("button", { name: /Talvik 1\.4 is here/ }).click();
+  const detail = page.getByRole("dialog", { name: "Talvik 1.4 is here" });
+  await detail.getByRole("heading", { name: "What's new" }).waitFor();
+  await page.keyboard.press("Escape");
+  await detail.waitFor({ state: "detached" });
+  await bell(1).waitFor();
+  expect(await page.evaluate(() => document.activeElement?.getAttribute("aria-label"))).toBe(
+    "Notifications, 1 unread",
+  );
+});
+
+test("a viewer sees the banner and dead write controls, while settings stay writable", async () => {
+  await signInAs("viewer@talvik.test");
+  await page.getByText("You have view-only access to this household.").waitFor();
+  // No page of the application is built yet, so the test puts a page's controls into the guard.
+  await page.evaluate(() => {
+    const guarded = document.querySelector("main .read-only");
+    guarded?.insertAdjacentHTML(
+      "beforeend",
+      `<button class="bg-accent">Save budget</button>
+       <div data-writes><button id="dismiss">Dismiss flag</button></div>`,
+    );
+    document.getElementById("dismiss")?.addEventListener("click", () => {
+      document.body.dataset.dismissed = "yes";
+    });
+  });
+  expect(await page.getByRole("button", { name: "Save budget" }).isDisabled()).toBe(true);
+  // inert: neither focusable nor reached by a real pointer press
+  const dismiss = page.locator("#dismiss");
+  await dismiss.evaluate((element) => {
+    if (element instanceof HTMLElement) element.focus();
+  });
+  expect(await dismiss.evaluate((element) => document.activeElement === element)).toBe(false);
+  const box = await dismiss.boundingBox();
+  if (!box) throw new Error("the dismiss button is not laid out");
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  expect(await page.evaluate(() => document.body.dataset.dismissed ?? "no")).toBe("no");
+
+  await page.getByRole("link", { name: "Settings" }).click();
+  await page.getByRole("heading", { name: "Settings" }).waitFor();
+  await page.evaluate(() => {
+    document
+      .querySelector("[data-writable]")
+      ?.insertAdjacentHTML("beforeend", '<button class="bg-accent">Save profile</button>');
+  });
+  const save = page.getByRole("button", { name: "Save profile" });
+  await save.click({ timeout: 2000 });
+  expect(await save.isEnabled()).toBe(true);
+});
+
+test("a user without a household sees only the notice, and can sign out", async () => {
+  await hook("household/leave", { email: "editor@talvik.test" });
+  await signInAs("editor@talvik.test");
+  await page.getByRole("heading", { name: "This account is not in a household" }).waitFor();
+  expect(await sidebar().count()).toBe(0);
+  expect(await page.locator("header").count()).toBe(0);
+  await page.getByRole("button", { name: "Sign out" }).click();
+  await page.waitForURL(`${appOrigin}/login`);
+});
+
+test("sign-out returns to sign-in and forgets the token even when the service fails", async () => {
+  await page.addInitScript(fakeShell);
+  await signInAs("owner@talvik.test");
+  expect(await page.evaluate(() => sessionStorage.getItem("shell-token"))).not.toBeNull();
+  await hook("fail-next", { path: "/api/auth/sign-out", status: 500 });
+  await page.getByRole("button", { name: "Account menu" }).click();
+  await page.getByRole("menuitem", { name: "Sign out" }).click();
+  await page.waitForURL(`${appOrigin}/login`);
+  expect(await page.evaluate(() => sessionStorage.getItem("shell-token"))).toBeNull();
+  await page.goto(`${appOrigin}/budgets`);
+  await page.waitForURL(`${appOrigin}/login`);
+});
+
+test("the application menu navigates inside the page, reloads it, and toggles the theme", async () => {
+  await page.addInitScript(fakeShell);
+  await signInAs("owner@talvik.test");
+  await page.waitForFunction(() =>
+    Reflect.get(window, "__shellCalls").some(
+      (call: { cmd: string; args: { event?: string } }) =>
+        call.cmd === "event:listen" && call.args.event === "menu",
+    ),
+  );
+  const dispatch = (payload: unknown) =>
+    page.evaluate((p) => window.__talvikDispatch?.({ event: "menu", payload: p }), payload);
+
+  await page.evaluate(() => Reflect.set(window, "__sameDocument", true));
+  await dispatch({ action: "navigate", to: "/budgets" });
+  await page.waitForURL(`${appOrigin}/budgets`);
+  expect(await page.evaluate(() => Reflect.get(window, "__sameDocument"))).toBe(true);
+
+  const theme = () => page.evaluate(() => document.documentElement.dataset.theme);
+  const before = await theme();
+  await dispatch({ action: "toggle-theme" });
+  expect(await theme()).not.toBe(before);
+
+  await dispatch({ action: "reload" });
+  await page.waitForFunction(() => Reflect.get(window, "__sameDocument") === undefined);
+  await sidebar().waitFor();
+  expect(page.url()).toBe(`${appOrigin}/budgets`);
+});
