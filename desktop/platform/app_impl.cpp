@@ -3,6 +3,7 @@
 #include <jsc/jsc.h>
 
 #include <cstdio>
+#include <ctime>
 #include "platform/text_format.h"
 
 #include "platform/channel.h"
@@ -308,6 +309,17 @@ bool App::Impl::decide_policy(WindowEntry& window, WebKitPolicyDecision* decisio
 // ---- the command channel -------------------------------------------------------------------
 
 void App::Impl::on_message(WindowEntry& window, JSCValue* value, WebKitScriptMessageReply* raw) {
+#ifdef TALVIK_BENCH
+  // The start-up benchmark's mark: the page's first script has reached the shell.
+  static bool marked = false;
+  if (!marked) {
+    marked = true;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(stderr, "talvik-bench first-call %lld\n",
+                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  }
+#endif
   GCharPtr json(jsc_value_to_json(value, 0));
   auto message = parse_channel_message(json ? json.get() : "");
   const std::string cmd = message ? message->cmd : std::string();
@@ -459,6 +471,8 @@ void open_cb(GApplication*, GFile** files, gint count, const gchar*, gpointer da
   impl_of(data)->on_open(std::move(uris));
 }
 
+}  // namespace
+
 std::vector<std::string> process_arguments() {
   std::vector<std::string> args;
   gchar* contents = nullptr;
@@ -476,8 +490,6 @@ std::vector<std::string> process_arguments() {
   if (args.empty()) args.emplace_back("talvik-desktop");
   return args;
 }
-
-}  // namespace
 
 Result<int> App::Impl::run(const App&, AppSettings app_settings) {
   settings = std::move(app_settings);

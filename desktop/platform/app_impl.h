@@ -66,6 +66,9 @@ struct WindowEntry {
 
 GObjectPtr<GdkPixbuf> pixbuf_of(const Image& image);
 
+// The arguments this process was started with (for the launch hand-over and a restart).
+std::vector<std::string> process_arguments();
+
 struct App::Impl {
   AppSettings settings;
   GObjectPtr<GtkApplication> gtk_app;
