@@ -214,3 +214,26 @@ test("the application menu navigates inside the page, reloads it, and toggles th
   await sidebar().waitFor();
   expect(page.url()).toBe(`${appOrigin}/budgets`);
 });
+
+test("staff acting as a user see the banner, and Stop brings back their own session", async () => {
+  const response = await fetch(`${standInOrigin}/__test/impersonate`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ staff: "staff@talvik.test", user: "owner@talvik.test" }),
+  });
+  const { token } = (await response.json()) as { token: string };
+  await page.addInitScript(fakeShell);
+  // Only on the first load: as the credential store would, later loads keep what the page stored.
+  await page.addInitScript((value) => {
+    if (sessionStorage.getItem("seeded")) return;
+    sessionStorage.setItem("seeded", "yes");
+    sessionStorage.setItem("shell-token", value);
+  }, token);
+  await page.goto(`${appOrigin}/`);
+  await page.getByText("Viewing as owner@talvik.test · read-only").waitFor();
+  await page.getByRole("button", { name: "Stop" }).click();
+  await page.waitForURL(`${appOrigin}/admin/users?id=u-owner`);
+  const stored = await page.evaluate(() => sessionStorage.getItem("shell-token"));
+  expect(stored).not.toBeNull();
+  expect(stored).not.toBe(token);
+});

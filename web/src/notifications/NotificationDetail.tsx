@@ -1,4 +1,5 @@
 import { X } from "lucide-react";
+import { Link } from "react-router";
 import { primaryButtonClass } from "../ui/classes";
 import { KindTile } from "./KindTile";
 import { linkTarget, openWebAddress } from "./linkTarget";
@@ -56,7 +57,15 @@ export function NotificationDetail({
       </div>
       {link && (
         <div className="border-t border-border-hairline px-5 py-3">
-          {target?.kind === "web" ? (
+          {target?.kind === "app" ? (
+            <Link
+              to={target.path}
+              onClick={onClose}
+              className={`inline-block ${primaryButtonClass}`}
+            >
+              Open link
+            </Link>
+          ) : target?.kind === "web" ? (
             <a
               href={target.url}
               target="_blank"
