@@ -1,7 +1,9 @@
 // The baseline of the start-up benchmark: a bare GTK window with one WebKit view loading the
 // same built interface from the same kind of internal origin, files read from the build
 // output folder. It prints the same first-call mark as a bench build of the shell.
-//   talvik_bare_webview DIST_DIR
+//   talvik_bare_webview DIST_DIR [--round-trip]
+// With --round-trip the page also times 1,000 calls to a handler that answers at once (the
+// floor of any command round trip) and reports them on standard error.
 
 #include <gtk/gtk.h>
 #include <jsc/jsc.h>
@@ -48,8 +50,16 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
   g_object_unref(stream);
 }
 
-gboolean on_message(WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply* reply,
+gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                     gpointer) {
+  if (JSCValue* result = jsc_value_object_get_property(value, "roundTrip")) {
+    if (!jsc_value_is_undefined(result)) {
+      gchar* json = jsc_value_to_json(result, 0);
+      std::fprintf(stderr, "talvik-bench round-trip %s\n", json);
+      g_free(json);
+    }
+    g_object_unref(result);
+  }
   if (!marked) {
     marked = true;
     timespec now{};
@@ -87,6 +97,24 @@ int main(int argc, char** argv) {
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, key);
   webkit_user_script_unref(key);
+  if (argc > 2 && std::string(argv[2]) == "--round-trip") {
+    WebKitUserScript* timing = webkit_user_script_new(
+        "window.addEventListener('load', () => setTimeout(async () => {"
+        "  const h = window.webkit.messageHandlers.talvik, samples = [];"
+        "  for (let b = 0; b < 100; b++) {"
+        "    const t = performance.now();"
+        "    for (let i = 0; i < 10; i++) { try { await h.postMessage({cmd: 'x'}); } catch (e) {} }"
+        "    samples.push((performance.now() - t) / 10);"
+        "  }"
+        "  samples.sort((a, b) => a - b);"
+        "  h.postMessage({roundTrip: {p50: samples[49], p99: samples[98],"
+        "    mean: samples.reduce((a, b) => a + b, 0) / samples.length}}).catch(() => {});"
+        "}, 2000));",
+        WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr,
+        nullptr);
+    webkit_user_content_manager_add_script(content, timing);
+    webkit_user_script_unref(timing);
+  }
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(window), 1280, 800);

@@ -42,11 +42,12 @@ long peak_rss_kib(pid_t pid) {
 struct Launch {
   double startup_ms = -1;
   long peak_rss_kib = -1;
+  std::string round_trip;  // JSON, from the bare window with --round-trip
 };
 
 // Starts the program, waits for its first-call mark on standard error, lets the page settle,
 // reads the UI process's peak RSS and ends it.
-Launch launch(const std::vector<std::string>& argv) {
+Launch launch(const std::vector<std::string>& argv, bool wait_for_round_trip = false) {
   int pipe_fds[2];
   if (pipe(pipe_fds) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -69,6 +70,12 @@ Launch launch(const std::vector<std::string>& argv) {
     long long mark = 0;
     if (std::sscanf(line, "talvik-bench first-call %lld", &mark) == 1) {
       result.startup_ms = static_cast<double>(mark - started) / 1e6;
+      if (!wait_for_round_trip) break;
+    }
+    const std::string text = line;
+    const std::string prefix = "talvik-bench round-trip ";
+    if (text.rfind(prefix, 0) == 0) {
+      result.round_trip = text.substr(prefix.size());
       break;
     }
   }
@@ -121,6 +128,7 @@ int main(int argc, char** argv) {
   const auto s = measure("shell", {shell}, runs);
 
   std::printf("Command round trip page -> shell -> page (1,000 sequential calls)\n");
+  const auto floor = launch({bare, dist, "--round-trip"}, true);
   std::optional<nlohmann::json> trip;
   {
     talvik::testing::WebDriverSession driver(shell);
@@ -136,16 +144,20 @@ int main(int argc, char** argv) {
       trip = driver.run_async(R"JS(
         const done = arguments[0];
         const h = window.webkit.messageHandlers.talvik, key = window.__TALVIK_IPC__.key;
+        // performance.now() is coarsened to whole milliseconds here, so the 1,000 calls are
+        // timed in 100 batches of 10 sequential calls: each sample is a batch's time / 10.
         async function series(cmd) {
-          const times = [];
-          for (let i = 0; i < 1000; i++) {
+          const samples = [];
+          for (let b = 0; b < 100; b++) {
             const t = performance.now();
-            try { await h.postMessage({key, cmd, args: {}}); } catch (e) {}
-            times.push(performance.now() - t);
+            for (let i = 0; i < 10; i++) {
+              try { await h.postMessage({key, cmd, args: {}}); } catch (e) {}
+            }
+            samples.push((performance.now() - t) / 10);
           }
-          times.sort((a, b) => a - b);
-          return {p50: times[499], p99: times[989],
-                  mean: times.reduce((a, b) => a + b, 0) / times.length};
+          samples.sort((a, b) => a - b);
+          return {p50: samples[49], p99: samples[98],
+                  mean: samples.reduce((a, b) => a + b, 0) / samples.length};
         }
         (async () => done({own: await series('pending_update'),
                            operation: await series('window:is_maximized')}))();
@@ -170,6 +182,12 @@ int main(int argc, char** argv) {
     }
   } else {
     std::printf("round trip: no result (%s)\n", trip ? trip->dump().c_str() : "no session");
+  }
+  const auto bare_trip = nlohmann::json::parse(floor.round_trip, nullptr, false);
+  if (bare_trip.is_object()) {
+    std::printf("round trip %-10s p50 %.3f ms  p99 %.3f ms  mean %.3f ms (bare handler, floor)\n",
+                "bare", bare_trip.value("p50", -1.0), bare_trip.value("p99", -1.0),
+                bare_trip.value("mean", -1.0));
   }
   return 0;
 }
