@@ -117,7 +117,9 @@ export function Select<V extends string | number>({
   const hasActive = open && active >= 0 && active <= last;
 
   return (
-    <div ref={wrapper} className="relative inline-block">
+    // The button fills its wrapper, so the list, placed against the wrapper, lines up with
+    // the button's right edge also where a form column stretches the wrapper.
+    <div ref={wrapper} className="relative inline-flex flex-col">
       <button
         type="button"
         role="combobox"
