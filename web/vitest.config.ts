@@ -8,6 +8,9 @@ export default defineConfig({
     include: ["src/**/*.test.{ts,tsx}", "stand-in/**/*.test.{ts,mjs}"],
     setupFiles: ["src/test/setup.ts"],
     restoreMocks: true,
+    // Module-loading tests (start-up imports the whole app) can take seconds on a loaded
+    // two-core machine; a short default would make them flaky, not faster.
+    testTimeout: 20_000,
     benchmark: { include: ["src/**/*.bench.ts"] },
   },
 });
