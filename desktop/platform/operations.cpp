@@ -25,6 +25,11 @@ Result<json> window_flag(WindowEntry& w, bool (*read)(GtkWindow*)) {
   return json(read(gtk_window_of(w)));
 }
 
+Result<json> window_state(WindowEntry& w, GdkWindowState flag) {
+  GdkWindow* gdk = gtk_widget_get_window(w.widget);
+  return json(gdk != nullptr && (gdk_window_get_state(gdk) & flag) != 0);
+}
+
 Result<json> toggle_maximize(WindowEntry& w) {
   if (gtk_window_is_maximized(gtk_window_of(w))) {
     gtk_window_unmaximize(gtk_window_of(w));
@@ -63,10 +68,8 @@ const std::map<std::string, Op, std::less<>>& operations() {
          return window_flag(w, [](GtkWindow* g) { return gtk_window_is_maximized(g) != FALSE; });
        }},
       {"window:is_minimized",
-       [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) -> Result<json> {
-         GdkWindow* gdk = gtk_widget_get_window(w.widget);
-         return json(gdk != nullptr &&
-                     (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_ICONIFIED) != 0);
+       [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) {
+         return window_state(w, GDK_WINDOW_STATE_ICONIFIED);
        }},
       {"window:is_visible",
        [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) -> Result<json> {
@@ -85,15 +88,12 @@ const std::map<std::string, Op, std::less<>>& operations() {
          return window_flag(w, [](GtkWindow* g) { return gtk_window_get_decorated(g) != FALSE; });
        }},
       {"window:is_always_on_top",
-       [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) -> Result<json> {
-         GdkWindow* gdk = gtk_widget_get_window(w.widget);
-         return json(gdk != nullptr && (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_ABOVE) != 0);
+       [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) {
+         return window_state(w, GDK_WINDOW_STATE_ABOVE);
        }},
       {"window:is_fullscreen",
-       [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) -> Result<json> {
-         GdkWindow* gdk = gtk_widget_get_window(w.widget);
-         return json(gdk != nullptr &&
-                     (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_FULLSCREEN) != 0);
+       [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) {
+         return window_state(w, GDK_WINDOW_STATE_FULLSCREEN);
        }},
       {"window:is_closable",
        [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) {
