@@ -1,0 +1,412 @@
+// The shell's own modules in the real shell under Xvfb: the session token in a real
+// keyring, the theme icon, the window background at launch, the application menu and the
+// bank-link window.
+
+#include <curl/curl.h>
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+#include <libsecret/secret.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "webdriver.h"
+
+namespace talvik::testing {
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
+}
+
+class ShellModules : public ::testing::Test {
+ protected:
+  // Starts the shell; `gtk_settings` goes to the session's GTK settings file first.
+  void launch(const std::string& gtk_settings = {}) {
+    if (!gtk_settings.empty()) {
+      const std::string dir = std::string(std::getenv("XDG_CONFIG_HOME")) + "/gtk-3.0";
+      g_mkdir_with_parents(dir.c_str(), 0700);
+      std::ofstream(dir + "/settings.ini") << "[Settings]\n" << gtk_settings << "\n";
+    }
+    driver_.emplace(TALVIK_DESKTOP_BINARY);
+    ASSERT_TRUE(driver_->ok()) << driver_->error();
+    wait_for_page();
+  }
+
+  // Until the page's own start-up script has run.
+  void wait_for_page() {
+    ASSERT_TRUE(eventually([&] {
+      return driver_->run_async(
+                 "arguments[0](document.documentElement.dataset.platform === 'desktop')") ==
+             json(true);
+    }));
+  }
+
+  void SetUp() override { launch(); }
+
+  json call(const std::string& cmd, const json& args = json::object()) {
+    return driver_->run_async(channel_call_script(cmd, args));
+  }
+
+  void record_events() {
+    driver_->run_async(
+        "window.__events = [];"
+        "const page = window.__pageDispatch = window.__pageDispatch || window.__talvikDispatch;"
+        "window.__talvikDispatch = m => { window.__events.push(m); page && page(m); };"
+        "arguments[0](true)");
+  }
+
+  // The recorded events, those named `prefix...` only.
+  json events(const std::string& prefix) {
+    json picked = json::array();
+    for (const auto& e : driver_->run_async("arguments[0](window.__events || [])")) {
+      if (e["event"].get<std::string>().starts_with(prefix)) picked.push_back(e);
+    }
+    return picked;
+  }
+
+  std::optional<WebDriverSession> driver_;
+};
+
+const json kNull = {{"ok", nullptr}};
+
+// ---- session token -------------------------------------------------------------------------
+
+// Items of the shell's address in the keyring, whatever schema wrote them.
+int stored_items() {
+  static const SecretSchema any = {
+      "io.talvik.desktop.Credential",
+      SECRET_SCHEMA_DONT_MATCH_NAME,
+      {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
+       {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
+       {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+      0,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+  };
+  GError* error = nullptr;
+  GList* items = secret_password_search_sync(
+      &any, static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK), nullptr,
+      &error, "service", "io.talvik.desktop", "account", "session", nullptr);
+  if (error != nullptr) {
+    ADD_FAILURE() << error->message;
+    g_error_free(error);
+    return -1;
+  }
+  const int count = static_cast<int>(g_list_length(items));
+  g_list_free_full(items, g_object_unref);
+  return count;
+}
+
+TEST_F(ShellModules, SessionTokenIsWrittenReadReplacedAndClearedInTheKeyring) {
+  EXPECT_EQ(call("read_session_token"), kNull);
+  EXPECT_EQ(call("clear_session_token"), kNull) << "clearing nothing succeeds";
+
+  EXPECT_EQ(call("write_session_token", {{"token", "first-token"}}), kNull);
+  EXPECT_EQ(call("read_session_token"), json({{"ok", "first-token"}}));
+  const std::string padded = "  second token \xE2\x9C\x93\t ";
+  EXPECT_EQ(call("write_session_token", {{"token", padded}}), kNull);
+  EXPECT_EQ(call("read_session_token"), json({{"ok", padded}}));
+  EXPECT_EQ(stored_items(), 1);
+
+  EXPECT_EQ(call("clear_session_token"), kNull);
+  EXPECT_EQ(call("clear_session_token"), kNull);
+  EXPECT_EQ(call("read_session_token"), kNull);
+  EXPECT_EQ(stored_items(), 0);
+}
+
+TEST_F(ShellModules, SessionTokenSurvivesARestartOfTheShell) {
+  EXPECT_EQ(call("write_session_token", {{"token", "kept"}}), kNull);
+  driver_.reset();  // the shell ends with its session
+  launch();
+  EXPECT_EQ(call("read_session_token"), json({{"ok", "kept"}}));
+}
+
+// The process that owns the Secret Service name on the session bus.
+std::optional<pid_t> keyring_pid() {
+  GError* error = nullptr;
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+  if (bus == nullptr) {
+    g_clear_error(&error);
+    return std::nullopt;
+  }
+  GVariant* answer = g_dbus_connection_call_sync(
+      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+      "GetConnectionUnixProcessID", g_variant_new("(s)", "org.freedesktop.secrets"),
+      G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
+  g_object_unref(bus);
+  if (answer == nullptr) {
+    g_clear_error(&error);
+    return std::nullopt;
+  }
+  guint32 pid = 0;
+  g_variant_get(answer, "(u)", &pid);
+  g_variant_unref(answer);
+  return static_cast<pid_t>(pid);
+}
+
+TEST_F(ShellModules, KeyringFailureIsAnsweredWithItsTextAndTheShellKeepsRunning) {
+  EXPECT_EQ(call("write_session_token", {{"token", "t"}}), kNull);
+  const auto pid = keyring_pid();
+  ASSERT_TRUE(pid) << "no keyring daemon in this session";
+  // Started for this session by the test harness; ended here by its id.
+  ASSERT_EQ(kill(*pid, SIGKILL), 0);
+  // A daemon started again on demand has its keyring locked, and nobody can unlock it here.
+  const auto answer = call("read_session_token");
+  ASSERT_TRUE(answer.contains("error")) << answer.dump();
+  EXPECT_FALSE(answer["error"].get<std::string>().empty());
+  EXPECT_EQ(call("window:is_maximized"), json({{"ok", false}})) << "the shell still answers";
+}
+
+// ---- theme icon and window background ------------------------------------------------------
+
+TEST_F(ShellModules, ThemeIconTakesAnyThemeText) {
+  for (const char* theme : {"dark", "dark", "Dark", "", "light"}) {
+    EXPECT_EQ(call("set_theme_icon", {{"theme", theme}}), kNull) << '"' << theme << '"';
+  }
+  EXPECT_EQ(
+      call("set_theme_icon"),
+      json({{"error", "invalid args for command set_theme_icon: missing required key theme"}}));
+}
+
+class LaunchBackground : public ShellModules,
+                         public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+ protected:
+  void SetUp() override { launch(GetParam().first); }
+};
+
+TEST_P(LaunchBackground, MainWindowTakesTheLaunchThemesColour) {
+  // On a blank page nothing covers the web view's own background colour.
+  driver_->run_async("location.href = 'about:blank'; arguments[0](true)");
+  ASSERT_TRUE(eventually(
+      [&] { return driver_->run_async("arguments[0](location.href)") == json("about:blank"); }));
+  std::this_thread::sleep_for(500ms);
+  const auto colour = driver_->run_async(
+      "arguments[0]({x: window.screenX + innerWidth / 2, y: window.screenY + innerHeight / 2})");
+  ASSERT_TRUE(colour.contains("x")) << colour.dump();
+  char command[256];
+  std::snprintf(command, sizeof command, "%s pixel %d %d", TALVIK_X_PROBE, colour["x"].get<int>(),
+                colour["y"].get<int>());
+  std::string pixel;
+  if (FILE* probe = popen(command, "r")) {
+    char line[64] = {};
+    if (std::fgets(line, sizeof line, probe) != nullptr) pixel = line;
+    pclose(probe);
+  }
+  EXPECT_EQ(pixel, std::string(GetParam().second) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, LaunchBackground,
+    ::testing::Values(std::pair{"gtk-application-prefer-dark-theme=1", "#0B0D12"},
+                      std::pair{"gtk-application-prefer-dark-theme=0", "#F4F5F7"}),
+    [](const auto& param_info) {
+      return std::string(param_info.param.first).ends_with('1') ? "Dark" : "Light";
+    });
+
+// ---- application menu ----------------------------------------------------------------------
+
+// Activates an item of the menu through the application's exported actions, as the menu
+// bar does.
+bool activate_menu_item(const std::string& id) {
+  GError* error = nullptr;
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+  if (bus == nullptr) {
+    g_clear_error(&error);
+    return false;
+  }
+  GVariantBuilder parameter;
+  g_variant_builder_init(&parameter, G_VARIANT_TYPE("av"));
+  g_variant_builder_add(&parameter, "v", g_variant_new_string(id.c_str()));
+  GVariant* answer = g_dbus_connection_call_sync(
+      bus, "io.talvik.desktop", "/io/talvik/desktop", "org.gtk.Actions", "Activate",
+      g_variant_new("(sava{sv})", "menu-item", &parameter, nullptr), nullptr,
+      G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
+  g_object_unref(bus);
+  if (answer == nullptr) {
+    ADD_FAILURE() << error->message;
+    g_clear_error(&error);
+    return false;
+  }
+  g_variant_unref(answer);
+  return true;
+}
+
+TEST_F(ShellModules, MenuItemsSendTheirActionToThePage) {
+  // One at a time: the page carries each action out, and may reload while doing so ("reload"
+  // itself is therefore left to the unit tests of the payload).
+  const std::pair<const char*, const char*> cases[] = {
+      {"nav:/transactions", R"({"action":"navigate","to":"/transactions"})"},
+      {"nav:/settings/household", R"({"action":"navigate","to":"/settings/household"})"},
+      {"toggle-theme", R"({"action":"toggle-theme"})"},
+      {"nav:", R"({"action":"navigate","to":""})"},
+  };
+  for (const auto& [id, payload] : cases) {
+    wait_for_page();
+    record_events();
+    ASSERT_TRUE(activate_menu_item(id)) << id;
+    EXPECT_TRUE(eventually([&] { return !events("menu").empty(); })) << id;
+    EXPECT_EQ(events("menu"), json::array({{{"event", "menu"}, {"payload", json::parse(payload)}}}))
+        << id;
+  }
+  // Ids without an action send nothing: only the last item's event arrives.
+  wait_for_page();
+  record_events();
+  for (const char* id : {"Reload", "nav", "Toggle-Theme", "nav:/"}) {
+    ASSERT_TRUE(activate_menu_item(id)) << id;
+  }
+  EXPECT_TRUE(eventually([&] { return !events("menu").empty(); }));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(events("menu"),
+            json::parse(R"([{"event":"menu","payload":{"action":"navigate","to":"/"}}])"));
+}
+
+TEST_F(ShellModules, MenuShortcutSendsItsActionToThePage) {
+  record_events();
+  // The pointer and the key presses go to the middle of the window.
+  const auto at = driver_->run_async(
+      "arguments[0]({x: window.screenX + innerWidth / 2, y: window.screenY + innerHeight / 2})");
+  char command[256];
+  std::snprintf(command, sizeof command, "%s ctrl+3 %d %d", TALVIK_X_PROBE, at["x"].get<int>(),
+                at["y"].get<int>());
+  // A loaded machine may map the window late: press again until the shortcut lands.
+  for (int attempt = 0; attempt < 4 && events("menu").empty(); ++attempt) {
+    ASSERT_EQ(std::system(command), 0);
+    eventually([&] { return !events("menu").empty(); }, 3s);
+  }
+  const auto delivered = events("menu");
+  ASSERT_FALSE(delivered.empty());
+  for (const auto& event : delivered) {
+    EXPECT_EQ(
+        event,
+        json::parse(R"({"event":"menu","payload":{"action":"navigate","to":"/transactions"}})"));
+  }
+}
+
+// ---- bank-link window ----------------------------------------------------------------------
+
+// The loopback pages of link_pages.js, started for one test and ended with it.
+class LinkPages {
+ public:
+  LinkPages() {
+    int out[2], in[2];
+    if (pipe(out) != 0 || pipe(in) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      dup2(in[0], STDIN_FILENO);
+      close(out[0]);
+      close(in[1]);
+      execl(TALVIK_NODE, TALVIK_NODE, TALVIK_LINK_PAGES, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    close(in[0]);
+    stdin_ = in[1];
+    char line[16] = {};
+    if (read(out[0], line, sizeof line - 1) > 0) port_ = std::atoi(line);
+    close(out[0]);
+  }
+  ~LinkPages() {
+    if (stdin_ >= 0) close(stdin_);  // the server ends when its input does
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  LinkPages(const LinkPages&) = delete;
+  LinkPages& operator=(const LinkPages&) = delete;
+
+  [[nodiscard]] std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+  // Every path (with query) asked for so far.
+  [[nodiscard]] json hits() const {
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::string body;
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url("/hits").c_str());
+    curl_easy_setopt(
+        curl.get(), CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t n, void* out) {
+          static_cast<std::string*>(out)->append(data, size * n);
+          return size * n;
+        });
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    if (curl_easy_perform(curl.get()) != CURLE_OK) return json::array();
+    return json::parse(body, nullptr, false);
+  }
+
+  [[nodiscard]] bool was_asked_for(const std::string& prefix) const {
+    for (const auto& hit : hits()) {
+      if (hit.get<std::string>().starts_with(prefix)) return true;
+    }
+    return false;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int stdin_ = -1;
+  int port_ = 0;
+};
+
+const json kComplete = {{"event", "plaid-link-complete"}, {"payload", nullptr}};
+const json kClosed = {{"event", "plaid-link-closed"}, {"payload", nullptr}};
+
+TEST_F(ShellModules, FinishedLinkFlowSendsCompleteThenClosed) {
+  LinkPages pages;
+  record_events();
+  EXPECT_EQ(call("close_link_window"), kNull) << "nothing to close";
+  EXPECT_EQ(call("open_link_window", {{"url", pages.url("/finish")}}), kNull);
+  EXPECT_TRUE(eventually([&] { return events("plaid-").size() >= 2; }));
+  EXPECT_EQ(events("plaid-"), json::array({kComplete, kClosed}));
+  EXPECT_TRUE(pages.was_asked_for("/finish"));
+  EXPECT_FALSE(pages.was_asked_for("/plaid/complete")) << "the finish address never loads";
+}
+
+TEST_F(ShellModules, SecondLinkWindowReplacesTheFirst) {
+  LinkPages pages;
+  record_events();
+  EXPECT_EQ(call("open_link_window", {{"url", pages.url("/stay?first")}}), kNull);
+  ASSERT_TRUE(eventually([&] { return pages.was_asked_for("/stay?first"); }));
+  EXPECT_EQ(call("open_link_window", {{"url", pages.url("/stay?second")}}), kNull);
+  EXPECT_TRUE(eventually([&] { return pages.was_asked_for("/stay?second"); }));
+  EXPECT_EQ(events("plaid-"), json::array({kClosed})) << "the first window went";
+  EXPECT_EQ(call("close_link_window"), kNull);
+  EXPECT_TRUE(eventually([&] { return events("plaid-").size() >= 2; }));
+  EXPECT_EQ(events("plaid-"), json::array({kClosed, kClosed}));
+}
+
+TEST_F(ShellModules, LinkWindowOpensOnlyWebAddressesAndItsPageIsRefusedCommands) {
+  LinkPages pages;
+  EXPECT_EQ(call("open_link_window", {{"url", "file:///etc/passwd"}}),
+            json({{"error", "the bank-link window opens only https addresses"}}));
+  EXPECT_EQ(call("open_link_window", {{"url", "127.0.0.1/call"}}),
+            json({{"error", "relative URL without a base"}}));
+  EXPECT_EQ(call("open_link_window", {{"url", pages.url("/call")}}), kNull);
+  EXPECT_TRUE(eventually([&] { return pages.was_asked_for("/report"); }));
+  EXPECT_TRUE(
+      pages.was_asked_for("/report?text=Command%20read_session_token%20not%20allowed%20by%20ACL"))
+      << pages.hits().dump();
+  EXPECT_EQ(call("close_link_window"), kNull);
+}
+
+}  // namespace
+}  // namespace talvik::testing
