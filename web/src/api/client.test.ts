@@ -187,6 +187,7 @@ describe("authPost", () => {
   test.each([
     [429, "", "Something went wrong (429)", null],
     [400, '{"message":null,"code":"X"}', "Something went wrong (400)", "X"],
+    [401, '{"message":"  "}', "Something went wrong (401)", null],
     [
       403,
       '{"message":"Confirm it","code":"EMAIL_NOT_VERIFIED"}',

@@ -122,6 +122,12 @@ function bodyMessage(body: unknown): string | null {
   return null;
 }
 
+/** A message worth an alert line: blanks alone would leave the line looking empty. */
+function visibleMessage(body: unknown): string | null {
+  const message = bodyMessage(body);
+  return message?.trim() ? message : null;
+}
+
 function bodyCode(body: unknown): string | null {
   if (typeof body !== "object" || body === null || !("code" in body)) return null;
   return typeof body.code === "string" ? body.code : null;
@@ -189,7 +195,7 @@ export async function authPost<T = Record<string, unknown>>(
   if (response.ok) return data as T;
   // An empty alert line helps nobody: fall back to a text that names the status.
   throw new AuthError(
-    bodyMessage(data) ?? `Something went wrong (${response.status})`,
+    visibleMessage(data) ?? `Something went wrong (${response.status})`,
     bodyCode(data),
   );
 }

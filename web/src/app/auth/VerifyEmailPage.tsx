@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useSearchParams } from "react-router";
 import { apiUrl } from "../../api/client";
 import { authInit } from "../../api/session";
@@ -14,18 +14,17 @@ export function VerifyEmailPage() {
   const token = params.get("token");
   const [state, setState] = useState<VerifyState>(token ? "working" : "done");
 
+  // The link works once, so the request must go out once even when the effect runs twice.
+  const sentFor = useRef<string | null>(null);
   useEffect(() => {
-    if (!token) return;
-    let current = true;
+    if (!token || sentFor.current === token) return;
+    sentFor.current = token;
     window
       .fetch(apiUrl(`/api/auth/verify-email?token=${encodeURIComponent(token)}`), authInit())
       .then(
-        (response) => current && setState(response.ok ? "done" : "failed"),
-        () => current && setState("failed"),
+        (response) => setState(response.ok ? "done" : "failed"),
+        () => setState("failed"),
       );
-    return () => {
-      current = false;
-    };
   }, [token]);
 
   switch (state) {

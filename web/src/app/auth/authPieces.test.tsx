@@ -88,6 +88,9 @@ describe("useEmailTaken", () => {
     expect(screen.getByText("taken")).toBeInTheDocument();
     rerender(<Probe email="a@b.comx" />);
     expect(screen.getByText("free")).toBeInTheDocument();
+    // an address answered earlier is asked again, not taken from the old answer
+    rerender(<Probe email="a@b.com" />);
+    expect(screen.getByText("free")).toBeInTheDocument();
   });
 
   test("a failed answer leaves it false", async () => {

@@ -4,10 +4,14 @@ import { authInit } from "../../api/session";
 
 export const emailPattern = /.+@.+\..+/;
 
+const unknown = { email: "", taken: false };
+
 /** Whether an account already uses the address, asked 500 ms after the last change. */
 export function useEmailTaken(email: string): boolean {
-  const [taken, setTaken] = useState({ email: "", taken: false });
+  const [taken, setTaken] = useState(unknown);
   useEffect(() => {
+    // An earlier answer for this same address may be out of date.
+    setTaken(unknown);
     if (!emailPattern.test(email)) return;
     const controller = new AbortController();
     const timer = setTimeout(async () => {
