@@ -172,7 +172,8 @@ TEST_F(ShellModules, KeyringFailureIsAnsweredWithItsTextAndTheShellKeepsRunning)
   ASSERT_TRUE(pid) << "no keyring daemon in this session";
   // Started for this session by the test harness; ended here by its id.
   ASSERT_EQ(kill(*pid, SIGKILL), 0);
-  // A daemon started again on demand has its keyring locked, and nobody can unlock it here.
+  // The store's connection names the daemon that has gone: every call now fails with the
+  // store's own text.
   const auto answer = call("read_session_token");
   ASSERT_TRUE(answer.contains("error")) << answer.dump();
   EXPECT_FALSE(answer["error"].get<std::string>().empty());
