@@ -30,3 +30,29 @@ test("unreachable at start: offline, then the probe's answer runs the full check
   expect(result.current.status).toBe("in");
   expect(result.current.user).toMatchObject({ id: "u1", impersonatedBy: null });
 });
+
+test("signed in, a focus runs one quiet check, which signs out a user who is gone; signed out, focus asks nothing", async () => {
+  vi.useFakeTimers();
+  let answer: unknown = { user: { id: "u1", name: "Ann" }, session: {} };
+  const fetchMock = vi.fn<typeof fetch>(async () => Response.json(answer));
+  vi.stubGlobal("fetch", fetchMock);
+  const { result } = renderHook(() => useSession());
+  await act(() => vi.advanceTimersByTimeAsync(0));
+  expect(result.current.status).toBe("in");
+  const asked = fetchMock.mock.calls.length;
+
+  answer = null;
+  const focus = async (afterMs: number) => {
+    await act(async () => {
+      await vi.advanceTimersByTimeAsync(afterMs);
+      window.dispatchEvent(new Event("focus"));
+      await vi.advanceTimersByTimeAsync(0);
+    });
+  };
+  await focus(0);
+  await focus(500);
+  expect(fetchMock).toHaveBeenCalledTimes(asked + 1);
+  expect(result.current).toMatchObject({ status: "out", user: null });
+  await focus(2000);
+  expect(fetchMock).toHaveBeenCalledTimes(asked + 1);
+});
