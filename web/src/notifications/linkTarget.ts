@@ -3,11 +3,23 @@
 
 export type LinkTarget = { kind: "app"; path: string } | { kind: "web"; url: string };
 
+// Stands in for the interface's own origin while an in-app path is resolved.
+const appBase = "http://talvik.invalid";
+
 export function linkTarget(href: string | null | undefined): LinkTarget | null {
   if (!href) return null;
-  // "//host" and "/\host" would leave the interface for another origin.
   if (href.startsWith("/")) {
-    return href.startsWith("//") || href.startsWith("/\\") ? null : { kind: "app", path: href };
+    // Addresses lose tabs and line breaks and read "\" as "/", so "//host", "/\host" and
+    // "/<tab>/host" all name another origin: resolve the path before trusting it.
+    let url: URL;
+    try {
+      url = new URL(href, appBase);
+    } catch {
+      return null;
+    }
+    return url.origin === appBase
+      ? { kind: "app", path: `${url.pathname}${url.search}${url.hash}` }
+      : null;
   }
   try {
     const url = new URL(href);
