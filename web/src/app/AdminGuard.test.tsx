@@ -25,7 +25,7 @@ test.each([
     "Set up two-factor authentication",
     "/settings/profile",
   ],
-])("%s gets %j", (_, user, title, link, href) => {
+])("%s is turned away", (_, user, title, link, href) => {
   render(
     <MemoryRouter>
       <AdminGuard user={user}>console</AdminGuard>

@@ -18,16 +18,22 @@ export function isMaximized(): Promise<boolean> {
 }
 
 /** After every resize of the window, calls back with whether it is maximised. */
-export function onMaximizedChange(callback: (maximized: boolean) => void): Promise<Unlisten> {
-  // Resizes come in bursts; only the answer to the latest question counts.
+export async function onMaximizedChange(callback: (maximized: boolean) => void): Promise<Unlisten> {
+  // Resizes come in bursts; only the answer to the latest question counts, and
+  // none once the listener has stopped.
   let latest = 0;
-  return currentWindow.onResized(() => {
+  let stopped = false;
+  const stopResized = await currentWindow.onResized(() => {
     const asked = ++latest;
     currentWindow.isMaximized().then(
       (maximized) => {
-        if (asked === latest) callback(maximized);
+        if (!stopped && asked === latest) callback(maximized);
       },
       () => {},
     );
   });
+  return () => {
+    stopped = true;
+    stopResized();
+  };
 }
