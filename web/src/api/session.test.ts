@@ -98,12 +98,20 @@ describe("checkSession", () => {
     }
   });
 
-  test("a check overtaken by a sign-in neither clears the new token nor counts", async () => {
+  test.each([
+    ["no user", () => Response.json(null)],
+    [
+      "the old session's token",
+      () => Response.json(null, { headers: { "set-auth-token": "old" } }),
+    ],
+    ["a server error", () => new Response(null, { status: 503 })],
+    ["a body that is not JSON", () => new Response("<html>")],
+  ])("a check overtaken by a sign-in ignores an answer of %s", async (_, answer) => {
     let release: (r: Response) => void = () => {};
     fetchMock.mockReturnValueOnce(new Promise((resolve) => (release = resolve)));
     const check = checkSession();
     await setSessionToken("signed-in");
-    release(Response.json(null));
+    release(answer());
     expect(await check).toEqual({ user: null, stale: true });
     expect(getSessionToken()).toBe("signed-in");
   });

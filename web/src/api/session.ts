@@ -120,13 +120,14 @@ export type SessionAnswer = {
 export async function checkSession(): Promise<SessionAnswer> {
   const startedAt = tokenGeneration;
   const response = await apiFetch("/api/auth/get-session", authInit(), sessionTimeoutMs);
+  // The answer speaks for the token that was sent; whatever it says or brings, a newer one stands.
+  if (tokenGeneration !== startedAt) return { user: null, stale: true };
   if (countsAsUnreachable(response.status)) throw new OfflineError();
-  const overtaken = tokenGeneration !== startedAt;
   await captureAuthHeaders(response);
   const own = tokenGeneration;
   const body: unknown = response.ok ? JSON.parse(await response.text()) : null;
   const user = parseUser(body);
-  const stale = overtaken || tokenGeneration !== own;
+  const stale = tokenGeneration !== own;
   if (!user && bearerToken && !stale) void clearSessionToken();
   return { user, stale };
 }
