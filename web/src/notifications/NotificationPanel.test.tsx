@@ -34,7 +34,9 @@ test("Tab and Shift+Tab cycle inside the panel; closing returns the focus to the
 
   const close = screen.getByRole("button", { name: "Close" });
   const openLink = screen.getByRole("link", { name: "Open link" });
-  openLink.focus();
+  // From the dialog itself, Shift+Tab stays inside rather than reaching the page behind.
+  fireEvent.keyDown(document, { key: "Tab", shiftKey: true });
+  expect(openLink).toHaveFocus();
   fireEvent.keyDown(document, { key: "Tab" });
   expect(close).toHaveFocus();
   fireEvent.keyDown(document, { key: "Tab", shiftKey: true });

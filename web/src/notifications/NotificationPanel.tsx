@@ -41,10 +41,12 @@ export function NotificationPanel({
       const first = focusable[0];
       const last = focusable.at(-1);
       if (!first || !last) return;
-      if (event.shiftKey && document.activeElement === first) {
+      // The dialog itself (focused on opening) counts as before the first element.
+      const at = focusable.findIndex((element) => element === document.activeElement);
+      if (event.shiftKey && at <= 0) {
         event.preventDefault();
         last.focus();
-      } else if (!event.shiftKey && document.activeElement === last) {
+      } else if (!event.shiftKey && (at === -1 || document.activeElement === last)) {
         event.preventDefault();
         first.focus();
       }
