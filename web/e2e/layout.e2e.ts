@@ -174,18 +174,25 @@ test("a user without a household sees only the notice, and can sign out", async 
   await page.waitForURL(`${appOrigin}/login`);
 });
 
-test("sign-out returns to sign-in and forgets the token even when the service fails", async () => {
-  await page.addInitScript(fakeShell);
-  await signInAs("owner@talvik.test");
-  expect(await page.evaluate(() => sessionStorage.getItem("shell-token"))).not.toBeNull();
-  await hook("fail-next", { path: "/api/auth/sign-out", status: 500 });
-  await page.getByRole("button", { name: "Account menu" }).click();
-  await page.getByRole("menuitem", { name: "Sign out" }).click();
-  await page.waitForURL(`${appOrigin}/login`);
-  expect(await page.evaluate(() => sessionStorage.getItem("shell-token"))).toBeNull();
-  await page.goto(`${appOrigin}/budgets`);
-  await page.waitForURL(`${appOrigin}/login`);
-});
+test.each([
+  ["answers with a failure", () => hook("fail-next", { path: "/api/auth/sign-out", status: 500 })],
+  ["cannot be reached", () => page.route(`${standInOrigin}/api/**`, (route) => route.abort())],
+])(
+  "sign-out returns to sign-in and forgets the token when the service %s",
+  async (_label, breakService) => {
+    await page.addInitScript(fakeShell);
+    await signInAs("owner@talvik.test");
+    expect(await page.evaluate(() => sessionStorage.getItem("shell-token"))).not.toBeNull();
+    await breakService();
+    await page.getByRole("button", { name: "Account menu" }).click();
+    await page.getByRole("menuitem", { name: "Sign out" }).click();
+    await page.waitForURL(`${appOrigin}/login`);
+    expect(await page.evaluate(() => sessionStorage.getItem("shell-token"))).toBeNull();
+    await page.unrouteAll();
+    await page.goto(`${appOrigin}/budgets`);
+    await page.waitForURL(`${appOrigin}/login`);
+  },
+);
 
 test("the application menu navigates inside the page, reloads it, and toggles the theme", async () => {
   await page.addInitScript(fakeShell);

@@ -1,6 +1,6 @@
 import { Menu, X } from "lucide-react";
 import { type ReactNode, useCallback, useEffect, useRef, useState } from "react";
-import { useLocation } from "react-router";
+import { useLocation, useNavigate } from "react-router";
 import type { User } from "../../api/session";
 import { LogoMark } from "../../ui/LogoMark";
 import { useHousehold } from "../household/HouseholdProvider";
@@ -37,7 +37,12 @@ export function AppLayout({
   const [navOpen, setNavOpen] = useState(false);
   const toggle = useRef<HTMLButtonElement>(null);
   const { pathname } = useLocation();
-  const runSignOut = useCallback(() => signOut(onSignOut), [onSignOut]);
+  const navigate = useNavigate();
+  const runSignOut = useCallback(async () => {
+    await signOut(onSignOut);
+    // Through an outage the session check keeps the app open; the sign-in page shows regardless.
+    await navigate("/login", { replace: true });
+  }, [onSignOut, navigate]);
 
   // The narrow navigation closes whenever the page changes.
   // biome-ignore lint/correctness/useExhaustiveDependencies: runs on each change of location
