@@ -1,5 +1,6 @@
 #include "src/updater.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,14 @@ using platform::update::UpdateService;
 
 platform::Result<UpdateService> service_for(const Handle& handle) {
   return UpdateService::create(handle.settings, handle.environment);
+}
+
+// The error may quote the manifest (a version, a URL); its control characters must not
+// split the one stderr line or forge another.
+std::string one_line(std::string text) {
+  std::ranges::replace_if(
+      text, [](unsigned char c) { return c < 0x20 || c == 0x7f; }, ' ');
+  return text;
 }
 
 }  // namespace
@@ -30,7 +39,7 @@ void run(const Handle& handle) {
       handle.log_error("pending update lock poisoned");
       return;
     }
-    if (!attempt) handle.log_error("update check failed: " + attempt.error().message);
+    if (!attempt) handle.log_error("update check failed: " + one_line(attempt.error().message));
     if (!handle.sleep(UPDATE_CHECK_INTERVAL)) return;
   }
 }

@@ -192,6 +192,9 @@ TEST_F(UpdateFlowTest, FailedAttemptsWriteOneLineAndKeepNothing) {
        "SSL certificate problem"},
       {"manifest not JSON", [&](Handle&) { write_file(root_ / "latest.json", "<html>"); },
        "the update manifest is not a JSON object"},
+      {"manifest version with a line break in it",
+       [&](Handle&) { write_file(root_ / "latest.json", R"({"version": "0.3.0\nforged: line"})"); },
+       "invalid version \"0.3.0 forged: line\""},
   };
   for (const auto& c : cases) {
     publish("0.2.0", "current");
