@@ -34,10 +34,21 @@ struct GFreeDeleter {
   void operator()(gchar* p) const { g_free(p); }
 };
 
+// Invalid UTF-8 becomes U+FFFD; everything else, NUL included, passes unchanged.
+// g_utf8_make_valid would also replace NUL, so it only sees the runs between them.
 std::string make_valid_utf8(std::string_view bytes) {
-  const std::unique_ptr<gchar, GFreeDeleter> valid(
-      g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size())));
-  return valid ? std::string(valid.get()) : std::string();
+  std::string out;
+  out.reserve(bytes.size());
+  for (;;) {
+    const auto nul = bytes.find('\0');
+    const auto run = bytes.substr(0, nul);
+    const std::unique_ptr<gchar, GFreeDeleter> valid(
+        g_utf8_make_valid(run.data(), static_cast<gssize>(run.size())));
+    if (valid) out += valid.get();
+    if (nul == std::string_view::npos) return out;
+    out += '\0';
+    bytes.remove_prefix(nul + 1);
+  }
 }
 
 int hex_value(char c) {
@@ -64,7 +75,6 @@ std::string percent_decode_path(std::string_view path) {
     }
     bytes.push_back(path[i]);
   }
-  // g_utf8_make_valid stops at NUL when given -1 only; with a length it keeps embedded NULs.
   return make_valid_utf8(bytes);
 }
 

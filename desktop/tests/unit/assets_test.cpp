@@ -28,7 +28,7 @@ class AssetServing : public ::testing::Test {
         {"index.html", "<!doctype html><title>Talvik</title>"},
         {"about.html", "<p>about</p>"},
         {"docs/index.html", "<p>docs</p>"},
-        {"bad.html", "caf\xE9"},
+        {"bad.html", std::string("caf\xE9\0!", 6)},
         {"assets/index-abc.js", "console.log(1)"},
         {"assets/theme-x.js", ""},
         {"assets/index-abc.css", "body{}"},
@@ -107,8 +107,8 @@ TEST_F(AssetServing, DecompressesTheStoredBytes) {
   EXPECT_EQ(serve_asset(*table_, "/assets/index-abc.js")->body, "console.log(1)");
   EXPECT_EQ(serve_asset(*table_, "/favicon.ico")->body, kIco);
   EXPECT_EQ(serve_asset(*table_, "/assets/theme-x.js")->body, "");
-  // Pages are passed as UTF-8 with invalid bytes replaced.
-  EXPECT_EQ(serve_asset(*table_, "/bad.html")->body, "caf\xEF\xBF\xBD");
+  // Pages are passed as UTF-8 with invalid bytes replaced; a NUL is valid and stays.
+  EXPECT_EQ(serve_asset(*table_, "/bad.html")->body, std::string("caf\xEF\xBF\xBD\0!", 8));
 }
 
 TEST_F(AssetServing, ScriptHashesAreSortedSha256SourcesOfEveryScript) {
@@ -142,9 +142,7 @@ TEST(AssetTableLookup, PercentDecoding) {
   EXPECT_EQ(percent_decode_path("/a%20b%2f"), "/a b/");
   EXPECT_EQ(percent_decode_path("/%zz%4"), "/%zz%4");
   EXPECT_EQ(percent_decode_path("/%FF"), "/\xEF\xBF\xBD");
-  EXPECT_EQ(percent_decode_path("/a%00b"),
-            "/a\xEF\xBF\xBD"
-            "b");
+  EXPECT_EQ(percent_decode_path("/a%00b"), std::string("/a\0b", 4));
 }
 
 // The table generated from the built interface decodes to files whose scripts match its list.
