@@ -6,7 +6,7 @@
 set(TALVIK_UPDATE_ENDPOINT "https://download.talvik.app/latest.json" CACHE STRING
     "HTTPS URL of the update manifest (path /latest.json)")
 set(TALVIK_UPDATE_PUBKEY
-    "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgMUI0QUIzM0U4RTE5QzkzClJXU1RuT0hvTTZ1MEFiR0hZUGF3bmgxWXJHRU9rTmtRTXlxWjRrVlB6VzVMOGxrWFF0RWhaVnJtCg=="
+    "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgMDFCNEFCMzNFOEUxOUM5MwpSV1NUbk9Ib002dTBBYkdIWVBhd25oMVlyR0VPa05rUU15cVo0a1ZQelc1TDhsa1hRdEVoWlZybQo="
     CACHE STRING "Update-signature public key: Base64 of the two-line Minisign public key text")
 if(NOT TALVIK_UPDATE_ENDPOINT MATCHES "^https://")
   message(FATAL_ERROR "TALVIK_UPDATE_ENDPOINT must be an https:// URL")

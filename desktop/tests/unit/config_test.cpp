@@ -3,6 +3,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace talvik::config {
@@ -81,7 +82,21 @@ TEST(AppContext, PluginSettings) {
   EXPECT_TRUE(text.starts_with("untrusted comment: ")) << text;
   const auto newline = text.find('\n');
   ASSERT_NE(newline, std::string::npos);
-  EXPECT_TRUE(text.substr(newline + 1).starts_with("RW")) << text;
+  const std::string key_line = text.substr(newline + 1);
+  EXPECT_TRUE(key_line.starts_with("RW")) << text;
+  // The comment names the key id as Minisign writes it: 16 upper-case hex digits of the id
+  // stored (little-endian) after the two signature-algorithm bytes of the key line.
+  gsize key_length = 0;
+  const std::unique_ptr<guchar, decltype(&g_free)> key(
+      g_base64_decode(key_line.substr(0, key_line.find('\n')).c_str(), &key_length), &g_free);
+  ASSERT_EQ(key_length, 42u);
+  std::string key_id;
+  for (int i = 9; i >= 2; --i) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02X", key.get()[i]);
+    key_id += hex;
+  }
+  EXPECT_EQ(text.substr(0, newline), "untrusted comment: minisign public key " + key_id);
 }
 
 TEST(AppContext, DefaultWindowIconIsTheMarkOnTheWindowColour) {
