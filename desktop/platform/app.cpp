@@ -38,9 +38,9 @@ void Reply::resolve(nlohmann::json value) const {
   deliver(state_, [state = state_, value = std::move(value)] {
     if (state->answered.exchange(true)) return;
     const auto text = value.dump();
-    JSCValue* js = jsc_value_new_from_json(state->context.get(), text.c_str());
-    webkit_script_message_reply_return_value(state->reply, js);
-    g_object_unref(js);
+    const auto js =
+        GObjectPtr<JSCValue>::adopt(jsc_value_new_from_json(state->context.get(), text.c_str()));
+    webkit_script_message_reply_return_value(state->reply, js.get());
   });
 }
 
@@ -90,11 +90,9 @@ GObjectPtr<GdkPixbuf> pixbuf_of(const Image& image) {
       image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
     return {};
   }
-  GBytes* bytes = g_bytes_new(image.rgba.data(), image.rgba.size());
-  auto pixbuf = GObjectPtr<GdkPixbuf>::adopt(gdk_pixbuf_new_from_bytes(
-      bytes, GDK_COLORSPACE_RGB, TRUE, 8, image.width, image.height, image.width * 4));
-  g_bytes_unref(bytes);
-  return pixbuf;
+  const GBytesPtr bytes(g_bytes_new(image.rgba.data(), image.rgba.size()));
+  return GObjectPtr<GdkPixbuf>::adopt(gdk_pixbuf_new_from_bytes(
+      bytes.get(), GDK_COLORSPACE_RGB, TRUE, 8, image.width, image.height, image.width * 4));
 }
 
 // ---- App: windows --------------------------------------------------------------------------

@@ -184,11 +184,11 @@ Result<void> App::Impl::create_window(WindowOptions options) {
   webkit_user_content_manager_register_script_message_handler_with_reply(
       entry->content.get(), std::string(kChannelName).c_str(), nullptr);
   const auto key_script = run_key_script(run_key);
-  WebKitUserScript* script =
+  const std::unique_ptr<WebKitUserScript, decltype(&webkit_user_script_unref)> script(
       webkit_user_script_new(key_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-  webkit_user_content_manager_add_script(entry->content.get(), script);
-  webkit_user_script_unref(script);
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
+      webkit_user_script_unref);
+  webkit_user_content_manager_add_script(entry->content.get(), script.get());
 
   gboolean automated = FALSE;
 #ifdef TALVIK_TEST_BUILD
@@ -241,17 +241,16 @@ void App::Impl::serve(WebKitURISchemeRequest* request) {
     asset = settings.assets(path);
   }
   if (!asset) {
-    GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", uri);
-    webkit_uri_scheme_request_finish_error(request, error);
-    g_error_free(error);
+    const GErrorPtr error(g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", uri));
+    webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
   const auto size = static_cast<gint64>(asset->body.size());
   auto* body = new std::string(std::move(asset->body));
   GBytes* bytes = g_bytes_new_with_free_func(
       body->data(), body->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, body);
+  const GBytesPtr owned_bytes(bytes);
   auto stream = GObjectPtr<GInputStream>::adopt(g_memory_input_stream_new_from_bytes(bytes));
-  g_bytes_unref(bytes);
   auto response = GObjectPtr<WebKitURISchemeResponse>::adopt(
       webkit_uri_scheme_response_new(stream.get(), size));
   webkit_uri_scheme_response_set_content_type(response.get(), asset->content_type.c_str());
