@@ -1,8 +1,10 @@
 #include "src/link_window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -20,8 +22,12 @@ constexpr auto kReplaceWait = 3s;
 constexpr auto kReplacePoll = 20ms;
 
 #ifdef TALVIK_TEST_BUILD
+// The parser has already turned any IPv4 form into dotted decimal, so a host of digits and
+// dots starting with 127 is an address of the loopback block, never a domain like 127.x.com.
 bool is_loopback(const std::string& host) {
-  return host == "localhost" || host.starts_with("127.") || host == "[::1]";
+  const bool ipv4 =
+      std::ranges::all_of(host, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+  return host == "localhost" || host == "[::1]" || (ipv4 && host.starts_with("127."));
 }
 #endif
 
@@ -70,15 +76,30 @@ platform::WindowOptions window_options(const platform::App& app, std::string url
   return options;
 }
 
-// Runs `work` on the main thread and waits for its result.
+// Runs `work` on the main thread and waits for its result. `work` must own what it uses: a
+// caller that gave up waiting has returned, and the work it queued is then skipped, so a
+// window is never built after its command was answered with an error.
 template <typename T>
 platform::Result<T> on_main(std::function<platform::Result<T>()> work) {
   if (platform::on_main_thread()) return work();
-  auto promise = std::make_shared<std::promise<platform::Result<T>>>();
-  auto future = promise->get_future();
-  platform::run_on_main([promise, work = std::move(work)] { promise->set_value(work()); });
+  struct Call {
+    std::mutex mutex;
+    bool abandoned = false;
+    std::promise<platform::Result<T>> promise;
+  };
+  auto call = std::make_shared<Call>();
+  auto future = call->promise.get_future();
+  platform::run_on_main([call, work = std::move(work)] {
+    const std::lock_guard lock(call->mutex);
+    if (!call->abandoned) call->promise.set_value(work());
+  });
   if (future.wait_for(10s) != std::future_status::ready) {
-    return platform::fail("the application is not running");
+    const std::lock_guard lock(call->mutex);
+    // The work may have finished while the lock was taken: its answer then stands.
+    if (future.wait_for(0s) != std::future_status::ready) {
+      call->abandoned = true;
+      return platform::fail("the application is not running");
+    }
   }
   return future.get();
 }
@@ -122,9 +143,9 @@ platform::Result<void> open_link_window(const platform::App& app, std::string_vi
     // On the main thread the old window cannot go while we wait: try once.
     const bool last_try =
         platform::on_main_thread() || std::chrono::steady_clock::now() >= deadline;
-    auto built = on_main<bool>([&]() -> platform::Result<bool> {
+    auto built = on_main<bool>([app, last_try, href = address->href()]() -> platform::Result<bool> {
       if (!last_try && app.has_window(kLabel)) return false;
-      if (auto made = app.create_window(window_options(app, address->href())); !made) {
+      if (auto made = app.create_window(window_options(app, href)); !made) {
         return std::unexpected(made.error());
       }
       return true;

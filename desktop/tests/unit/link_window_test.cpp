@@ -30,8 +30,10 @@ TEST(CheckedAddress, OpensOnlyWebPages) {
   EXPECT_TRUE(checked_address("https://cdn.plaid.com/link/v2/stable/link.html?token=1"));
   EXPECT_TRUE(checked_address("http://127.0.0.1:4010/plaid/link"));  // test builds only
   EXPECT_TRUE(checked_address("http://localhost:4010/plaid/link"));
-  const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "http://example.com/",
-                           "ftp://example.com/", "talvik://localhost/", "data:text/html,x"};
+  const char* refused[] = {"file:///etc/passwd",       "javascript:alert(1)",
+                           "http://example.com/",      "ftp://example.com/",
+                           "talvik://localhost/",      "data:text/html,x",
+                           "http://127.evil.example/", "http://127.0.0.1.evil.example/"};
   for (const char* url : refused) {
     auto checked = checked_address(url);
     ASSERT_FALSE(checked) << url;
