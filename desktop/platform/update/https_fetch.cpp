@@ -40,11 +40,12 @@ void ensure_curl() {
 
 Result<std::vector<std::uint8_t>> https_get(const std::string& url, const FetchOptions& options) {
   ensure_curl();
+  // Declared before the handle: curl may use both until curl_easy_cleanup.
+  Sink sink{.body = {}, .max_bytes = options.max_bytes, .too_large = false};
+  char error[CURL_ERROR_SIZE] = {};
   CurlEasy curl(curl_easy_init());
   if (!curl) return fail("could not start a download");
 
-  Sink sink{.body = {}, .max_bytes = options.max_bytes, .too_large = false};
-  char error[CURL_ERROR_SIZE] = {};
   CURL* h = curl.get();
   curl_easy_setopt(h, CURLOPT_URL, url.c_str());
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -126,14 +127,16 @@ TEST_F(UpdateFlowTest, SameOrOlderVersionAnnouncesNothingAndWaitsADay) {
 
 TEST_F(UpdateFlowTest, NewerSignedPackageIsAnnouncedOnceAndKept) {
   publish("0.3.0", "new program");
-  std::promise<void> announced;
+  // Shared with the task's thread, which may still be inside set_value when the test ends.
+  auto announced = std::make_shared<std::promise<void>>();
+  auto done = announced->get_future();
   Handle h = handle();
-  h.emit = [&, emit = h.emit](std::string_view event, const nlohmann::json& payload) {
+  h.emit = [announced, emit = h.emit](std::string_view event, const nlohmann::json& payload) {
     emit(event, payload);
-    announced.set_value();
+    announced->set_value();
   };
   spawn(h);
-  ASSERT_EQ(announced.get_future().wait_for(60s), std::future_status::ready);
+  ASSERT_EQ(done.wait_for(60s), std::future_status::ready);
 
   std::lock_guard lock(mutex_);
   ASSERT_EQ(events_.size(), 1u);
