@@ -184,9 +184,16 @@ Result<void> App::Impl::create_window(WindowOptions options) {
   webkit_user_content_manager_register_script_message_handler_with_reply(
       entry->content.get(), std::string(kChannelName).c_str(), nullptr);
   const auto key_script = run_key_script(run_key);
+  // Only pages of the local origin get the key: a remote page (the bank-link window) has no
+  // use for it and must not learn a secret that a frame inside the main page could replay.
+  const std::string internal_pages =
+      format("{}://{}/*", settings.internal_scheme, settings.internal_host);
+  const std::string dev_pages = settings.dev_server_origin.value_or(std::string()) + "/*";
+  const char* key_pages[] = {internal_pages.c_str(),
+                             settings.dev_server_origin ? dev_pages.c_str() : nullptr, nullptr};
   const std::unique_ptr<WebKitUserScript, decltype(&webkit_user_script_unref)> script(
       webkit_user_script_new(key_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, key_pages, nullptr),
       webkit_user_script_unref);
   webkit_user_content_manager_add_script(entry->content.get(), script.get());
 

@@ -116,6 +116,14 @@ TEST_F(Shell, RefusesCallsWithoutTheRunKeyAsFromAForeignSubFrame) {
             json({{"key", nullptr}, {"error", "Command window:minimize not allowed by ACL"}}));
 }
 
+TEST_F(Shell, PagesOfOtherOriginsGetNoKeyAndNoCommands) {
+  driver_.navigate("data:text/html,<title>elsewhere</title>");
+  EXPECT_EQ(driver_.run_async("arguments[0]([document.title, typeof window.__TALVIK_IPC__])"),
+            json::parse(R"(["elsewhere", "undefined"])"));
+  EXPECT_EQ(call("read_session_token"),
+            json({{"error", "Command read_session_token not allowed by ACL"}}));
+}
+
 TEST_F(Shell, SecondLaunchExitsAndBringsTheMainWindowForward) {
   EXPECT_EQ(call("window:minimize"), json({{"ok", nullptr}}));
   EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY}, 20s), 0);

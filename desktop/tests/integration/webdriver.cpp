@@ -139,6 +139,11 @@ nlohmann::json WebDriverSession::url() {
   return request("GET", "/session/" + session_ + "/url", nullptr).value("value", nlohmann::json());
 }
 
+void WebDriverSession::navigate(const std::string& address) {
+  const nlohmann::json body = {{"url", address}};
+  request("POST", "/session/" + session_ + "/url", &body);
+}
+
 std::string channel_call_script(const std::string& cmd, const nlohmann::json& args) {
   const nlohmann::json call = {{"cmd", cmd}, {"args", args}};
   return "const done = arguments[arguments.length - 1];"

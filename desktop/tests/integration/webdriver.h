@@ -27,6 +27,7 @@ class WebDriverSession {
   // Runs an async script (the last argument is the callback) and answers its value.
   nlohmann::json run_async(const std::string& script);
   nlohmann::json url();
+  void navigate(const std::string& address);
 
  private:
   nlohmann::json request(const std::string& method, const std::string& path,
