@@ -177,8 +177,6 @@ Result<void> App::Impl::install_menu(const MenuBar& menu,
     gtk_application_set_accels_for_action(gtk_app.get(), detailed.c_str(), list);
   }
   gtk_application_set_menubar(gtk_app.get(), G_MENU_MODEL(bar.get()));
-  // Windows realised before the menu existed read it again when this setting changes.
-  g_object_notify(G_OBJECT(gtk_settings_get_default()), "gtk-shell-shows-menubar");
   return {};
 }
 

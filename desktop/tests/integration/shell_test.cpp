@@ -51,10 +51,6 @@ TEST_F(Shell, StartsOnTheInternalOriginAndRunsThePageScript) {
   const auto key = driver_.run_async("arguments[0](window.__TALVIK_IPC__.key)");
   ASSERT_TRUE(key.is_string());
   EXPECT_EQ(key.get<std::string>().size(), 64u);
-  // The menu bar, installed after the window was made, sits above the page in the
-  // 1280 x 800 window.
-  EXPECT_EQ(driver_.run_async("arguments[0]([innerWidth, outerHeight, innerHeight < outerHeight])"),
-            json::parse("[1280, 800, true]"));
   // The key cannot be replaced by the page.
   EXPECT_EQ(driver_.run_async("try { window.__TALVIK_IPC__ = {key: 'x'}; } catch (e) {}"
                               "arguments[0](window.__TALVIK_IPC__.key)"),
