@@ -12,8 +12,18 @@ if [ "${TALVIK_IN_SESSION:-}" != 1 ]; then
   export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" \
     XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" TALVIK_IN_SESSION=1
   unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
+  # The X server picks a free display itself (-displayfd), so sessions started side by side
+  # never share one (xvfb-run -a can hand two of them the same number).
+  Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
+  for _ in $(seq 1 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$(head -n1 "$scratch/display")"
   status=0
-  xvfb-run -a -s "-screen 0 1440x900x24" dbus-run-session -- "$0" "$@" || status=$?
+  dbus-run-session -- "$0" "$@" || status=$?
   exit "$status"
 fi
 

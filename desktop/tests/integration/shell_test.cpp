@@ -24,8 +24,9 @@ class Shell : public ::testing::Test {
 
   bool page_started() {
     return driver_.run_async(
-               "arguments[0](document.documentElement.dataset.platform === 'desktop')") ==
-           json(true);
+               // The page's start-up has run and its binding, which events reach, is loaded.
+               "arguments[0](document.documentElement.dataset.platform === 'desktop' &&"
+               " typeof window.__talvikDispatch === 'function')") == json(true);
   }
 
   json call(const std::string& cmd, const json& args = json::object()) {
@@ -114,6 +115,10 @@ TEST_F(Shell, RefusesCallsWithoutTheRunKeyAsFromAForeignSubFrame) {
 
 TEST_F(Shell, PagesOfOtherOriginsGetNoKeyAndNoCommands) {
   driver_.navigate("data:text/html,<title>elsewhere</title>");
+  for (int i = 0; i < 100; ++i) {
+    if (driver_.run_async("arguments[0](document.title)") == json("elsewhere")) break;
+    std::this_thread::sleep_for(100ms);
+  }
   EXPECT_EQ(driver_.run_async("arguments[0]([document.title, typeof window.__TALVIK_IPC__])"),
             json::parse(R"(["elsewhere", "undefined"])"));
   EXPECT_EQ(call("read_session_token"),
@@ -133,7 +138,7 @@ TEST_F(Shell, DeepLinkOpenedWhileRunningReachesThePage) {
   EXPECT_EQ(call("deep-link:get_current"), json({{"ok", nullptr}}));
   EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY, "talvik://plaid/complete"}, 20s), 0);
   json delivered;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 200; ++i) {
     delivered = events();
     if (!delivered.empty()) break;
     std::this_thread::sleep_for(50ms);
