@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include "platform/text_format.h"
 
 #include "platform/tasks.h"
+#include "platform/text_format.h"
+#include "src/auth_store.h"
 #include "src/config/app_context.h"
 #include "src/embedded_assets.h"
-#include "src/auth_store.h"
 #include "src/link_window.h"
 #include "src/menu.h"
 #include "src/theme_icon.h"
