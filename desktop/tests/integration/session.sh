@@ -28,7 +28,16 @@ if [ "${TALVIK_IN_SESSION:-}" != 1 ]; then
 fi
 
 # Inside the session: a keyring unlocked with a test password, so libsecret works headless.
-eval "$(printf 'talvik-test' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
-export GNOME_KEYRING_CONTROL
-# The keyring daemon leaves with the session bus when dbus-run-session ends.
-exec "$@"
+# It runs in the foreground as our child, so it ends with this session.
+printf 'talvik-test' | gnome-keyring-daemon --foreground --unlock --components=secrets \
+  >/dev/null 2>&1 &
+keyring=$!
+for _ in $(seq 1 100); do
+  [ -S "$XDG_RUNTIME_DIR/keyring/control" ] && break
+  sleep 0.05
+done
+status=0
+"$@" || status=$?
+kill "$keyring" 2>/dev/null || true
+wait "$keyring" 2>/dev/null || true
+exit "$status"
