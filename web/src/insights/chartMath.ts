@@ -1,3 +1,4 @@
+import { shortDayLabel } from "../ui/calendar";
 // Geometry and labels shared by the line charts.
 
 export type ChartPoint = { x: number; y: number };
@@ -35,23 +36,7 @@ export function nearestIndex(points: readonly ChartPoint[], x: number): number {
   return best;
 }
 
-const monthShort = [
-  "Jan",
-  "Feb",
-  "Mar",
-  "Apr",
-  "May",
-  "Jun",
-  "Jul",
-  "Aug",
-  "Sep",
-  "Oct",
-  "Nov",
-  "Dec",
-];
-
 /** "Sep 5" for 2026-09-05. */
 export function shortDate(date: string): string {
-  const month = monthShort[Number(date.slice(5, 7)) - 1] ?? "";
-  return `${month} ${Number(date.slice(8, 10))}`;
+  return shortDayLabel(date);
 }
