@@ -6,9 +6,8 @@ import { compactInputClass, primaryButtonClass } from "../../ui/classes";
 import { Field } from "../../ui/Field";
 import { AuthAlert, AuthScreen } from "./AuthScreen";
 import { AuthLink, BackToSignIn } from "./authLinks";
-import { PasswordInput } from "./PasswordInput";
+import { NewPasswordField } from "./NewPasswordField";
 import { usePasswordStrength } from "./passwordStrength";
-import { minPasswordLength, PasswordChecklist, StrengthMeter } from "./StrengthMeter";
 
 /** Runs one form submission with its busy flag and alert line. */
 function useSubmit(action: () => Promise<void>) {
@@ -94,19 +93,13 @@ export function NewPasswordForm({ token }: { token: string }) {
   return (
     <AuthScreen title="Choose a new password">
       <form className="flex flex-col gap-4" onSubmit={submit} aria-busy={busy}>
-        <Field label="New password" htmlFor="new-password">
-          <PasswordInput
-            id="new-password"
-            className={compactInputClass}
-            autoComplete="new-password"
-            minLength={minPasswordLength}
-            required
-            value={password}
-            onChange={(event) => setPassword(event.target.value)}
-          />
-          <StrengthMeter strength={strength} />
-          <PasswordChecklist password={password} strength={strength} />
-        </Field>
+        <NewPasswordField
+          id="new-password"
+          label="New password"
+          password={password}
+          strength={strength}
+          onChange={setPassword}
+        />
         <AuthAlert message={error} />
         <button
           type="submit"

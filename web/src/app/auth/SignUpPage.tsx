@@ -7,9 +7,8 @@ import { Field } from "../../ui/Field";
 import { AuthAlert, AuthScreen } from "./AuthScreen";
 import { AuthLink } from "./authLinks";
 import { CheckEmailScreen } from "./CheckEmailScreen";
-import { PasswordInput } from "./PasswordInput";
+import { NewPasswordField } from "./NewPasswordField";
 import { usePasswordStrength } from "./passwordStrength";
-import { minPasswordLength, PasswordChecklist, StrengthMeter } from "./StrengthMeter";
 import { useEmailTaken } from "./useEmailTaken";
 
 export function SignUpPage() {
@@ -83,19 +82,13 @@ export function SignUpPage() {
             </p>
           )}
         </Field>
-        <Field label="Password" htmlFor="password">
-          <PasswordInput
-            id="password"
-            className={compactInputClass}
-            autoComplete="new-password"
-            minLength={minPasswordLength}
-            required
-            value={password}
-            onChange={(event) => setPassword(event.target.value)}
-          />
-          <StrengthMeter strength={strength} />
-          <PasswordChecklist password={password} strength={strength} />
-        </Field>
+        <NewPasswordField
+          id="password"
+          label="Password"
+          password={password}
+          strength={strength}
+          onChange={setPassword}
+        />
         <AuthAlert message={error} />
         <button
           type="submit"
