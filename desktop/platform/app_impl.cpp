@@ -152,8 +152,9 @@ Result<void> App::Impl::create_window(WindowOptions options) {
 
   GtkWidget* widget = gtk_application_window_new(gtk_app.get());
   GtkWindow* window = GTK_WINDOW(widget);
-  gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(widget),
-                                          options.show_menu_bar ? TRUE : FALSE);
+  // The window's own menu bar only appears when realised after the menu exists; ours (below)
+  // follows the shared model whenever it is filled.
+  gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(widget), FALSE);
   gtk_window_set_title(window, options.title.c_str());
   gtk_window_set_default_size(window, options.width, options.height);
   if (options.min_width || options.min_height) {
@@ -222,7 +223,15 @@ Result<void> App::Impl::create_window(WindowOptions options) {
   g_signal_connect(view, "close", G_CALLBACK(on_view_close), nullptr);
 #endif
 
-  gtk_container_add(GTK_CONTAINER(widget), GTK_WIDGET(view));
+  if (options.show_menu_bar) {
+    GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    GtkWidget* bar = gtk_menu_bar_new_from_model(G_MENU_MODEL(menu_bar_model.get()));
+    gtk_box_pack_start(GTK_BOX(column), bar, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(column), GTK_WIDGET(view), TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(widget), column);
+  } else {
+    gtk_container_add(GTK_CONTAINER(widget), GTK_WIDGET(view));
+  }
   const std::string url = options.url;
   const auto background = options.background;
   entry->widget = widget;

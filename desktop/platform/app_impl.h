@@ -88,6 +88,8 @@ struct App::Impl {
   // UI-thread state.
   std::map<std::string, std::unique_ptr<WindowEntry>, std::less<>> windows;
   std::function<void(std::string_view)> on_menu_item;
+  // The menu bar's model, shared by every window that draws the bar; filled by install_menu.
+  GObjectPtr<GMenu> menu_bar_model = GObjectPtr<GMenu>::adopt(g_menu_new());
   std::int64_t next_listener_id = 1;
 
   // Shared with tasks: one lock, held briefly.

@@ -176,7 +176,14 @@ Result<void> App::Impl::install_menu(const MenuBar& menu,
     const char* list[] = {accel.c_str(), nullptr};
     gtk_application_set_accels_for_action(gtk_app.get(), detailed.c_str(), list);
   }
-  gtk_application_set_menubar(gtk_app.get(), G_MENU_MODEL(bar.get()));
+  // Filled only now that every item was built, so a failed installation leaves the bar empty.
+  g_menu_remove_all(menu_bar_model.get());
+  for (gint i = 0; i < g_menu_model_get_n_items(G_MENU_MODEL(bar.get())); ++i) {
+    auto entry =
+        GObjectPtr<GMenuItem>::adopt(g_menu_item_new_from_model(G_MENU_MODEL(bar.get()), i));
+    g_menu_append_item(menu_bar_model.get(), entry.get());
+  }
+  gtk_application_set_menubar(gtk_app.get(), G_MENU_MODEL(menu_bar_model.get()));
   return {};
 }
 

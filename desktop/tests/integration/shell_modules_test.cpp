@@ -49,12 +49,12 @@ class ShellModules : public ::testing::Test {
     wait_for_page();
   }
 
-  // Until the page's own start-up script has run.
+  // Until the page's own start-up script has run and its binding listens for events.
   void wait_for_page() {
     ASSERT_TRUE(eventually([&] {
       return driver_->run_async(
-                 "arguments[0](document.documentElement.dataset.platform === 'desktop')") ==
-             json(true);
+                 "arguments[0](document.documentElement.dataset.platform === 'desktop' &&"
+                 " typeof window.__talvikDispatch === 'function')") == json(true);
     }));
   }
 
@@ -284,6 +284,10 @@ TEST_F(ShellModules, MenuItemsSendTheirActionToThePage) {
 }
 
 TEST_F(ShellModules, MenuShortcutSendsItsActionToThePage) {
+  // The menu bar is drawn above the page, in the full 1280 x 800 window.
+  EXPECT_EQ(
+      driver_->run_async("arguments[0]([innerWidth, outerHeight, innerHeight < outerHeight])"),
+      json::parse("[1280, 800, true]"));
   record_events();
   // The pointer and the key presses go to the middle of the window.
   const auto at = driver_->run_async(
