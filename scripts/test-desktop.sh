@@ -10,7 +10,7 @@ fi
 git ls-files 'desktop/*.cpp' 'desktop/*.h' | xargs clang-format --dry-run --Werror
 # Test builds check for updates against a closed loopback port, so no test reaches the internet.
 cmake -S desktop -B build/desktop-test -DCMAKE_BUILD_TYPE=Debug -DTALVIK_WERROR=ON -DTALVIK_TEST_BUILD=ON \
-  -DTALVIK_UPDATE_ENDPOINT=https://127.0.0.1:9/latest.json
+  -DTALVIK_UPDATE_ENDPOINT=https://127.0.0.1:9/latest.json -UTALVIK_UPDATE_PUBKEY
 cmake --build build/desktop-test -j "$(nproc)"
 cd build/desktop-test
 ctest --output-on-failure -j "$(nproc)"
