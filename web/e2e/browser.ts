@@ -19,9 +19,12 @@ export async function launchBrowser(): Promise<Browser> {
 /** A fresh context in en-US with a fixed zone; nothing reaches the internet. */
 export async function newContext(browser: Browser): Promise<BrowserContext> {
   const context = await browser.newContext({ locale: "en-US", timezoneId: "America/New_York" });
-  await context.route(/fonts\.(googleapis|gstatic)\.com|sentry\.io|ingest\./, (route) =>
-    route.abort(),
+  // The fonts host answers empty (a failed request would be a console error the tests look for);
+  // error reporting is cut off.
+  await context.route(/fonts\.(googleapis|gstatic)\.com/, (route) =>
+    route.fulfill({ status: 200, contentType: "text/css", body: "" }),
   );
+  await context.route(/sentry\.io|ingest\./, (route) => route.abort());
   return context;
 }
 

@@ -20,10 +20,6 @@ afterAll(async () => {
 beforeEach(async () => {
   await resetStandIn();
   context = await newContext(browser);
-  // Answer the fonts host with nothing instead of failing it, so a blocked font is not a console error.
-  await context.route(/fonts\.(googleapis|gstatic)\.com/, (route) =>
-    route.fulfill({ status: 200, contentType: "text/css", body: "" }),
-  );
   page = await context.newPage();
   errors = collectErrors(page);
 });
