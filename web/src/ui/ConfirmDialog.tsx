@@ -1,5 +1,6 @@
 import { type ReactNode, useEffect, useId, useRef, useState } from "react";
 import { compactInputClass, dangerButtonClass, ghostButtonClass } from "./classes";
+import { useEscapeLayer } from "./useEscapeLayer";
 
 interface ConfirmDialogProps {
   title: string;
@@ -34,13 +35,8 @@ export function ConfirmDialog({
     cancelRef.current?.focus();
   }, []);
 
-  useEffect(() => {
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Escape") onCancel();
-    };
-    document.addEventListener("keydown", onKey);
-    return () => document.removeEventListener("keydown", onKey);
-  }, [onCancel]);
+  // Escape cancels this dialog alone, never a panel or drawer it was opened over.
+  useEscapeLayer(onCancel);
 
   const confirmed = confirmText === undefined || typed.trim() === confirmText;
 

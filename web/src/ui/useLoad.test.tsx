@@ -1,0 +1,72 @@
+import { act, renderHook, waitFor } from "@testing-library/react";
+import { describe, expect, test } from "vitest";
+import { useLoad } from "./useLoad";
+
+function deferred<T>() {
+  let resolve!: (value: T) => void;
+  let reject!: (reason: unknown) => void;
+  const promise = new Promise<T>((res, rej) => {
+    resolve = res;
+    reject = rej;
+  });
+  return { promise, resolve, reject };
+}
+
+describe("useLoad", () => {
+  test("only the newest request's answer is applied", async () => {
+    const first = deferred<string>();
+    const second = deferred<string>();
+    const answers = { a: first, b: second };
+    const { result, rerender } = renderHook(
+      ({ key }: { key: "a" | "b" }) => useLoad(() => answers[key].promise, [key]),
+      { initialProps: { key: "a" as "a" | "b" } },
+    );
+    rerender({ key: "b" });
+    await act(async () => second.resolve("new"));
+    await act(async () => first.resolve("old"));
+    expect(result.current).toMatchObject({ data: "new", error: null, loading: false });
+  });
+
+  test("a late failure of an older request leaves the newer answer alone", async () => {
+    const first = deferred<string>();
+    const second = deferred<string>();
+    const queue = [first, second];
+    const { result } = renderHook(() => useLoad(() => (queue.shift() ?? second).promise, []));
+    act(() => result.current.reload());
+    await act(async () => second.resolve("fresh"));
+    await act(async () => first.reject(new Error("stale failure")));
+    expect(result.current).toMatchObject({ data: "fresh", error: null });
+  });
+
+  test("reload asks again; a failure keeps the data and says why", async () => {
+    let calls = 0;
+    const { result } = renderHook(() =>
+      useLoad(async () => {
+        calls++;
+        if (calls === 2) throw new Error("Service down");
+        return calls;
+      }, []),
+    );
+    await waitFor(() => expect(result.current.data).toBe(1));
+    act(() => result.current.reload());
+    expect(result.current.loading).toBe(true);
+    await waitFor(() => expect(result.current.error).toBe("Service down"));
+    expect(result.current).toMatchObject({ data: 1, loading: false });
+    act(() => result.current.reload());
+    await waitFor(() => expect(result.current).toMatchObject({ data: 3, error: null }));
+  });
+
+  test("nothing is applied after unmount", async () => {
+    const pending = deferred<string>();
+    const seen: Array<string | null> = [];
+    const { result, unmount } = renderHook(() => {
+      const load = useLoad(() => pending.promise, []);
+      seen.push(load.data);
+      return load;
+    });
+    unmount();
+    await act(async () => pending.resolve("late"));
+    expect(result.current.data).toBeNull();
+    expect(seen).not.toContain("late");
+  });
+});
