@@ -4,6 +4,12 @@ import { monthDayCount } from "./domain";
 /** Decimals an amount field keeps. */
 export const amountDecimals = 2;
 
+/** The largest amount any amount field takes: $1,000,000,000. */
+export const maxAmountCents = 100_000_000_000;
+
+/** What a field says when its amount is above `maxAmountCents`. */
+export const maxAmountMessage = "Enter an amount up to $1,000,000,000.";
+
 /** An APR of 10,000 % in basis points. */
 export const maxAprBps = 1_000_000;
 
