@@ -210,6 +210,7 @@ describe("authPost", () => {
     expect(init?.method).toBe("POST");
     expect(new Headers(init?.headers).get("content-type")).toBe("application/json");
   });
+
   test("resolves only once the new token is in the credential store", async () => {
     let stored: () => void = () => {};
     vi.mocked(writeSecret).mockImplementationOnce(
