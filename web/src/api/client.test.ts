@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
+import { writeSecret } from "../app/desktop/secrets";
 import {
   apiFetch,
   apiRequest,
@@ -208,6 +209,25 @@ describe("authPost", () => {
     const init = fetchMock.mock.calls[0]?.[1];
     expect(init?.method).toBe("POST");
     expect(new Headers(init?.headers).get("content-type")).toBe("application/json");
+  });
+
+  test("resolves only once the new token is in the credential store", async () => {
+    let stored: () => void = () => {};
+    vi.mocked(writeSecret).mockImplementationOnce(
+      () => new Promise<void>((resolve) => (stored = resolve)),
+    );
+    fetchMock.mockResolvedValue(answer(200, "{}", { "set-auth-token": "staff-own" }));
+    let settled = false;
+    const call = authPost("admin/stop-impersonating", {}).then(() => {
+      settled = true;
+    });
+    await vi.waitFor(() => expect(writeSecret).toHaveBeenCalledWith("staff-own"));
+    // Everything but the store has had its turn.
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(settled).toBe(false);
+    stored();
+    await call;
+    expect(settled).toBe(true);
   });
 });
 

@@ -13,17 +13,26 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
+/**
+ * Lets the banner's bridge calls run to the end inside act: the module load, then the fake
+ * shell's answers (promise steps only), so their renders and effects are applied on return.
+ * No assertion then waits on the clock, however busy the machine.
+ */
+const settle = () => act(() => vi.dynamicImportSettled());
+
 test("an update downloaded before the page started shows at once", async () => {
   installTestShell({ pending_update: () => "2.4.0" });
   render(<UpdateBanner />);
-  expect(await screen.findByRole("status")).toHaveTextContent("Talvik 2.4.0 is ready.");
+  await settle();
+  expect(screen.getByRole("status")).toHaveTextContent("Talvik 2.4.0 is ready.");
   expect(screen.getByRole("button", { name: "Restart to update" })).toBeEnabled();
 });
 
 test("an update announced later shows when the event arrives", async () => {
   const shell = installTestShell({ pending_update: () => null });
   render(<UpdateBanner placement="floating" />);
-  await vi.waitFor(() => expect(shell.calls.map((call) => call.cmd)).toContain("pending_update"));
+  await settle();
+  expect(shell.calls.map((call) => call.cmd)).toContain("pending_update");
   expect(screen.queryByRole("status")).toBeNull();
   act(() => shell.emit("update-ready", { version: "2.5.0" }));
   expect(screen.getByRole("status")).toHaveTextContent("Talvik 2.5.0 is ready.");
@@ -32,7 +41,7 @@ test("an update announced later shows when the event arrives", async () => {
 test("the listener is in place before the pending update is asked, and goes on unmount", async () => {
   const shell = installTestShell({ pending_update: () => null });
   const { unmount } = render(<UpdateBanner />);
-  await vi.waitFor(() => expect(shell.calls.map((call) => call.cmd)).toContain("pending_update"));
+  await settle();
   unmount();
   expect(shell.calls.map((call) => call.cmd)).toEqual([
     "event:listen",
@@ -43,11 +52,13 @@ test("the listener is in place before the pending update is asked, and goes on u
 
 test("without a shell there is no banner", async () => {
   render(<UpdateBanner />);
-  await new Promise((resolve) => setTimeout(resolve, 20));
+  await settle();
   expect(screen.queryByRole("status")).toBeNull();
 });
 
-test("a failed installation shows the shell's text, then the banner goes", async () => {
+test("a failed installation shows the shell's text for 8 seconds, then the banner goes", async () => {
+  // Only the banner's own timer is faked; the bridge calls settle without the clock.
+  vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
   const shell = installTestShell({
     pending_update: () => "2.4.0",
     install_update: () => {
@@ -55,16 +66,16 @@ test("a failed installation shows the shell's text, then the banner goes", async
     },
   });
   render(<UpdateBanner />);
-  const restart = await screen.findByRole("button", { name: "Restart to update" });
-  vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
-  fireEvent.click(restart);
-  await vi.waitFor(() =>
-    expect(screen.getByRole("status")).toHaveTextContent(
-      "Couldn't install Talvik 2.4.0: signature check failed",
-    ),
+  await settle();
+  fireEvent.click(screen.getByRole("button", { name: "Restart to update" }));
+  await settle();
+  expect(screen.getByRole("status")).toHaveTextContent(
+    "Couldn't install Talvik 2.4.0: signature check failed",
   );
   expect(screen.queryByRole("button")).toBeNull();
   expect(shell.commands().filter((call) => call.cmd === "install_update")).toHaveLength(1);
-  act(() => vi.advanceTimersByTime(8_000));
+  act(() => vi.advanceTimersByTime(7_999));
+  expect(screen.getByRole("status")).toBeInTheDocument();
+  act(() => vi.advanceTimersByTime(1));
   expect(screen.queryByRole("status")).toBeNull();
 });

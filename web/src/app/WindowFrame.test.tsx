@@ -48,9 +48,18 @@ test("on Windows the bar draws the buttons, which follow the maximised state", a
   );
 });
 
-test("without a shell the buttons render and do nothing", async () => {
+test("a Close the shell refuses is still asked for, and leaves the frame as it was", async () => {
   document.documentElement.dataset.os = "windows";
+  const shell = installTestShell({
+    "window:close": () => {
+      throw new Error("not allowed");
+    },
+  });
   render(<WindowFrame>page</WindowFrame>);
   fireEvent.click(screen.getByRole("button", { name: "Close" }));
-  expect(screen.getByRole("button", { name: "Maximize" })).toBeInTheDocument();
+  await vi.waitFor(() =>
+    expect(shell.commands().map((call) => call.cmd)).toContain("window:close"),
+  );
+  expect(screen.getByRole("button", { name: "Close" })).toBeInTheDocument();
+  expect(screen.getByText("page")).toBeInTheDocument();
 });

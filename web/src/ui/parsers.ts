@@ -76,13 +76,33 @@ export function caretAfterAmountChars(text: string, count: number): number {
   return text.length;
 }
 
+// A plain decimal: digits, either ungrouped or with "," between every group of three, and
+// at most one point. Exponents, hex, "Infinity" and "NaN" are no amounts.
+const decimalPattern = /^(\d{1,3}(?:,\d{3})+|\d*)(?:\.(\d*))?$/;
+
+/**
+ * The unsigned decimal `text` in units of 10^-`places`, rounded half up from its digits (never
+ * through binary fractions, so "1.005" at two places is 101); null when it is no plain decimal
+ * or too large to count exactly.
+ */
+function scaledDecimal(text: string, places: number): number | null {
+  const match = decimalPattern.exec(text);
+  if (!match) return null;
+  const whole = (match[1] ?? "").replaceAll(",", "");
+  const fraction = match[2] ?? "";
+  if (whole === "" && fraction === "") return null;
+  const kept = fraction.slice(0, places).padEnd(places, "0");
+  const roundsUp = (fraction.charAt(places) || "0") >= "5";
+  const units = Number(whole + kept) + (roundsUp ? 1 : 0);
+  return Number.isSafeInteger(units) ? units : null;
+}
+
 /** A positive dollar amount as cents; null for anything else. */
 export function parseMoney(text: string): number | null {
-  const value = Number(text.replace(/[\s$,]/g, ""));
-  if (!Number.isFinite(value) || value <= 0) return null;
-  const cents = Math.round(value * 100);
+  const amount = /^\$?\s*(.*)$/.exec(text.trim())?.[1] ?? "";
+  const cents = scaledDecimal(amount, amountDecimals);
   // An amount that rounds to no cents is no positive amount either.
-  return cents > 0 ? cents : null;
+  return cents !== null && cents > 0 ? cents : null;
 }
 
 /** Cents as an amount field's text: 123400 gives "1234", 123456 gives "1234.56". */
@@ -96,8 +116,12 @@ export type AprInput = number | null | "invalid";
 export function parseApr(text: string): AprInput {
   const trimmed = text.trim();
   if (trimmed === "") return null;
-  const percent = Number(trimmed);
-  if (!Number.isFinite(percent)) return "invalid";
-  const bps = Math.round(percent * 100) || 0; // no negative zero
-  return bps >= 0 && bps <= maxAprBps ? bps : "invalid";
+  const sign = trimmed.charAt(0);
+  const signed = sign === "-" || sign === "+";
+  // Basis points are hundredths of a percent.
+  const bps = scaledDecimal(signed ? trimmed.slice(1) : trimmed, 2);
+  if (bps === null) return "invalid";
+  // "-0" and "-0.001" are no rate below zero.
+  if (sign === "-" && bps > 0) return "invalid";
+  return bps <= maxAprBps ? bps : "invalid";
 }
