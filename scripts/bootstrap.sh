@@ -12,8 +12,8 @@ packages=(
   build-essential cmake pkg-config clang-format clang-tidy
   libwebkit2gtk-4.1-dev libgtk-3-dev libsecret-1-dev libsodium-dev libbrotli-dev
   libcurl4-openssl-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  # shell integration tests: X server, session bus, keyring, WebDriver, signing
-  xvfb xauth dbus dbus-x11 gnome-keyring webkit2gtk-driver minisign openssl libxtst-dev
+  # shell integration tests: X server, window manager, session bus, keyring, WebDriver, signing
+  xvfb xauth openbox dbus dbus-x11 gnome-keyring webkit2gtk-driver minisign openssl libxtst-dev
   ca-certificates fonts-dejavu-core
 )
 

@@ -7,6 +7,7 @@
 #include "platform/text_format.h"
 
 #include "platform/channel.h"
+#include "platform/downloads.h"
 #include "platform/tasks.h"
 
 namespace talvik::platform {
@@ -401,6 +402,7 @@ void App::Impl::on_startup() {
   mark_main_thread();
   system_theme = initial_system_theme();
   web_context = GObjectPtr<WebKitWebContext>::retain(webkit_web_context_get_default());
+  save_downloads_to_user_folder(web_context.get());
   webkit_web_context_register_uri_scheme(
       web_context.get(), settings.internal_scheme.c_str(),
       [](WebKitURISchemeRequest* request, gpointer data) { impl_of(data)->serve(request); }, this,

@@ -21,7 +21,6 @@ using namespace std::chrono_literals;
 constexpr auto kReplaceWait = 3s;
 constexpr auto kReplacePoll = 20ms;
 
-#ifdef TALVIK_TEST_BUILD
 // The parser has already turned any IPv4 form into dotted decimal, so a host of digits and
 // dots starting with 127 is an address of the loopback block, never a domain like 127.x.com.
 bool is_loopback(const std::string& host) {
@@ -29,14 +28,12 @@ bool is_loopback(const std::string& host) {
       std::ranges::all_of(host, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
   return host == "localhost" || host == "[::1]" || (ipv4 && host.starts_with("127."));
 }
-#endif
 
+// Plain http is taken only on this machine (a local stand-in of the provider): no network is
+// crossed there, and the window's page is refused every command anyway.
 bool allowed_scheme(const platform::Url& url) {
   if (url.scheme == "https") return true;
-#ifdef TALVIK_TEST_BUILD
-  if (url.scheme == "http" && url.host && is_loopback(*url.host)) return true;
-#endif
-  return false;
+  return url.scheme == "http" && url.host && is_loopback(*url.host);
 }
 
 // The handlers live inside the window's own entry, so they hold the application weakly.

@@ -21,8 +21,8 @@ inline constexpr std::string_view kClosedEvent = "plaid-link-closed";
 // True when the address's path is exactly the finish path; nothing else is looked at.
 [[nodiscard]] bool is_finish_address(std::string_view url);
 
-// Parses the address and keeps the window to web pages: https only (test builds also take
-// http on a loopback host, where the test's stand-in pages live).
+// Parses the address and keeps the window to web pages: https, or plain http on a loopback
+// address (127.0.0.0/8, localhost, [::1]).
 [[nodiscard]] platform::Result<platform::Url> checked_address(std::string_view url);
 
 // Asks an open link window to close, as its close button would; without one does nothing.

@@ -1,10 +1,30 @@
 #!/usr/bin/env bash
-# Runs a command as the shell sees a desktop session: its own X server (Xvfb), its own
-# session bus, fresh HOME and XDG folders, and an unlocked keyring.
+# Runs a command as the shell sees a desktop session: its own X server (Xvfb) with a window
+# manager (Openbox, so minimising, raising and focus behave as on a desktop), its own session
+# bus, fresh HOME and XDG folders, and an unlocked keyring. A missing tool fails the run.
 #   session.sh COMMAND [ARGS...]
 set -euo pipefail
 
+missing() {
+  echo "session.sh: $1" >&2
+  exit 1
+}
+
+# Waits up to 10 s for a file test (`-s FILE`, `-e FILE`, `-S FILE`) to hold.
+started() {
+  local what=$1
+  shift
+  for _ in $(seq 1 200); do
+    test "$@" && return 0
+    sleep 0.05
+  done
+  missing "$what did not start"
+}
+
 if [ "${TALVIK_IN_SESSION:-}" != 1 ]; then
+  for tool in Xvfb openbox dbus-run-session gnome-keyring-daemon; do
+    command -v "$tool" >/dev/null || missing "$tool is not installed (scripts/bootstrap.sh installs it)"
+  done
   scratch=$(mktemp -d /tmp/talvik-session.XXXXXX)
   trap 'rm -rf "$scratch"' EXIT
   mkdir -p "$scratch/home" "$scratch/data" "$scratch/cache" "$scratch/config" "$scratch/runtime"
@@ -17,11 +37,12 @@ if [ "${TALVIK_IN_SESSION:-}" != 1 ]; then
   Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
   xvfb=$!
   trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
-  for _ in $(seq 1 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.05
-  done
+  started Xvfb -s "$scratch/display"
   export DISPLAY=":$(head -n1 "$scratch/display")"
+  openbox --sm-disable --startup "touch $scratch/wm-ready" >/dev/null 2>&1 &
+  wm=$!
+  trap 'kill "$wm" "$xvfb" 2>/dev/null; wait "$wm" "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
+  started "the window manager" -e "$scratch/wm-ready"
   status=0
   dbus-run-session -- "$0" "$@" || status=$?
   exit "$status"
@@ -32,10 +53,7 @@ fi
 printf 'talvik-test' | gnome-keyring-daemon --foreground --unlock --components=secrets \
   >/dev/null 2>&1 &
 keyring=$!
-for _ in $(seq 1 100); do
-  [ -S "$XDG_RUNTIME_DIR/keyring/control" ] && break
-  sleep 0.05
-done
+started "the keyring" -S "$XDG_RUNTIME_DIR/keyring/control"
 status=0
 "$@" || status=$?
 kill "$keyring" 2>/dev/null || true

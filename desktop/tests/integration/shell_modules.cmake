@@ -14,6 +14,7 @@ target_link_libraries(talvik_shell_modules_tests PRIVATE PkgConfig::CURL PkgConf
   PkgConfig::GTK nlohmann_json::nlohmann_json GTest::gtest GTest::gtest_main)
 target_compile_definitions(talvik_shell_modules_tests PRIVATE
   TALVIK_DESKTOP_BINARY="$<TARGET_FILE:talvik-desktop>"
+  TALVIK_WEBDRIVER="${TALVIK_WEBDRIVER}"
   TALVIK_X_PROBE="$<TARGET_FILE:talvik_x_probe>"
   TALVIK_NODE="${TALVIK_NODE}"
   TALVIK_LINK_PAGES="${CMAKE_CURRENT_SOURCE_DIR}/link_pages.js")

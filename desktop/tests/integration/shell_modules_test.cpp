@@ -1,6 +1,6 @@
 // The shell's own modules in the real shell under Xvfb: the session token in a real
-// keyring, the theme icon, the window background at launch, the application menu and the
-// bank-link window.
+// keyring, the theme icon, the window background at launch, the application menu, the
+// bank-link window, and files the page saves.
 
 #include <curl/curl.h>
 #include <gio/gio.h>
@@ -12,8 +12,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -182,13 +184,38 @@ TEST_F(ShellModules, KeyringFailureIsAnsweredWithItsTextAndTheShellKeepsRunning)
 
 // ---- theme icon and window background ------------------------------------------------------
 
-TEST_F(ShellModules, ThemeIconTakesAnyThemeText) {
-  for (const char* theme : {"dark", "dark", "Dark", "", "light"}) {
+// The first line the X probe prints for `args` (empty when it printed nothing).
+std::string x_probe(const std::string& args) {
+  std::string line;
+  if (FILE* probe = popen((std::string(TALVIK_X_PROBE) + " " + args).c_str(), "r")) {
+    char text[64] = {};
+    if (std::fgets(text, sizeof text, probe) != nullptr) line = text;
+    if (pclose(probe) != 0) ADD_FAILURE() << "x_probe " << args << " failed";
+  } else {
+    ADD_FAILURE() << "cannot run x_probe";
+  }
+  if (line.ends_with('\n')) line.pop_back();
+  return line;
+}
+
+TEST_F(ShellModules, ThemeIconFollowsTheThemeText) {
+  // The two icons' squares tell them apart: only the exact text "dark" selects the dark one.
+  constexpr const char* kDarkSquare = "#15181D";
+  constexpr const char* kLightSquare = "#F4F5F7";
+  const std::pair<const char*, const char*> cases[] = {
+      {"dark", kDarkSquare}, {"Dark", kLightSquare}, {"dark", kDarkSquare},   {"dark", kDarkSquare},
+      {"", kLightSquare},    {"dark", kDarkSquare},  {"light", kLightSquare},
+  };
+  for (const auto& [theme, square] : cases) {
     EXPECT_EQ(call("set_theme_icon", {{"theme", theme}}), kNull) << '"' << theme << '"';
+    std::string carried;
+    EXPECT_TRUE(eventually([&] { return (carried = x_probe("icon Talvik")) == square; }, 5s))
+        << '"' << theme << "\" gave an icon of " << carried;
   }
   EXPECT_EQ(
       call("set_theme_icon"),
       json({{"error", "invalid args for command set_theme_icon: missing required key theme"}}));
+  EXPECT_EQ(x_probe("icon Talvik"), kLightSquare) << "a refused call changes no icon";
 }
 
 class LaunchBackground : public ShellModules,
@@ -206,16 +233,9 @@ TEST_P(LaunchBackground, MainWindowTakesTheLaunchThemesColour) {
   const auto colour = driver_->run_async(
       "arguments[0]({x: window.screenX + innerWidth / 2, y: window.screenY + innerHeight / 2})");
   ASSERT_TRUE(colour.contains("x")) << colour.dump();
-  char command[256];
-  std::snprintf(command, sizeof command, "%s pixel %d %d", TALVIK_X_PROBE, colour["x"].get<int>(),
-                colour["y"].get<int>());
-  std::string pixel;
-  if (FILE* probe = popen(command, "r")) {
-    char line[64] = {};
-    if (std::fgets(line, sizeof line, probe) != nullptr) pixel = line;
-    pclose(probe);
-  }
-  EXPECT_EQ(pixel, std::string(GetParam().second) + "\n");
+  const auto pixel = x_probe("pixel " + std::to_string(colour["x"].get<int>()) + " " +
+                             std::to_string(colour["y"].get<int>()));
+  EXPECT_EQ(pixel, GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -316,7 +336,10 @@ class LinkPages {
  public:
   LinkPages() {
     int out[2], in[2];
-    if (pipe(out) != 0 || pipe(in) != 0) return;
+    if (pipe(out) != 0 || pipe(in) != 0) {
+      ADD_FAILURE() << "cannot make pipes for the loopback pages";
+      return;
+    }
     pid_ = fork();
     if (pid_ == 0) {
       dup2(out[1], STDOUT_FILENO);
@@ -332,6 +355,7 @@ class LinkPages {
     char line[16] = {};
     if (read(out[0], line, sizeof line - 1) > 0) port_ = std::atoi(line);
     close(out[0]);
+    if (port_ <= 0) ADD_FAILURE() << "the loopback pages did not start (" << TALVIK_NODE << ")";
   }
   ~LinkPages() {
     if (stdin_ >= 0) close(stdin_);  // the server ends when its input does
@@ -411,6 +435,87 @@ TEST_F(ShellModules, LinkWindowOpensOnlyWebAddressesAndItsPageIsRefusedCommands)
       pages.was_asked_for("/report?text=Command%20read_session_token%20not%20allowed%20by%20ACL"))
       << pages.hits().dump();
   EXPECT_EQ(call("close_link_window"), kNull);
+}
+
+// ---- saved files ---------------------------------------------------------------------------
+
+std::optional<std::string> file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SavedFiles : public ShellModules {
+ protected:
+  // Nothing is launched until the test has set up the session's folders.
+  void SetUp() override {}
+
+  // Saves `bytes` from the main window's page as the interface does: an object URL behind a
+  // download link, released as soon as the link was clicked.
+  void save(const std::string& name, const std::string& bytes) {
+    json codes = json::array();
+    for (const char c : bytes) codes.push_back(static_cast<unsigned char>(c));
+    driver_->run_async(
+        "const done = arguments[0];"
+        "const url = URL.createObjectURL(new Blob([new Uint8Array(" +
+        codes.dump() +
+        ")], {type: 'application/octet-stream'}));"
+        "const link = document.createElement('a');"
+        "link.href = url; link.download = " +
+        json(name).dump() +
+        ";"
+        "document.body.append(link); link.click(); link.remove();"
+        "URL.revokeObjectURL(url); done(true);");
+  }
+
+  // Waits until `path` holds exactly `bytes`.
+  static void expect_file(const std::filesystem::path& path, const std::string& bytes) {
+    EXPECT_TRUE(eventually([&] { return file_bytes(path) == bytes; }, 15s))
+        << path << " holds " << file_bytes(path).value_or("(nothing)");
+  }
+
+  static std::filesystem::path home() { return std::getenv("HOME"); }
+};
+
+TEST_F(SavedFiles, LandInTheDownloadFolderUnderTheirNamesAndNeverOverwrite) {
+  // The session's XDG download folder, not made yet: the shell makes it.
+  const auto folder = home() / "Saved files";
+  std::ofstream(std::string(std::getenv("XDG_CONFIG_HOME")) + "/user-dirs.dirs")
+      << "XDG_DOWNLOAD_DIR=\"$HOME/Saved files\"\n";
+  launch();
+
+  const std::string first("%PDF-1.4\n\xE2\x80\x94 first\x00\xFF\r\n", 22);
+  save("talvik-september-2026.pdf", first);
+  expect_file(folder / "talvik-september-2026.pdf", first);
+
+  // The same name again gets a free name; the first file stays as it was.
+  const std::string second =
+      "\xEF\xBB\xBF"
+      "date,amount\r\n2026-09-01,-42.00\r\n";
+  save("talvik-september-2026.pdf", second);
+  expect_file(folder / "talvik-september-2026 (1).pdf", second);
+  save("talvik-september-2026.pdf", "third");
+  expect_file(folder / "talvik-september-2026 (2).pdf", "third");
+  EXPECT_EQ(file_bytes(folder / "talvik-september-2026.pdf"), first);
+
+  // A name reaching out of the folder stays inside it.
+  save("../../escape.csv", "kept inside");
+  EXPECT_TRUE(eventually(
+      [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+          if (entry.path().filename().string().find("escape.csv") != std::string::npos) return true;
+        }
+        return false;
+      },
+      15s));
+  EXPECT_FALSE(std::filesystem::exists(home() / "escape.csv"));
+  EXPECT_FALSE(std::filesystem::exists(home().parent_path() / "escape.csv"));
+}
+
+TEST_F(SavedFiles, GoToDownloadsInTheHomeFolderWithoutAnXdgFolder) {
+  launch();
+  save("transactions.csv", "a,b\r\n");
+  expect_file(home() / "Downloads" / "transactions.csv", "a,b\r\n");
 }
 
 }  // namespace

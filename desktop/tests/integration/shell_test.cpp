@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "webdriver.h"
@@ -20,6 +21,7 @@ class Shell : public ::testing::Test {
     ASSERT_TRUE(driver_.ok()) << driver_.error();
     // Wait for the page's own start-up script to have run.
     for (int i = 0; i < 100 && !page_started(); ++i) std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(page_started()) << "the page never started";
   }
 
   bool page_started() {
@@ -59,18 +61,15 @@ TEST_F(Shell, StartsOnTheInternalOriginAndRunsThePageScript) {
 }
 
 TEST_F(Shell, OwnCommandsAnswerThroughTheChannel) {
-  const auto answer = call("read_session_token");
-  // Answered either way: a token (or null) or the store's error text, never left hanging.
-  ASSERT_TRUE(answer.contains("ok") || answer.contains("error")) << answer.dump();
-  if (answer.contains("ok")) {
-    EXPECT_TRUE(answer["ok"].is_null() || answer["ok"].is_string()) << answer.dump();
-  } else {
-    EXPECT_FALSE(answer["error"].get<std::string>().empty());
-  }
+  // Each test's session has a fresh, unlocked keyring: nothing is stored yet.
+  EXPECT_EQ(call("read_session_token"), json({{"ok", nullptr}}));
+  EXPECT_EQ(call("write_session_token", {{"token", "t-1"}}), json({{"ok", nullptr}}));
+  EXPECT_EQ(call("read_session_token"), json({{"ok", "t-1"}}));
   EXPECT_EQ(call("write_session_token", {{"token", 7}}),
             json({{"error",
                    "invalid args for command write_session_token: key token must be a string, "
                    "found number"}}));
+  EXPECT_EQ(call("read_session_token"), json({{"ok", "t-1"}})) << "a refused write stores nothing";
 }
 
 TEST_F(Shell, RefusesUnknownCommandsAndOperationsWithoutAGrant) {
@@ -125,12 +124,26 @@ TEST_F(Shell, PagesOfOtherOriginsGetNoKeyAndNoCommands) {
             json({{"error", "Command read_session_token not allowed by ACL"}}));
 }
 
+// Polls a window query until it answers `want` (a window manager carries requests out later).
+bool answers(const std::function<json()>& query, const json& want) {
+  for (int i = 0; i < 200; ++i) {
+    if (query() == want) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
 TEST_F(Shell, SecondLaunchExitsAndBringsTheMainWindowForward) {
+  // The session's window manager really minimises the window, so the second launch has
+  // something to undo.
   EXPECT_EQ(call("window:minimize"), json({{"ok", nullptr}}));
+  ASSERT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", true}})));
+  EXPECT_EQ(call("window:is_focused"), json({{"ok", false}}));
   EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY}, 20s), 0);
-  // Still the one running instance, its window shown and not minimised.
-  EXPECT_EQ(call("window:is_minimized"), json({{"ok", false}}));
+  // Still the one running instance, its window shown, not minimised and focused.
+  EXPECT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", false}})));
   EXPECT_EQ(call("window:is_visible"), json({{"ok", true}}));
+  EXPECT_TRUE(answers([&] { return call("window:is_focused"); }, json({{"ok", true}})));
 }
 
 TEST_F(Shell, DeepLinkOpenedWhileRunningReachesThePage) {

@@ -71,9 +71,9 @@ int run_to_exit(const std::vector<std::string>& argv, std::chrono::seconds limit
 
 WebDriverSession::WebDriverSession(const std::string& binary) {
   port_ = free_port();
-  driver_ = spawn({"WebKitWebDriver", "--port=" + std::to_string(port_)});
+  driver_ = spawn({TALVIK_WEBDRIVER, "--port=" + std::to_string(port_)});
   if (driver_ < 0) {
-    error_ = "cannot start WebKitWebDriver";
+    error_ = "cannot start " TALVIK_WEBDRIVER;
     return;
   }
   const nlohmann::json capabilities = {

@@ -26,18 +26,31 @@ TEST(FinishAddress, IsRecognisedByItsExactPathOnAnyHost) {
   for (const auto& [url, finish] : cases) EXPECT_EQ(is_finish_address(url), finish) << url;
 }
 
-TEST(CheckedAddress, OpensOnlyWebPages) {
-  EXPECT_TRUE(checked_address("https://cdn.plaid.com/link/v2/stable/link.html?token=1"));
-  EXPECT_TRUE(checked_address("http://127.0.0.1:4010/plaid/link"));  // test builds only
-  EXPECT_TRUE(checked_address("http://localhost:4010/plaid/link"));
-  const char* refused[] = {"file:///etc/passwd",       "javascript:alert(1)",
-                           "http://example.com/",      "ftp://example.com/",
-                           "talvik://localhost/",      "data:text/html,x",
-                           "http://127.evil.example/", "http://127.0.0.1.evil.example/"};
+TEST(CheckedAddress, OpensHttpsAndPlainHttpOnlyOnThisMachine) {
+  // Taken in every build, release builds included: plain http only on a loopback address.
+  const char* opened[] = {
+      "https://cdn.plaid.com/link/v2/stable/link.html?token=1",
+      "http://127.0.0.1:4010/plaid/link",
+      "http://127.255.0.9/",
+      "http://127.1/",  // the parser reads it as 127.0.0.1
+      "http://localhost:4010/plaid/link",
+      "http://LOCALHOST/",
+      "http://[::1]:4010/",
+      "http://[0:0:0:0:0:0:0:1]/",
+  };
+  for (const char* url : opened) EXPECT_TRUE(checked_address(url)) << url;
+
+  const char* refused[] = {"file:///etc/passwd",         "javascript:alert(1)",
+                           "http://example.com/",        "http://10.0.0.1/",
+                           "http://128.0.0.1/",          "http://[::2]/",
+                           "http://[::ffff:127.0.0.1]/", "http://localhost.evil.example/",
+                           "http://127.evil.example/",   "http://127.0.0.1.evil.example/",
+                           "ftp://127.0.0.1/",           "ws://127.0.0.1/",
+                           "talvik://localhost/",        "data:text/html,x"};
   for (const char* url : refused) {
     auto checked = checked_address(url);
     ASSERT_FALSE(checked) << url;
-    EXPECT_EQ(checked.error().message, "the bank-link window opens only https addresses");
+    EXPECT_EQ(checked.error().message, "the bank-link window opens only https addresses") << url;
   }
   EXPECT_EQ(checked_address("cdn.plaid.com/link").error().message, "relative URL without a base");
   EXPECT_EQ(checked_address("https://:1/").error().message, "empty host");
