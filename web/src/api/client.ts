@@ -146,8 +146,9 @@ export async function apiRequest<T = unknown>(path: string, init?: RequestInit):
   const sentToken = getSessionToken();
   const response = await apiFetch(path, authInit(init));
   if (response.status === 401) {
-    // A sign-in may have stored a newer token while this request was out; keep that one.
-    if (getSessionToken() === sentToken) void clearSessionToken();
+    // A sign-in may have stored a newer token while this request was out; keep that one. A request
+    // that carried no token says nothing about any token.
+    if (sentToken !== null && getSessionToken() === sentToken) void clearSessionToken();
     throw new UnauthorizedError();
   }
   if (!response.ok) throw new ApiError(await errorText(response), response.status);

@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import { deleteSecret, writeSecret } from "../app/desktop/secrets";
-import { OfflineError } from "./errors";
+import { apiRequest } from "./client";
+import { OfflineError, UnauthorizedError } from "./errors";
 import {
   authInit,
   captureAuthHeaders,
@@ -114,6 +115,17 @@ describe("checkSession", () => {
     release(answer());
     expect(await check).toEqual({ user: null, stale: true });
     expect(getSessionToken()).toBe("signed-in");
+  });
+
+  test("a 401 to a request that carried no token does not overtake a check running beside it", async () => {
+    let release: (r: Response) => void = () => {};
+    fetchMock.mockReturnValueOnce(new Promise((resolve) => (release = resolve)));
+    const check = checkSession();
+    fetchMock.mockResolvedValueOnce(new Response("{}", { status: 401 }));
+    await expect(apiRequest("/api/notifications")).rejects.toBeInstanceOf(UnauthorizedError);
+    release(Response.json(null));
+    expect(await check).toEqual({ user: null, stale: false });
+    expect(getSessionToken()).toBeNull();
   });
 
   test("a token the check itself brings does not make it stale", async () => {

@@ -34,6 +34,8 @@ export function getTwoStepToken(): string | null {
 }
 
 function replaceToken(token: string | null): void {
+  // Putting back the same token (an empty holder cleared again) overtakes no check.
+  if (token === bearerToken) return;
   bearerToken = token;
   tokenGeneration += 1;
 }
