@@ -77,14 +77,18 @@ describe("checkSession", () => {
     expect((await checkSession()).user).toMatchObject({ id: "u1", impersonatedBy: "staff-1" });
   });
 
+  // Every refusal names no user, except a time-out or a rate limit, which say nothing about it.
+  const refusals = Array.from({ length: 100 }, (_, i): [number, string, string] => {
+    const status = 400 + i;
+    return [status, "{}", status === 408 || status === 429 ? "offline" : "none"];
+  });
+
   test.each([
     [200, "null", "none"],
-    [401, "{}", "none"],
-    [403, "{}", "none"],
+    ...refusals,
+    [404, "", "none"],
     [500, "{}", "offline"],
     [503, "", "offline"],
-    [408, "", "offline"],
-    [429, "{}", "offline"],
   ])("status %i with body %s counts as %s", async (status, body, expected) => {
     await setSessionToken("held");
     fetchMock.mockResolvedValue(new Response(body || null, { status }));

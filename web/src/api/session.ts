@@ -107,9 +107,9 @@ function parseUser(body: unknown): User | null {
   };
 }
 
-// Rate limits and time-outs say nothing about who is signed in.
+// Rate limits and time-outs say nothing about who is signed in; any other refusal means nobody is.
 function countsAsUnreachable(status: number): boolean {
-  return status >= 500 || (status >= 400 && status !== 401 && status !== 403);
+  return status >= 500 || status === 408 || status === 429;
 }
 
 export type SessionAnswer = {

@@ -56,3 +56,13 @@ test("signed in, a focus runs one quiet check, which signs out a user who is gon
   await focus(2000);
   expect(fetchMock).toHaveBeenCalledTimes(asked + 1);
 });
+
+test("a refused check at start-up signs out instead of showing the offline screen", async () => {
+  vi.stubGlobal(
+    "fetch",
+    vi.fn<typeof fetch>(async () => new Response("gone", { status: 404 })),
+  );
+  const { result } = renderHook(() => useSession());
+  await act(async () => {});
+  expect(result.current).toMatchObject({ status: "out", user: null });
+});
