@@ -66,3 +66,26 @@ test("a refused check at start-up signs out instead of showing the offline scree
   await act(async () => {});
   expect(result.current).toMatchObject({ status: "out", user: null });
 });
+
+test("sign-out through an outage leaves the state signed out, and the outage does not bring it back", async () => {
+  vi.useFakeTimers();
+  const fetchMock = vi.fn<typeof fetch>(async () =>
+    Response.json({ user: { id: "u1", name: "Ann" }, session: {} }),
+  );
+  vi.stubGlobal("fetch", fetchMock);
+  const { result } = renderHook(() => useSession());
+  await act(() => vi.advanceTimersByTimeAsync(0));
+  expect(result.current.status).toBe("in");
+
+  fetchMock.mockRejectedValue(new TypeError("Failed to fetch"));
+  let done: Promise<void> = Promise.resolve();
+  act(() => {
+    done = result.current.signedOut();
+  });
+  expect(result.current).toMatchObject({ status: "out", user: null });
+  await act(async () => {
+    await done;
+    await vi.advanceTimersByTimeAsync(60_000);
+  });
+  expect(result.current).toMatchObject({ status: "out", user: null });
+});

@@ -45,7 +45,16 @@ async function runCheck(): Promise<SessionOutcome | null> {
 
 const idle = () => {};
 
-export function useSession(): SessionState & { refresh: () => Promise<void> } {
+export type SessionControls = {
+  /** The full check. */
+  refresh: () => Promise<void>;
+  /** Sign-out here: "out" at once, and a check after it that an outage cannot undo. */
+  signedOut: () => Promise<void>;
+};
+
+const signedOutState: SessionState = { status: "out", user: null };
+
+export function useSession(): SessionState & SessionControls {
   const [state, setState] = useState<SessionState>({ status: "loading", user: null });
   const offline = useOffline();
 
@@ -59,6 +68,15 @@ export function useSession(): SessionState & { refresh: () => Promise<void> } {
     if (outcome) setState((current) => afterQuietCheck(current, outcome));
   }, []);
 
+  const signedOut = useCallback(async () => {
+    setState(signedOutState);
+    const outcome = await runCheck();
+    // Unreachable, the service says nothing new: the member stays signed out.
+    if (outcome && outcome.kind !== "unreachable") {
+      setState((current) => afterFullCheck(current, outcome));
+    }
+  }, []);
+
   useEffect(() => {
     void refresh();
   }, [refresh]);
@@ -69,5 +87,5 @@ export function useSession(): SessionState & { refresh: () => Promise<void> } {
 
   useRefreshOnFocus(state.status === "in" ? quietCheck : idle);
 
-  return { ...state, refresh };
+  return { ...state, refresh, signedOut };
 }

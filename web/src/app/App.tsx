@@ -14,7 +14,7 @@ import { WindowFrame } from "./WindowFrame";
 
 /** The route tree: which guards and providers stand around which page. */
 export function App() {
-  const { status, user, refresh } = useSession();
+  const { status, user, refresh, signedOut } = useSession();
   return (
     <ToastProvider>
       <Routes>
@@ -56,7 +56,7 @@ export function App() {
             <SessionGate status={status} onRetry={refresh}>
               <HouseholdProvider>
                 <NotificationsProvider>
-                  <AppLayout user={user} onSignOut={refresh}>
+                  <AppLayout user={user} onSignOut={signedOut}>
                     <Routes>
                       {user && <Route path="/settings/*" element={<SettingsLayout />} />}
                       {/* Any other address shows the layout with an empty main column. */}

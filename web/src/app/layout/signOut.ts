@@ -15,6 +15,7 @@ export async function signOut(onSignedOut: () => Promise<void>): Promise<void> {
   } catch {
     // the service ends the session on its own when it expires
   }
-  await clearSessionToken();
-  await onSignedOut();
+  // The page learns it is signed out as the token goes, not after the keychain has answered.
+  const cleared = clearSessionToken();
+  await Promise.all([cleared, onSignedOut()]);
 }
