@@ -1,7 +1,7 @@
 // The one way the interface talks to the Talvik service: addresses, the offline flag with its
 // health probe, the write guard for view-only members, and typed errors.
 import { useSyncExternalStore } from "react";
-import { apiOrigin } from "../app/buildConfig";
+import { apiOrigin } from "../config";
 import { ApiError, AuthError, OfflineError, ReadOnlyError, UnauthorizedError } from "./errors";
 import { getReadOnlyMode, readOnlyMessages } from "./readOnlyMode";
 import { authInit, captureAuthHeaders, clearSessionToken, getSessionToken } from "./session";
