@@ -13,7 +13,7 @@ async function start(): Promise<void> {
   applyTheme(initialTheme());
   document.documentElement.dataset.platform = "desktop";
   // Nothing renders before the shell is linked and the session token restored.
-  const { bootDesktop } = await import("./app/desktop/boot");
+  const { bootDesktop } = await import("./app/boot");
   await bootDesktop();
 
   const container = document.getElementById("root");

@@ -12,7 +12,7 @@ import { ApiError, AuthError, OfflineError, ReadOnlyError, UnauthorizedError } f
 import { setReadOnlyMode } from "./readOnlyMode";
 import { getSessionToken, setSessionToken } from "./session";
 
-vi.mock("../app/desktop/secrets", () => ({
+vi.mock("../desktop/secrets", () => ({
   readSecret: vi.fn(async () => null),
   writeSecret: vi.fn(async () => null),
   deleteSecret: vi.fn(async () => null),

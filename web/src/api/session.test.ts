@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, test, vi } from "vitest";
-import { deleteSecret, writeSecret } from "../app/desktop/secrets";
+import { deleteSecret, writeSecret } from "../desktop/secrets";
 import { apiRequest } from "./client";
 import { OfflineError, UnauthorizedError } from "./errors";
 import {
@@ -19,7 +19,7 @@ import {
   type SessionState,
 } from "./useSession";
 
-vi.mock("../app/desktop/secrets", () => ({
+vi.mock("../desktop/secrets", () => ({
   readSecret: vi.fn(async () => null),
   writeSecret: vi.fn(async () => {}),
   deleteSecret: vi.fn(async () => {}),

@@ -22,7 +22,7 @@ let twoStepToken: string | null = null;
 let tokenGeneration = 0;
 
 function loadSecrets() {
-  return import("../app/desktop/secrets");
+  return import("../desktop/secrets");
 }
 
 export function getSessionToken(): string | null {

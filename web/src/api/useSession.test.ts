@@ -2,7 +2,7 @@ import { act, renderHook } from "@testing-library/react";
 import { afterEach, expect, test, vi } from "vitest";
 import { useSession } from "./useSession";
 
-vi.mock("../app/desktop/secrets", () => ({
+vi.mock("../desktop/secrets", () => ({
   readSecret: vi.fn(async () => null),
   writeSecret: vi.fn(async () => {}),
   deleteSecret: vi.fn(async () => {}),

@@ -1,7 +1,7 @@
 import { act, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
-import { installTestShell, removeTestShell } from "../desktop/testShell";
+import { installTestShell, removeTestShell } from "../../desktop/testShell";
 import { currentTheme } from "../theme";
 import { runMenuAction, useShellMenu } from "./useShellMenu";
 

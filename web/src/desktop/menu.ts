@@ -1,4 +1,6 @@
-import type { Theme } from "../theme";
+// The themes the shell draws; the page's theme module speaks the same two words.
+type Theme = "light" | "dark";
+
 import { currentWindow, invoke, listen, type Unlisten } from "./platform";
 
 /** What an application menu item asks of the interface. */

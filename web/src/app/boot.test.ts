@@ -1,6 +1,6 @@
 import { afterEach, expect, test, vi } from "vitest";
-import { applyTheme, toggleTheme } from "../theme";
-import { installTestShell, removeTestShell } from "./testShell";
+import { installTestShell, removeTestShell } from "../desktop/testShell";
+import { applyTheme, toggleTheme } from "./theme";
 
 afterEach(() => {
   removeTestShell();
@@ -8,7 +8,7 @@ afterEach(() => {
 });
 
 const loadSessionToken = vi.hoisted(() => vi.fn(async () => {}));
-vi.mock("../../api/session", () => ({ loadSessionToken }));
+vi.mock("../api/session", () => ({ loadSessionToken }));
 
 test.each([
   ["MacIntel", "mac"],
