@@ -1,6 +1,6 @@
 import { type ReactNode, useEffect, useRef } from "react";
-import { useHousehold } from "../household/HouseholdProvider";
-import { readOnlyModeFor } from "../household/household";
+import { useHousehold } from "../../household/HouseholdProvider";
+import { readOnlyModeFor } from "../../household/household";
 import { guardElement } from "./readOnlyGuard";
 
 /** Wraps the page; while the member may only view, its writing controls are off. */

@@ -1,6 +1,6 @@
 // Disables the writing controls inside an element for a member who may only view, and puts
 // back exactly what it changed.
-import { writableMarker, writesMarker } from "../household/markers";
+import { writableMarker, writesMarker } from "../../household/markers";
 
 // The kit's primary and danger buttons are found by their background class, as whole names.
 const writeColourClasses = ["bg-accent", "bg-negative"];

@@ -1,6 +1,6 @@
 // The household record, the access mode it implies, and the words the settings use for roles
 // and pending invites.
-import type { ReadOnlyMode } from "../../api/readOnlyMode";
+import type { ReadOnlyMode } from "../api/readOnlyMode";
 
 export const householdRoles = ["OWNER", "MEMBER", "VIEWER"] as const;
 export type HouseholdRole = (typeof householdRoles)[number];

@@ -8,9 +8,9 @@ import {
   useRef,
   useState,
 } from "react";
-import { apiRequest } from "../../api/client";
-import { ApiError, errorMessage } from "../../api/errors";
-import { setReadOnlyMode } from "../../api/readOnlyMode";
+import { apiRequest } from "../api/client";
+import { ApiError, errorMessage } from "../api/errors";
+import { setReadOnlyMode } from "../api/readOnlyMode";
 import { type Household, parseHousehold, readOnlyModeFor } from "./household";
 
 export type HouseholdState = {

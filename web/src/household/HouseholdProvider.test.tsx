@@ -1,6 +1,6 @@
 import { act, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, expect, test, vi } from "vitest";
-import { getReadOnlyMode, setReadOnlyMode } from "../../api/readOnlyMode";
+import { getReadOnlyMode, setReadOnlyMode } from "../api/readOnlyMode";
 import { HouseholdProvider, useHousehold } from "./HouseholdProvider";
 
 const viewerHousehold = {
