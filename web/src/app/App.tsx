@@ -1,12 +1,12 @@
 import { Route, Routes } from "react-router";
 import { useSession } from "../api/useSession";
+import { ResetPasswordPage } from "../auth/ResetPasswordPage";
+import { SignInPage } from "../auth/SignInPage";
+import { SignUpPage } from "../auth/SignUpPage";
+import { VerifyEmailPage } from "../auth/VerifyEmailPage";
 import { HouseholdProvider } from "../household/HouseholdProvider";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { ToastProvider } from "../ui/toast";
-import { ResetPasswordPage } from "./auth/ResetPasswordPage";
-import { SignInPage } from "./auth/SignInPage";
-import { SignUpPage } from "./auth/SignUpPage";
-import { VerifyEmailPage } from "./auth/VerifyEmailPage";
 import { AppLayout } from "./layout/AppLayout";
 import { SettingsLayout } from "./layout/SettingsLayout";
 import { SessionGate } from "./SessionGate";

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { LogoMark } from "../../ui/LogoMark";
+import { LogoMark } from "../ui/LogoMark";
 
 export function AuthScreen({
   title,

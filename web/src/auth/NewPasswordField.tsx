@@ -1,5 +1,5 @@
-import { compactInputClass } from "../../ui/classes";
-import { Field } from "../../ui/Field";
+import { compactInputClass } from "../ui/classes";
+import { Field } from "../ui/Field";
 import { PasswordInput } from "./PasswordInput";
 import type { Strength } from "./passwordStrength";
 import { minPasswordLength, PasswordChecklist, StrengthMeter } from "./StrengthMeter";

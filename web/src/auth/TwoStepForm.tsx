@@ -1,6 +1,6 @@
 import { type FormEvent, useState } from "react";
-import { authAction } from "../../api/client";
-import { errorMessage } from "../../api/errors";
+import { authAction } from "../api/client";
+import { errorMessage } from "../api/errors";
 
 type Mode = "totp" | "backup";
 

@@ -1,8 +1,8 @@
 import { type FormEvent, useState } from "react";
 import { Link, useNavigate } from "react-router";
-import { authAction, authPost } from "../../api/client";
-import { AuthError, errorMessage } from "../../api/errors";
-import { LogoMark } from "../../ui/LogoMark";
+import { authAction, authPost } from "../api/client";
+import { AuthError, errorMessage } from "../api/errors";
+import { LogoMark } from "../ui/LogoMark";
 import { NetWorthPreview } from "./NetWorthPreview";
 import { PasswordInput } from "./PasswordInput";
 import { TwoStepForm } from "./TwoStepForm";

@@ -3,7 +3,7 @@ import { MemoryRouter } from "react-router";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
 import { SignInPage } from "./SignInPage";
 
-vi.mock("../../desktop/secrets", () => ({
+vi.mock("../desktop/secrets", () => ({
   readSecret: vi.fn(async () => null),
   writeSecret: vi.fn(async () => {}),
   deleteSecret: vi.fn(async () => {}),

@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { Link } from "react-router";
-import { linkClass } from "../../ui/classes";
+import { linkClass } from "../ui/classes";
 
 export function AuthLink({ to, children }: { to: string; children: ReactNode }) {
   return (

@@ -1,9 +1,9 @@
 import { type FormEvent, useState } from "react";
 import { useSearchParams } from "react-router";
-import { authAction } from "../../api/client";
-import { errorMessage } from "../../api/errors";
-import { compactInputClass, primaryButtonClass } from "../../ui/classes";
-import { Field } from "../../ui/Field";
+import { authAction } from "../api/client";
+import { errorMessage } from "../api/errors";
+import { compactInputClass, primaryButtonClass } from "../ui/classes";
+import { Field } from "../ui/Field";
 import { AuthAlert, AuthScreen } from "./AuthScreen";
 import { AuthLink } from "./authLinks";
 import { CheckEmailScreen } from "./CheckEmailScreen";

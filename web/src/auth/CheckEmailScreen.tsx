@@ -1,5 +1,5 @@
-import { authAction } from "../../api/client";
-import { ghostButtonClass } from "../../ui/classes";
+import { authAction } from "../api/client";
+import { ghostButtonClass } from "../ui/classes";
 import { AuthScreen } from "./AuthScreen";
 import { BackToSignIn } from "./authLinks";
 import { useCountdown } from "./useCountdown";
