@@ -10,7 +10,7 @@ import {
 } from "./client";
 import { ApiError, AuthError, OfflineError, ReadOnlyError, UnauthorizedError } from "./errors";
 import { setReadOnlyMode } from "./readOnlyMode";
-import { getSessionToken, setSessionToken } from "./session";
+import { getSessionToken, setSessionToken } from "./tokens";
 
 vi.mock("../desktop/secrets", () => ({
   readSecret: vi.fn(async () => null),

@@ -4,7 +4,7 @@ import { useSyncExternalStore } from "react";
 import { apiOrigin } from "../config";
 import { ApiError, AuthError, OfflineError, ReadOnlyError, UnauthorizedError } from "./errors";
 import { getReadOnlyMode, readOnlyMessages } from "./readOnlyMode";
-import { authInit, captureAuthHeaders, clearSessionToken, getSessionToken } from "./session";
+import { authInit, captureAuthHeaders, clearSessionToken, getSessionToken } from "./tokens";
 
 const probeDelayMs = 10_000;
 const probeTimeoutMs = 10_000;

@@ -2,16 +2,15 @@ import { beforeEach, describe, expect, test, vi } from "vitest";
 import { deleteSecret, writeSecret } from "../desktop/secrets";
 import { apiRequest } from "./client";
 import { OfflineError, UnauthorizedError } from "./errors";
+import { checkSession, type User } from "./session";
 import {
   authInit,
   captureAuthHeaders,
-  checkSession,
   clearSessionToken,
   getSessionToken,
   getTwoStepToken,
   setSessionToken,
-  type User,
-} from "./session";
+} from "./tokens";
 import {
   afterFullCheck,
   afterQuietCheck,

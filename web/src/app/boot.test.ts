@@ -8,7 +8,7 @@ afterEach(() => {
 });
 
 const loadSessionToken = vi.hoisted(() => vi.fn(async () => {}));
-vi.mock("../api/session", () => ({ loadSessionToken }));
+vi.mock("../api/tokens", () => ({ loadSessionToken }));
 
 test.each([
   ["MacIntel", "mac"],

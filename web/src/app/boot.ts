@@ -1,4 +1,4 @@
-import { loadSessionToken } from "../api/session";
+import { loadSessionToken } from "../api/tokens";
 import { setShellTheme } from "../desktop/menu";
 import { currentTheme, onThemeChange, type Theme } from "./theme";
 

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { useSearchParams } from "react-router";
 import { apiUrl } from "../api/client";
-import { authInit } from "../api/session";
+import { authInit } from "../api/tokens";
 import { AuthScreen } from "./AuthScreen";
 import { AuthLink } from "./authLinks";
 

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { apiUrl } from "../api/client";
-import { authInit } from "../api/session";
+import { authInit } from "../api/tokens";
 
 export const emailPattern = /.+@.+\..+/;
 

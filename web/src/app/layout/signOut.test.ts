@@ -1,5 +1,5 @@
 import { afterEach, expect, test, vi } from "vitest";
-import { getSessionToken, setSessionToken } from "../../api/session";
+import { getSessionToken, setSessionToken } from "../../api/tokens";
 import { installTestShell, removeTestShell } from "../../desktop/testShell";
 import { signOut } from "./signOut";
 

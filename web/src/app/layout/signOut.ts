@@ -1,6 +1,6 @@
 // Signing out of this machine.
 import { apiFetch } from "../../api/client";
-import { authInit, clearSessionToken } from "../../api/session";
+import { authInit, clearSessionToken } from "../../api/tokens";
 
 // A service that hangs must not hold the user in the app.
 const signOutTimeoutMs = 8_000;
