@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, test, vi } from "vitest";
 import { deleteSecret, writeSecret } from "../desktop/secrets";
 import { apiRequest } from "./client";
 import { OfflineError, UnauthorizedError } from "./errors";
-import { checkSession, type User } from "./session";
+import { checkSession } from "./session";
 import {
   authInit,
   captureAuthHeaders,
@@ -11,12 +11,6 @@ import {
   getTwoStepToken,
   setSessionToken,
 } from "./tokens";
-import {
-  afterFullCheck,
-  afterQuietCheck,
-  type SessionOutcome,
-  type SessionState,
-} from "./useSession";
 
 vi.mock("../desktop/secrets", () => ({
   readSecret: vi.fn(async () => null),
@@ -137,43 +131,5 @@ describe("checkSession", () => {
     );
     expect(await checkSession()).toMatchObject({ stale: false, user: { id: "u1" } });
     expect(getSessionToken()).toBe("renewed");
-  });
-});
-
-describe("session state", () => {
-  const ann = { id: "u1", name: "Ann" } as User;
-  const bob = { id: "u2", name: "Bob" } as User;
-  const found: SessionOutcome = { kind: "user", user: ann };
-  const none: SessionOutcome = { kind: "user", user: null };
-  const unreachable: SessionOutcome = { kind: "unreachable" };
-  const failed: SessionOutcome = { kind: "failed" };
-  const loading: SessionState = { status: "loading", user: null };
-  const offline: SessionState = { status: "offline", user: null };
-  const signedIn: SessionState = { status: "in", user: bob };
-  const out: SessionState = { status: "out", user: null };
-
-  test.each([
-    [loading, found, { status: "in", user: ann }],
-    [loading, none, out],
-    [loading, unreachable, offline],
-    [loading, failed, out],
-    [offline, found, { status: "in", user: ann }],
-    [offline, none, out],
-    [offline, unreachable, offline],
-    [signedIn, unreachable, signedIn],
-    [signedIn, none, out],
-    [signedIn, failed, out],
-    [out, found, { status: "in", user: ann }],
-  ])("full check from %o with %o", (from, outcome, to) => {
-    expect(afterFullCheck(from, outcome)).toEqual(to);
-  });
-
-  test.each([
-    [signedIn, found, { status: "in", user: ann }],
-    [signedIn, none, out],
-    [signedIn, unreachable, signedIn],
-    [signedIn, failed, signedIn],
-  ])("quiet check from %o with %o", (from, outcome, to) => {
-    expect(afterQuietCheck(from, outcome)).toEqual(to);
   });
 });

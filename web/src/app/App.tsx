@@ -1,5 +1,4 @@
 import { Route, Routes } from "react-router";
-import { useSession } from "../api/useSession";
 import { ResetPasswordPage } from "../auth/ResetPasswordPage";
 import { SignInPage } from "../auth/SignInPage";
 import { SignUpPage } from "../auth/SignUpPage";
@@ -10,6 +9,7 @@ import { ToastProvider } from "../ui/toast";
 import { AppLayout } from "./layout/AppLayout";
 import { SettingsLayout } from "./layout/SettingsLayout";
 import { SessionGate } from "./SessionGate";
+import { useSession } from "./useSession";
 import { WindowFrame } from "./WindowFrame";
 
 /** The route tree: which guards and providers stand around which page. */

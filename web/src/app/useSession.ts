@@ -1,9 +1,9 @@
 // The session state of the application root: who is signed in, kept fresh while signed in.
 import { useCallback, useEffect, useState } from "react";
+import { useOffline } from "../api/client";
+import { OfflineError } from "../api/errors";
+import { checkSession, type User } from "../api/session";
 import { useRefreshOnFocus } from "../ui/useRefreshOnFocus";
-import { useOffline } from "./client";
-import { OfflineError } from "./errors";
-import { checkSession, type User } from "./session";
 
 export type SessionStatus = "loading" | "in" | "out" | "offline";
 

@@ -1,6 +1,13 @@
 import { act, renderHook } from "@testing-library/react";
-import { afterEach, expect, test, vi } from "vitest";
-import { useSession } from "./useSession";
+import { afterEach, describe, expect, test, vi } from "vitest";
+import type { User } from "../api/session";
+import {
+  afterFullCheck,
+  afterQuietCheck,
+  type SessionOutcome,
+  type SessionState,
+  useSession,
+} from "./useSession";
 
 vi.mock("../desktop/secrets", () => ({
   readSecret: vi.fn(async () => null),
@@ -88,4 +95,42 @@ test("sign-out through an outage leaves the state signed out, and the outage doe
     await vi.advanceTimersByTimeAsync(60_000);
   });
   expect(result.current).toMatchObject({ status: "out", user: null });
+});
+
+describe("session state", () => {
+  const ann = { id: "u1", name: "Ann" } as User;
+  const bob = { id: "u2", name: "Bob" } as User;
+  const found: SessionOutcome = { kind: "user", user: ann };
+  const none: SessionOutcome = { kind: "user", user: null };
+  const unreachable: SessionOutcome = { kind: "unreachable" };
+  const failed: SessionOutcome = { kind: "failed" };
+  const loading: SessionState = { status: "loading", user: null };
+  const offline: SessionState = { status: "offline", user: null };
+  const signedIn: SessionState = { status: "in", user: bob };
+  const out: SessionState = { status: "out", user: null };
+
+  test.each([
+    [loading, found, { status: "in", user: ann }],
+    [loading, none, out],
+    [loading, unreachable, offline],
+    [loading, failed, out],
+    [offline, found, { status: "in", user: ann }],
+    [offline, none, out],
+    [offline, unreachable, offline],
+    [signedIn, unreachable, signedIn],
+    [signedIn, none, out],
+    [signedIn, failed, out],
+    [out, found, { status: "in", user: ann }],
+  ])("full check from %o with %o", (from, outcome, to) => {
+    expect(afterFullCheck(from, outcome)).toEqual(to);
+  });
+
+  test.each([
+    [signedIn, found, { status: "in", user: ann }],
+    [signedIn, none, out],
+    [signedIn, unreachable, signedIn],
+    [signedIn, failed, signedIn],
+  ])("quiet check from %o with %o", (from, outcome, to) => {
+    expect(afterQuietCheck(from, outcome)).toEqual(to);
+  });
 });
