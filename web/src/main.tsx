@@ -5,7 +5,7 @@ import { BrowserRouter } from "react-router";
 import { App } from "./app/App";
 import { initErrorReporting, reactErrorReporter } from "./app/errorReporting";
 import { RootErrorBoundary } from "./app/RootErrorBoundary";
-import { applyTheme, initialTheme } from "./app/theme";
+import { applyTheme, initialTheme } from "./ui/theme";
 
 initErrorReporting();
 

@@ -1,6 +1,6 @@
 import { afterEach, expect, test, vi } from "vitest";
 import { installTestShell, removeTestShell } from "../desktop/testShell";
-import { applyTheme, toggleTheme } from "./theme";
+import { applyTheme, toggleTheme } from "../ui/theme";
 
 afterEach(() => {
   removeTestShell();

@@ -1,6 +1,6 @@
 import { loadSessionToken } from "../api/tokens";
 import { setShellTheme } from "../desktop/menu";
-import { currentTheme, onThemeChange, type Theme } from "./theme";
+import { currentTheme, onThemeChange, type Theme } from "../ui/theme";
 
 function passToShell(theme: Theme): void {
   // Never awaited: a shell that cannot follow the theme leaves it on the page only.

@@ -4,7 +4,8 @@ import { useLocation, useNavigate } from "react-router";
 import type { User } from "../../api/session";
 import { useHousehold } from "../../household/HouseholdProvider";
 import { LogoMark } from "../../ui/LogoMark";
-import { ThemeToggleButton } from "../ThemeControls";
+import { SidebarLink } from "../../ui/SidebarLink";
+import { ThemeToggleButton } from "../../ui/ThemeControls";
 import { UpdateBanner } from "../UpdateBanner";
 import { WindowControls } from "../WindowControls";
 import { isWindowsShell } from "../WindowFrame";
@@ -18,7 +19,6 @@ import { navGroups, settingsLink } from "./navigation";
 import { OfflineBanner } from "./OfflineBanner";
 import { ReadOnlyBanner } from "./ReadOnlyBanner";
 import { ReadOnlyGuard } from "./ReadOnlyGuard";
-import { SidebarLink } from "./SidebarLink";
 import { signOut } from "./signOut";
 import { useShellMenu } from "./useShellMenu";
 

@@ -1,7 +1,7 @@
 import { useEffect, useRef } from "react";
 import { useNavigate } from "react-router";
 import type { MenuAction } from "../../desktop/menu";
-import { toggleTheme } from "../theme";
+import { toggleTheme } from "../../ui/theme";
 
 const loadMenu = () => import("../../desktop/menu");
 
