@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import { guardElement } from "./readOnlyGuard";
+import { guardElement } from "./guardElement";
 
 function page(html: string): HTMLElement {
   const root = document.createElement("div");
