@@ -1,6 +1,7 @@
 // The sample history that the sign-in page's preview draws.
+
+import { addDays, periodStart } from "../domain/dates";
 import type { NetWorthPoint, NetWorthRange } from "../insights/netWorth";
-import { addDays, periodStart } from "../ui/domain";
 
 export const previewToday = "2026-09-12";
 

@@ -6,7 +6,7 @@ import {
   notificationGroups,
   notificationKindGroups,
   notificationKinds,
-} from "../ui/domain";
+} from "./notificationKinds";
 
 export type ReleaseDetail = { type: "release"; markdown: string; link: string | null };
 
