@@ -1,5 +1,6 @@
 // The household record, the access mode it implies, and the words the settings use for roles
 // and pending invites.
+import { isRecord, text } from "../api/answers";
 import type { ReadOnlyMode } from "../api/readOnlyMode";
 
 export const householdRoles = ["OWNER", "MEMBER", "VIEWER"] as const;
@@ -48,12 +49,6 @@ export function inviteSummary(invite: HouseholdInvite, now: Date = new Date()): 
 }
 
 /* ---------- reading what the service sends ---------- */
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
-const text = (value: unknown): string => (typeof value === "string" ? value : "");
 
 function parseRole(value: unknown): HouseholdRole | null {
   return householdRoles.find((role) => role === value) ?? null;
