@@ -83,19 +83,18 @@ function importEdges(): Edge[] {
 
 describe("import direction", () => {
   test("the rule catches an upward import, an import of app/ and a folder without a layer", () => {
-    expect(
-      violations([
-        { from: "ui/Field.tsx", to: "api/errors" },
-        { from: "domain/dates.ts", to: "domain/money" },
-        { from: "settings/ProfilePage.tsx", to: "auth/PasswordInput" },
-        { from: "app/App.tsx", to: "settings/SettingsPage" },
-        { from: "api/client.ts", to: "ui/useLoad" },
-        { from: "insights/NetWorthHeader.tsx", to: "app/useSession" },
-        { from: "desktop/plaid.ts", to: "config" },
-        { from: "config.ts", to: "desktop/platform" },
-        { from: "stuff/thing.ts", to: "ui/Field" },
-      ]),
-    ).toEqual([
+    const planted = [
+      ["ui/Field.tsx", "api/errors"],
+      ["domain/dates.ts", "domain/money"],
+      ["settings/ProfilePage.tsx", "auth/PasswordInput"],
+      ["app/App.tsx", "settings/SettingsPage"],
+      ["api/client.ts", "ui/useLoad"],
+      ["insights/NetWorthHeader.tsx", "app/useSession"],
+      ["desktop/plaid.ts", "config"],
+      ["config.ts", "desktop/platform"],
+      ["stuff/thing.ts", "ui/Field"],
+    ] as const;
+    expect(violations(planted.map(([from, to]) => ({ from, to })))).toEqual([
       "api/client.ts -> ui/useLoad: api may not import ui",
       "insights/NetWorthHeader.tsx -> app/useSession: nothing imports app/",
       "config.ts -> desktop/platform: config may not import desktop",
