@@ -5,5 +5,6 @@ cd "$(dirname "$0")/../web"
 export TZ=${TZ:-UTC}
 npx biome ci .
 npx tsc -p tsconfig.json --noEmit
+npx tsc -p stand-in/tsconfig.json
 npx vitest run
 sh e2e/run.sh

@@ -194,6 +194,20 @@ test.each([
   },
 );
 
+test("after a sign-out through an outage, Back does not bring the signed-in layout back", async () => {
+  await signInAs("owner@talvik.test");
+  await page.getByRole("link", { name: "Budgets" }).click();
+  await page.waitForURL(`${appOrigin}/budgets`);
+  await page.route(`${standInOrigin}/api/**`, (route) => route.abort());
+  await page.getByRole("button", { name: "Account menu" }).click();
+  await page.getByRole("menuitem", { name: "Sign out" }).click();
+  await page.waitForURL(`${appOrigin}/login`);
+  await page.goBack();
+  await page.waitForURL(`${appOrigin}/login`);
+  await page.getByRole("button", { name: "Sign in" }).waitFor();
+  expect(await page.getByRole("button", { name: "Account menu" }).count()).toBe(0);
+});
+
 test("the application menu navigates inside the page, reloads it, and toggles the theme", async () => {
   await page.addInitScript(fakeShell);
   await signInAs("owner@talvik.test");

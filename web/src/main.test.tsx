@@ -8,7 +8,7 @@ vi.mock("./app/errorReporting", () => ({
   initErrorReporting: () => steps.push("error reporting"),
   reactErrorReporter: () => () => {},
 }));
-vi.mock("./app/desktop/boot", () => ({
+vi.mock("./app/boot", () => ({
   bootDesktop: () => {
     const { theme, platform } = document.documentElement.dataset;
     steps.push(`boot with theme ${theme} on ${platform}`);

@@ -5,7 +5,7 @@ import { BrowserRouter } from "react-router";
 import { App } from "./app/App";
 import { initErrorReporting, reactErrorReporter } from "./app/errorReporting";
 import { RootErrorBoundary } from "./app/RootErrorBoundary";
-import { applyTheme, initialTheme } from "./app/theme";
+import { applyTheme, initialTheme } from "./ui/theme";
 
 initErrorReporting();
 
@@ -13,7 +13,7 @@ async function start(): Promise<void> {
   applyTheme(initialTheme());
   document.documentElement.dataset.platform = "desktop";
   // Nothing renders before the shell is linked and the session token restored.
-  const { bootDesktop } = await import("./app/desktop/boot");
+  const { bootDesktop } = await import("./app/boot");
   await bootDesktop();
 
   const container = document.getElementById("root");

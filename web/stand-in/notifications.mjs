@@ -12,6 +12,7 @@ import { findUserByEmail } from "./store.mjs";
  * @typedef {{ kind: string, inApp: boolean, email: boolean }} Preference
  */
 
+/** @type {Record<string, string>} */
 const kindGroups = {
   BANK_ATTENTION: "bank",
   BUDGET_WARNING: "budgets",
@@ -99,7 +100,11 @@ function preferencesOf(userId) {
   );
 }
 
-/** @param {unknown} value */
+/**
+ * @param {unknown} value
+ * @param {number} fallback
+ * @param {number} max
+ */
 function positiveInt(value, fallback, max) {
   const n = Number(value);
   return Number.isInteger(n) && n > 0 ? Math.min(n, max) : fallback;

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
-import { writeSecret } from "../app/desktop/secrets";
+import { writeSecret } from "../desktop/secrets";
 import {
   apiFetch,
   apiRequest,
@@ -11,9 +11,9 @@ import {
 } from "./client";
 import { ApiError, AuthError, OfflineError, ReadOnlyError, UnauthorizedError } from "./errors";
 import { setReadOnlyMode } from "./readOnlyMode";
-import { getSessionToken, setSessionToken } from "./session";
+import { getSessionToken, setSessionToken } from "./tokens";
 
-vi.mock("../app/desktop/secrets", () => ({
+vi.mock("../desktop/secrets", () => ({
   readSecret: vi.fn(async () => null),
   writeSecret: vi.fn(async () => null),
   deleteSecret: vi.fn(async () => null),

@@ -1,10 +1,10 @@
 // The one way the interface talks to the Talvik service: addresses, the offline flag with its
 // health probe, the write guard for view-only members, and typed errors.
 import { useSyncExternalStore } from "react";
-import { apiOrigin } from "../app/buildConfig";
+import { apiOrigin } from "../config";
 import { ApiError, AuthError, OfflineError, ReadOnlyError, UnauthorizedError } from "./errors";
 import { getReadOnlyMode, readOnlyMessages } from "./readOnlyMode";
-import { authInit, captureAuthHeaders, clearSessionToken, getSessionToken } from "./session";
+import { authInit, captureAuthHeaders, clearSessionToken, getSessionToken } from "./tokens";
 
 const probeDelayMs = 10_000;
 const probeTimeoutMs = 10_000;
@@ -146,8 +146,9 @@ export async function apiRequest<T = unknown>(path: string, init?: RequestInit):
   const sentToken = getSessionToken();
   const response = await apiFetch(path, authInit(init));
   if (response.status === 401) {
-    // A sign-in may have stored a newer token while this request was out; keep that one.
-    if (getSessionToken() === sentToken) void clearSessionToken();
+    // A sign-in may have stored a newer token while this request was out; keep that one. A request
+    // that carried no token says nothing about any token.
+    if (sentToken !== null && getSessionToken() === sentToken) void clearSessionToken();
     throw new UnauthorizedError();
   }
   if (!response.ok) throw new ApiError(await errorText(response), response.status);

@@ -1,24 +1,18 @@
 import { beforeEach, describe, expect, test, vi } from "vitest";
-import { deleteSecret, writeSecret } from "../app/desktop/secrets";
-import { OfflineError } from "./errors";
+import { deleteSecret, writeSecret } from "../desktop/secrets";
+import { apiRequest } from "./client";
+import { OfflineError, UnauthorizedError } from "./errors";
+import { checkSession } from "./session";
 import {
   authInit,
   captureAuthHeaders,
-  checkSession,
   clearSessionToken,
   getSessionToken,
   getTwoStepToken,
   setSessionToken,
-  type User,
-} from "./session";
-import {
-  afterFullCheck,
-  afterQuietCheck,
-  type SessionOutcome,
-  type SessionState,
-} from "./useSession";
+} from "./tokens";
 
-vi.mock("../app/desktop/secrets", () => ({
+vi.mock("../desktop/secrets", () => ({
   readSecret: vi.fn(async () => null),
   writeSecret: vi.fn(async () => {}),
   deleteSecret: vi.fn(async () => {}),
@@ -76,14 +70,18 @@ describe("checkSession", () => {
     expect((await checkSession()).user).toMatchObject({ id: "u1", impersonatedBy: "staff-1" });
   });
 
+  // Every refusal names no user, except a time-out or a rate limit, which say nothing about it.
+  const refusals = Array.from({ length: 100 }, (_, i): [number, string, string] => {
+    const status = 400 + i;
+    return [status, "{}", status === 408 || status === 429 ? "offline" : "none"];
+  });
+
   test.each([
     [200, "null", "none"],
-    [401, "{}", "none"],
-    [403, "{}", "none"],
+    ...refusals,
+    [404, "", "none"],
     [500, "{}", "offline"],
     [503, "", "offline"],
-    [408, "", "offline"],
-    [429, "{}", "offline"],
   ])("status %i with body %s counts as %s", async (status, body, expected) => {
     await setSessionToken("held");
     fetchMock.mockResolvedValue(new Response(body || null, { status }));
@@ -116,49 +114,22 @@ describe("checkSession", () => {
     expect(getSessionToken()).toBe("signed-in");
   });
 
+  test("a 401 to a request that carried no token does not overtake a check running beside it", async () => {
+    let release: (r: Response) => void = () => {};
+    fetchMock.mockReturnValueOnce(new Promise((resolve) => (release = resolve)));
+    const check = checkSession();
+    fetchMock.mockResolvedValueOnce(new Response("{}", { status: 401 }));
+    await expect(apiRequest("/api/notifications")).rejects.toBeInstanceOf(UnauthorizedError);
+    release(Response.json(null));
+    expect(await check).toEqual({ user: null, stale: false });
+    expect(getSessionToken()).toBeNull();
+  });
+
   test("a token the check itself brings does not make it stale", async () => {
     fetchMock.mockResolvedValue(
       Response.json({ user, session: {} }, { headers: { "set-auth-token": "renewed" } }),
     );
     expect(await checkSession()).toMatchObject({ stale: false, user: { id: "u1" } });
     expect(getSessionToken()).toBe("renewed");
-  });
-});
-
-describe("session state", () => {
-  const ann = { id: "u1", name: "Ann" } as User;
-  const bob = { id: "u2", name: "Bob" } as User;
-  const found: SessionOutcome = { kind: "user", user: ann };
-  const none: SessionOutcome = { kind: "user", user: null };
-  const unreachable: SessionOutcome = { kind: "unreachable" };
-  const failed: SessionOutcome = { kind: "failed" };
-  const loading: SessionState = { status: "loading", user: null };
-  const offline: SessionState = { status: "offline", user: null };
-  const signedIn: SessionState = { status: "in", user: bob };
-  const out: SessionState = { status: "out", user: null };
-
-  test.each([
-    [loading, found, { status: "in", user: ann }],
-    [loading, none, out],
-    [loading, unreachable, offline],
-    [loading, failed, out],
-    [offline, found, { status: "in", user: ann }],
-    [offline, none, out],
-    [offline, unreachable, offline],
-    [signedIn, unreachable, signedIn],
-    [signedIn, none, out],
-    [signedIn, failed, out],
-    [out, found, { status: "in", user: ann }],
-  ])("full check from %o with %o", (from, outcome, to) => {
-    expect(afterFullCheck(from, outcome)).toEqual(to);
-  });
-
-  test.each([
-    [signedIn, found, { status: "in", user: ann }],
-    [signedIn, none, out],
-    [signedIn, unreachable, signedIn],
-    [signedIn, failed, signedIn],
-  ])("quiet check from %o with %o", (from, outcome, to) => {
-    expect(afterQuietCheck(from, outcome)).toEqual(to);
   });
 });

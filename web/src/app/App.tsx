@@ -1,20 +1,20 @@
 import { Route, Routes } from "react-router";
-import { useSession } from "../api/useSession";
+import { ResetPasswordPage } from "../auth/ResetPasswordPage";
+import { SignInPage } from "../auth/SignInPage";
+import { SignUpPage } from "../auth/SignUpPage";
+import { VerifyEmailPage } from "../auth/VerifyEmailPage";
+import { HouseholdProvider } from "../household/HouseholdProvider";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { ToastProvider } from "../ui/toast";
-import { ResetPasswordPage } from "./auth/ResetPasswordPage";
-import { SignInPage } from "./auth/SignInPage";
-import { SignUpPage } from "./auth/SignUpPage";
-import { VerifyEmailPage } from "./auth/VerifyEmailPage";
-import { HouseholdProvider } from "./household/HouseholdProvider";
 import { AppLayout } from "./layout/AppLayout";
 import { SettingsLayout } from "./layout/SettingsLayout";
 import { SessionGate } from "./SessionGate";
+import { useSession } from "./useSession";
 import { WindowFrame } from "./WindowFrame";
 
 /** The route tree: which guards and providers stand around which page. */
 export function App() {
-  const { status, user, refresh } = useSession();
+  const { status, user, refresh, signedOut } = useSession();
   return (
     <ToastProvider>
       <Routes>
@@ -56,7 +56,7 @@ export function App() {
             <SessionGate status={status} onRetry={refresh}>
               <HouseholdProvider>
                 <NotificationsProvider>
-                  <AppLayout user={user} onSignOut={refresh}>
+                  <AppLayout user={user} onSignOut={signedOut}>
                     <Routes>
                       {user && <Route path="/settings/*" element={<SettingsLayout />} />}
                       {/* Any other address shows the layout with an empty main column. */}

@@ -1,8 +1,8 @@
 import type { ReactNode } from "react";
 import { Navigate } from "react-router";
-import type { SessionStatus } from "../api/useSession";
 import { ConnectingScreen } from "./connection/ConnectingScreen";
 import { OfflineScreen } from "./connection/OfflineScreen";
+import type { SessionStatus } from "./useSession";
 
 /** Holds back the signed-in application until the session check has answered. */
 export function SessionGate({

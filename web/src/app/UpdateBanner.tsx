@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { errorMessage } from "../api/errors";
 
-const loadUpdates = () => import("./desktop/updates");
+const loadUpdates = () => import("../desktop/updates");
 
 /** How long a failed installation's text stays before the banner goes. */
 const failureShownMs = 8_000;

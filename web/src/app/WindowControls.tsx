@@ -1,7 +1,7 @@
 import { Copy, Minus, Square, X } from "lucide-react";
 import { useEffect, useState } from "react";
 
-const loadWindow = () => import("./desktop/window");
+const loadWindow = () => import("../desktop/window");
 
 function windowOperation(name: "minimize" | "toggleMaximize" | "close"): void {
   // Without a shell the buttons simply do nothing.

@@ -1,11 +1,11 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, expect, test, vi } from "vitest";
-import { installTestShell, removeTestShell } from "./desktop/testShell";
+import { installTestShell, removeTestShell } from "../desktop/testShell";
 import { WindowFrame } from "./WindowFrame";
 
 // Loaded once up front, so the first on-demand load is not raced against a busy machine.
 beforeAll(async () => {
-  await import("./desktop/window");
+  await import("../desktop/window");
 });
 
 afterEach(() => {

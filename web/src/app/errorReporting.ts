@@ -1,6 +1,6 @@
 import * as Sentry from "@sentry/react";
 import { apiUrl } from "../api/client";
-import { releaseId, sentryDsn, sentryEnvironment, sentryTracesSampleRate } from "./buildConfig";
+import { releaseId, sentryDsn, sentryEnvironment, sentryTracesSampleRate } from "../config";
 
 // Sign-up, verification and reset links carry invitations, one-time tokens and
 // e-mail addresses in their query; none of that may leave the machine.

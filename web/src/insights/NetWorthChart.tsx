@@ -1,5 +1,5 @@
 import { useLayoutEffect, useMemo, useRef, useState } from "react";
-import { formatMoney } from "../ui/domain";
+import { formatMoney } from "../domain/money";
 import { chartHeight, chartPoints, linePath, nearestIndex, shortDate } from "./chartMath";
 import type { NetWorthPoint } from "./netWorth";
 

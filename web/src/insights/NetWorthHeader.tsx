@@ -1,5 +1,6 @@
 import { useState } from "react";
-import { formatMoney, localDateString } from "../ui/domain";
+import { localDateString } from "../domain/dates";
+import { formatMoney } from "../domain/money";
 import { shortDate } from "./chartMath";
 import { NetWorthChart } from "./NetWorthChart";
 import {

@@ -1,4 +1,4 @@
-import { shortDayLabel } from "../ui/calendar";
+import { shortDayLabel } from "../domain/dates";
 // Geometry and labels shared by the line charts.
 
 export type ChartPoint = { x: number; y: number };

@@ -1,8 +1,8 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
-import { openExternal } from "../app/desktop/links";
-import { notify } from "../app/desktop/notify";
+import { openExternal } from "../desktop/links";
+import { notify } from "../desktop/notify";
 import type { NotificationChannel } from "./connectNotificationSocket";
 import {
   NotificationsProvider,
@@ -12,8 +12,8 @@ import {
 import { makeItem } from "./testItems";
 import type { NotificationItem } from "./types";
 
-vi.mock("../app/desktop/notify", () => ({ notify: vi.fn(async () => {}) }));
-vi.mock("../app/desktop/links", () => ({ openExternal: vi.fn(async () => {}) }));
+vi.mock("../desktop/notify", () => ({ notify: vi.fn(async () => {}) }));
+vi.mock("../desktop/links", () => ({ openExternal: vi.fn(async () => {}) }));
 
 type Handler = (payload?: unknown) => void;
 

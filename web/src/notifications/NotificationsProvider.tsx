@@ -34,7 +34,7 @@ function hasTitle(payload: unknown): boolean {
 
 async function showNative(item: NotificationItem): Promise<void> {
   try {
-    await (await import("../app/desktop/notify")).notify(item.title, item.body);
+    await (await import("../desktop/notify")).notify(item.title, item.body);
   } catch {
     // no permission or no shell: the item is in the inbox all the same
   }

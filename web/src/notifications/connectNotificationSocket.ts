@@ -1,7 +1,7 @@
 // The real-time channel on which the service pushes new notifications.
 import { io, type Socket } from "socket.io-client";
 import { apiUrl } from "../api/client";
-import { getSessionToken } from "../api/session";
+import { getSessionToken } from "../api/tokens";
 
 export const notificationSocketPath = "/api/notifications/socket";
 

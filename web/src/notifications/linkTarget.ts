@@ -34,7 +34,7 @@ export function linkTarget(href: string | null | undefined): LinkTarget | null {
 /** Opens an address with the system's handler; a plain browser opens a new tab instead. */
 export async function openWebAddress(url: string): Promise<void> {
   try {
-    await (await import("../app/desktop/links")).openExternal(url);
+    await (await import("../desktop/links")).openExternal(url);
   } catch {
     window.open(url, "_blank", "noopener,noreferrer");
   }

@@ -1,12 +1,13 @@
 // The notification records as the service sends them, with the tables that say how each kind
 // is grouped, described in the settings and drawn.
+import { isRecord, text, textOrNull } from "../api/answers";
 import {
   type NotificationGroup,
   type NotificationKind,
   notificationGroups,
   notificationKindGroups,
   notificationKinds,
-} from "../ui/domain";
+} from "./notificationKinds";
 
 export type ReleaseDetail = { type: "release"; markdown: string; link: string | null };
 
@@ -93,13 +94,6 @@ export const notificationSettingsSections = [
 ] as const;
 
 /* ---------- reading what the service sends ---------- */
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
-const text = (value: unknown): string => (typeof value === "string" ? value : "");
-const textOrNull = (value: unknown): string | null => (typeof value === "string" ? value : null);
 
 function parseDetail(value: unknown): ReleaseDetail | null {
   if (!isRecord(value) || typeof value.markdown !== "string") return null;

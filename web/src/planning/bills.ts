@@ -1,6 +1,6 @@
 // The bills due in the next 14 days against the cash available now (the dashboard's
 // commitments).
-import { addDays } from "../ui/domain";
+import { addDays } from "../domain/dates";
 import { daysBetween } from "./days";
 import { periodDays } from "./frequency";
 import { compareKeys } from "./textOrder";

@@ -1,11 +1,6 @@
 // One month of spending against the household's category limits.
-import {
-  dayNumber,
-  monthDayCount,
-  monthKey,
-  outflowParts,
-  type SpendingTransaction,
-} from "../ui/domain";
+import { dayNumber, monthDayCount, monthKey } from "../domain/dates";
+import { outflowParts, type SpendingTransaction } from "../domain/spending";
 import { compareText } from "./textOrder";
 import type { BudgetLine, BudgetMonth, UnbudgetedLine } from "./types";
 

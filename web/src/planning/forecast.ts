@@ -1,5 +1,5 @@
 // Combining the balance forecasts of several accounts, and reading entry ids.
-import { isoDatePattern } from "../ui/domain";
+import { isoDatePattern } from "../domain/dates";
 import { compareKeys, compareText } from "./textOrder";
 import type { ForecastAccount, ForecastEvent, ForecastPoint } from "./types";
 

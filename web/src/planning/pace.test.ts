@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import type { SpendingTransaction } from "../ui/domain";
+import type { SpendingTransaction } from "../domain/spending";
 import { buildSpendingPace, median } from "./pace";
 
 test.each<[number[], number | null]>([

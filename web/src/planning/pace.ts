@@ -1,12 +1,6 @@
 // This month's spending so far against the typical month of the three before it.
-import {
-  addMonths,
-  dayNumber,
-  monthDayCount,
-  monthKey,
-  outflowCents,
-  type SpendingTransaction,
-} from "../ui/domain";
+import { addMonths, dayNumber, monthDayCount, monthKey } from "../domain/dates";
+import { outflowCents, type SpendingTransaction } from "../domain/spending";
 import { roundHalfUp } from "./rounding";
 import { compareKeys } from "./textOrder";
 import type { SpendingPace } from "./types";

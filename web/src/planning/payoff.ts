@@ -1,6 +1,6 @@
 // The debt payoff simulation: month by month, minimums first, then the extra pool down the
 // payoff order. The service runs the same rules, so every rounding and tie-break is fixed.
-import { addMonths, monthKey } from "../ui/domain";
+import { addMonths, monthKey } from "../domain/dates";
 import { roundHalfUp } from "./rounding";
 import { compareKeys, compareText } from "./textOrder";
 import type {

@@ -1,5 +1,6 @@
 import { bench, describe } from "vitest";
-import { addDays, type SpendingTransaction } from "../ui/domain";
+import { addDays } from "../domain/dates";
+import type { SpendingTransaction } from "../domain/spending";
 import { buildBudgetMonth } from "./budgetMonth";
 import { buildPayoffPlan } from "./payoff";
 import type { PayoffDebt } from "./types";

@@ -1,6 +1,6 @@
 import { expect, test } from "vitest";
+import { addDays } from "../domain/dates";
 import { describeInZones } from "../test/timeZones";
-import { addDays } from "../ui/domain";
 import { buildSavings, fillGoals, poolHistory, projectDate, requiredMonthly } from "./savings";
 import type { BalanceRecord, SavingsAccountInput } from "./types";
 

@@ -1,6 +1,6 @@
 // Savings goals filled in order from a pool of accounts, with the pool's recent trend and
 // when each goal should be reached.
-import { addDays, monthDayCount } from "../ui/domain";
+import { addDays, monthDayCount } from "../domain/dates";
 import { daysBetween } from "./days";
 import { ceilInt, roundHalfUp } from "./rounding";
 import { compareKeys } from "./textOrder";

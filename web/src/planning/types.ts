@@ -1,6 +1,6 @@
 // The planning records: the same shape whether the service answers them or the interface
 // computes them itself (debt payoff, budget month, commitments, pace, savings, forecast).
-import type { DebtKind } from "../ui/domain";
+import type { DebtKind } from "../domain/accounts";
 
 /* ---------- debts and the payoff plan ---------- */
 

@@ -1,5 +1,5 @@
 // The transaction list's records, as GET /api/plaid/transactions answers them.
-import type { SplitPart } from "../ui/domain";
+import type { SplitPart } from "../domain/spending";
 
 // One part of a split transaction; the spending helpers read the same shape.
 export type { SplitPart };

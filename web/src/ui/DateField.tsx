@@ -1,5 +1,6 @@
 import { CalendarDays, ChevronLeft, ChevronRight } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
+import { dayNumber } from "../domain/dates";
 import {
   type CalendarMonth,
   calendarMonthOf,
@@ -9,7 +10,6 @@ import {
   weekdayInitials,
 } from "./calendar";
 import { cardClass, compactInputClass, ghostButtonClass } from "./classes";
-import { dayNumber } from "./domain";
 import { parseDateInput } from "./parsers";
 import { usePopoverPlacement } from "./usePopoverPlacement";
 

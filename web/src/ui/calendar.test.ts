@@ -1,16 +1,14 @@
 import { expect, it, test } from "vitest";
+import { type DateRange, formatYmd, shortDayLabel } from "../domain/dates";
 import { describeInZones } from "../test/timeZones";
 import {
   calendarMonthOf,
-  type DateRange,
-  formatYmd,
   monthTitle,
   monthWeeks,
   nextRange,
   rangeDayRole,
   rangeLabel,
   shiftMonth,
-  shortDayLabel,
 } from "./calendar";
 
 const blanks = (cells: (string | null)[]) => cells.filter((cell) => cell === null).length;

@@ -1,10 +1,8 @@
-import { shortMonthName } from "./domain";
+// The month grid and range picking of the date field.
+import { type DateRange, formatYmd, shortDayLabel } from "../domain/dates";
 
 /** A month of the calendar; `month` is the index 0 (January) to 11. */
 export type CalendarMonth = { year: number; month: number };
-
-/** Dates as YYYY-MM-DD; the empty text leaves that end open. */
-export type DateRange = { from: string; to: string };
 
 /** A date text, or null for a blank cell before the 1st or after the last day. */
 export type DayCell = string | null;
@@ -13,12 +11,6 @@ export type RangeDayRole = "start" | "end" | "inRange" | "none";
 
 /** Weeks start on Sunday. */
 export const weekdayInitials = ["S", "M", "T", "W", "T", "F", "S"] as const;
-
-const pad2 = (n: number) => String(n).padStart(2, "0");
-
-export function formatYmd(year: number, monthIndex: number, day: number): string {
-  return `${String(year).padStart(4, "0")}-${pad2(monthIndex + 1)}-${pad2(day)}`;
-}
 
 /** A local date; `setFullYear` keeps years below 100 from being read as 19xx. */
 function localDate(year: number, monthIndex: number, day: number): Date {
@@ -81,12 +73,6 @@ export function rangeDayRole(day: string, range: DateRange, hovered?: string | n
   if (end && day === end) return "end";
   if (start && end && start < day && day < end) return "inRange";
   return "none";
-}
-
-/** "Mar 5", or "Mar 5, 2024" with the year. */
-export function shortDayLabel(date: string, withYear = false): string {
-  const label = `${shortMonthName(date.slice(0, 7))} ${Number(date.slice(8, 10))}`;
-  return withYear ? `${label}, ${date.slice(0, 4)}` : label;
 }
 
 export function rangeLabel(from: string, to: string): string {

@@ -1,5 +1,4 @@
-import { formatYmd } from "./calendar";
-import { monthDayCount } from "./domain";
+import { formatYmd, monthDayCount } from "../domain/dates";
 
 /** Decimals an amount field keeps. */
 export const amountDecimals = 2;

@@ -4,7 +4,7 @@ import { useRetrySchedule } from "./useRetrySchedule";
 
 async function closeWindow(): Promise<void> {
   try {
-    await (await import("../desktop/window")).close();
+    await (await import("../../desktop/window")).close();
   } catch {
     // a plain browser has no window to close
   }

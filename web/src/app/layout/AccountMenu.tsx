@@ -1,9 +1,9 @@
 import { useState } from "react";
 import { useNavigate } from "react-router";
 import type { User } from "../../api/session";
+import { helpAddress, supportAddress } from "../../config";
 import { openWebAddress as openOutside } from "../../notifications/linkTarget";
 import { Avatar } from "../../ui/Avatar";
-import { helpAddress, supportAddress } from "../buildConfig";
 import { menuItemClass, menuPanelClass, menuSeparatorClass } from "./menuClasses";
 import { useDismiss } from "./useDismiss";
 

@@ -1,7 +1,7 @@
 import { Check, ChevronsUpDown, House } from "lucide-react";
 import { useState } from "react";
 import { useNavigate } from "react-router";
-import { useHousehold } from "../household/HouseholdProvider";
+import { useHousehold } from "../../household/HouseholdProvider";
 import { menuItemClass, menuPanelClass, menuSeparatorClass } from "./menuClasses";
 import { useDismiss } from "./useDismiss";
 

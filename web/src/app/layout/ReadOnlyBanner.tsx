@@ -1,7 +1,7 @@
 import { Eye } from "lucide-react";
 import { readOnlyMessages } from "../../api/readOnlyMode";
-import { useHousehold } from "../household/HouseholdProvider";
-import { readOnlyModeFor } from "../household/household";
+import { useHousehold } from "../../household/HouseholdProvider";
+import { readOnlyModeFor } from "../../household/household";
 import { bannerClass } from "./banners";
 
 export function ReadOnlyBanner() {

@@ -1,7 +1,7 @@
 import { type ReactNode, useEffect, useRef } from "react";
-import { useHousehold } from "../household/HouseholdProvider";
-import { readOnlyModeFor } from "../household/household";
-import { guardElement } from "./readOnlyGuard";
+import { useHousehold } from "../../household/HouseholdProvider";
+import { readOnlyModeFor } from "../../household/household";
+import { guardElement } from "./guardElement";
 
 /** Wraps the page; while the member may only view, its writing controls are off. */
 export function ReadOnlyGuard({

@@ -1,5 +1,5 @@
 import { Outlet } from "react-router";
-import { writable } from "../household/markers";
+import { writable } from "../../household/markers";
 import { SettingsTabs } from "./SettingsTabs";
 
 /** The frame of the settings pages; they stay usable for a member who may only view. */

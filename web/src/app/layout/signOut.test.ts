@@ -1,6 +1,6 @@
 import { afterEach, expect, test, vi } from "vitest";
-import { getSessionToken, setSessionToken } from "../../api/session";
-import { installTestShell, removeTestShell } from "../desktop/testShell";
+import { getSessionToken, setSessionToken } from "../../api/tokens";
+import { installTestShell, removeTestShell } from "../../desktop/testShell";
 import { signOut } from "./signOut";
 
 afterEach(() => {

@@ -1,6 +1,6 @@
 // Signing out of this machine.
 import { apiFetch } from "../../api/client";
-import { authInit, clearSessionToken } from "../../api/session";
+import { authInit, clearSessionToken } from "../../api/tokens";
 
 // A service that hangs must not hold the user in the app.
 const signOutTimeoutMs = 8_000;
@@ -15,6 +15,7 @@ export async function signOut(onSignedOut: () => Promise<void>): Promise<void> {
   } catch {
     // the service ends the session on its own when it expires
   }
-  await clearSessionToken();
-  await onSignedOut();
+  // The page learns it is signed out as the token goes, not after the keychain has answered.
+  const cleared = clearSessionToken();
+  await Promise.all([cleared, onSignedOut()]);
 }

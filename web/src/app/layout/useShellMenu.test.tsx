@@ -1,8 +1,8 @@
 import { act, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
-import { installTestShell, removeTestShell } from "../desktop/testShell";
-import { currentTheme } from "../theme";
+import { installTestShell, removeTestShell } from "../../desktop/testShell";
+import { currentTheme } from "../../ui/theme";
 import { runMenuAction, useShellMenu } from "./useShellMenu";
 
 function Layout() {

@@ -1,9 +1,9 @@
 import { useEffect, useRef } from "react";
 import { useNavigate } from "react-router";
-import type { MenuAction } from "../desktop/menu";
-import { toggleTheme } from "../theme";
+import type { MenuAction } from "../../desktop/menu";
+import { toggleTheme } from "../../ui/theme";
 
-const loadMenu = () => import("../desktop/menu");
+const loadMenu = () => import("../../desktop/menu");
 
 /** What a menu action does in a mounted layout. */
 export function runMenuAction(

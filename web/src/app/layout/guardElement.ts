@@ -1,0 +1,42 @@
+// Disables the writing controls inside an element for a member who may only view, and puts
+// back exactly what it changed.
+import { writableMarker, writesMarker } from "../../household/markers";
+
+// The kit's primary and danger buttons are found by their background class, as whole names.
+const writeColourClasses = ["bg-accent", "bg-negative"];
+
+function insideWritable(element: Element): boolean {
+  return element.closest(`[${writableMarker}]`) !== null;
+}
+
+export type Guard = { stop: () => void };
+
+export function guardElement(root: HTMLElement): Guard {
+  const disabled = new Set<HTMLButtonElement>();
+  const madeInert = new Set<Element>();
+
+  const sweep = () => {
+    for (const button of root.querySelectorAll("button")) {
+      if (button.disabled || insideWritable(button)) continue;
+      if (!writeColourClasses.some((name) => button.classList.contains(name))) continue;
+      button.disabled = true;
+      disabled.add(button);
+    }
+    for (const element of root.querySelectorAll(`[${writesMarker}]`)) {
+      if (element.hasAttribute("inert") || insideWritable(element)) continue;
+      element.setAttribute("inert", "");
+      madeInert.add(element);
+    }
+  };
+
+  sweep();
+  const observer = new MutationObserver(sweep);
+  observer.observe(root, { childList: true, subtree: true });
+  return {
+    stop: () => {
+      observer.disconnect();
+      for (const button of disabled) button.disabled = false;
+      for (const element of madeInert) element.removeAttribute("inert");
+    },
+  };
+}
