@@ -192,10 +192,9 @@ Result<void> App::Impl::create_window(WindowOptions options) {
   const std::string dev_pages = settings.dev_server_origin.value_or(std::string()) + "/*";
   const char* key_pages[] = {internal_pages.c_str(),
                              settings.dev_server_origin ? dev_pages.c_str() : nullptr, nullptr};
-  const std::unique_ptr<WebKitUserScript, decltype(&webkit_user_script_unref)> script(
+  const Owned<WebKitUserScript, webkit_user_script_unref> script(
       webkit_user_script_new(key_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, key_pages, nullptr),
-      webkit_user_script_unref);
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, key_pages, nullptr));
   webkit_user_content_manager_add_script(entry->content.get(), script.get());
 
   gboolean automated = FALSE;

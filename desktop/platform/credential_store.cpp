@@ -2,8 +2,6 @@
 
 #include <libsecret/secret.h>
 
-#include <memory>
-
 #include "platform/gobject_ptr.h"
 #include "platform/text_format.h"
 
@@ -33,10 +31,7 @@ const SecretSchema* schema() {
   return &value;
 }
 
-struct SecretValueDeleter {
-  void operator()(SecretValue* v) const { secret_value_unref(v); }
-};
-using SecretValuePtr = std::unique_ptr<SecretValue, SecretValueDeleter>;
+using SecretValuePtr = Owned<SecretValue, secret_value_unref>;
 
 Error store_error(const GErrorOut& err, std::string_view fallback) {
   const std::string_view text = err.message();
