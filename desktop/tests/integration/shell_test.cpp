@@ -58,6 +58,17 @@ TEST_F(Shell, StartsOnTheInternalOriginAndRunsThePageScript) {
             key);
 }
 
+TEST_F(Shell, PathsWithMalformedEscapesGetThePageLikeAnyUnknownPath) {
+  for (const char* path : {"/x%zz", "/%", "/secret.txt%00"}) {
+    driver_.navigate("about:blank");
+    driver_.navigate(std::string("talvik://localhost") + path);
+    bool started = false;
+    for (int i = 0; i < 100 && !(started = page_started()); ++i) std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(started) << path;
+    EXPECT_EQ(driver_.run_async("arguments[0](document.title)"), json("Talvik")) << path;
+  }
+}
+
 TEST_F(Shell, OwnCommandsAnswerThroughTheChannel) {
   const auto answer = call("read_session_token");
   // Answered either way: a token (or null) or the store's error text, never left hanging.
