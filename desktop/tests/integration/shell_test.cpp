@@ -101,6 +101,24 @@ TEST_F(Shell, RefusesUnknownCommandsAndOperationsWithoutAGrant) {
             json({{"error", "Not allowed to open url file:///etc/passwd"}}));
 }
 
+TEST_F(Shell, GrantedWindowQueriesAnswer) {
+  EXPECT_EQ(call("window:get_all_windows"), json({{"ok", {"main"}}}));
+  // The session's one screen is 1440 x 900.
+  const json screen = {{"width", 1440}, {"height", 900}};
+  const auto current = call("window:current_monitor");
+  ASSERT_TRUE(current.contains("ok")) << current.dump();
+  EXPECT_EQ(current["ok"]["size"], screen);
+  EXPECT_EQ(call("window:primary_monitor"), current);
+  EXPECT_EQ(call("window:available_monitors"), json({{"ok", {current["ok"]}}}));
+  EXPECT_EQ(call("window:monitor_from_point", {{"x", 10}, {"y", 10}}), current);
+  EXPECT_EQ(call("window:monitor_from_point", {{"x", -5000}, {"y", 10}}), json({{"ok", nullptr}}));
+  for (const char* query : {"window:inner_position", "window:cursor_position"}) {
+    const auto at = call(query);
+    ASSERT_TRUE(at.contains("ok")) << query << ": " << at.dump();
+    EXPECT_TRUE(at["ok"]["x"].is_number() && at["ok"]["y"].is_number()) << query;
+  }
+}
+
 TEST_F(Shell, RefusesCallsWithoutTheRunKeyAsFromAForeignSubFrame) {
   EXPECT_EQ(driver_.run_async(
                 "const done = arguments[0];"
