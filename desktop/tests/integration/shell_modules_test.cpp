@@ -219,6 +219,14 @@ class RefusedUnlockPrompts {
   bool owned_ = false;
 };
 
+// Tests of a keyring that may ask to be unlocked: every prompt is refused until the shell has
+// ended, so a late call of the page can never leave it waiting on a prompt.
+class RefusedPrompts : public ShellModules {
+ protected:
+  void TearDown() override { driver_.reset(); }
+  const RefusedUnlockPrompts refused_;
+};
+
 // Locks the keyring's default collection through the Secret Service.
 bool lock_default_collection() {
   GError* error = nullptr;
@@ -242,10 +250,9 @@ bool lock_default_collection() {
   return locked;
 }
 
-TEST_F(ShellModules, LockedKeyringWithItsUnlockRefusedRejectsReadWriteAndClear) {
+TEST_F(RefusedPrompts, LockedKeyringRejectsReadWriteAndClear) {
+  ASSERT_TRUE(refused_.owned());
   EXPECT_EQ(call("write_session_token", {{"token", "kept"}}), kNull);
-  const RefusedUnlockPrompts refused;
-  ASSERT_TRUE(refused.owned());
   ASSERT_TRUE(lock_default_collection());
   for (const auto& [cmd, args] : {std::pair{"read_session_token", json::object()},
                                   std::pair{"write_session_token", json{{"token", "new"}}},
@@ -280,14 +287,13 @@ std::optional<pid_t> keyring_pid() {
   return static_cast<pid_t>(pid);
 }
 
-TEST_F(ShellModules, KeyringFailureIsAnsweredWithItsTextAndTheShellKeepsRunning) {
+TEST_F(RefusedPrompts, KeyringFailureIsAnsweredWithItsTextAndTheShellKeepsRunning) {
+  // A daemon the bus may start in place of the one ended below finds the keyring locked, and
+  // its unlock prompt is refused.
+  ASSERT_TRUE(refused_.owned());
   EXPECT_EQ(call("write_session_token", {{"token", "t"}}), kNull);
   const auto pid = keyring_pid();
   ASSERT_TRUE(pid) << "no keyring daemon in this session";
-  // A daemon the bus may start in its place finds the keyring locked; nobody is there to
-  // answer its unlock prompt.
-  const RefusedUnlockPrompts refused;
-  ASSERT_TRUE(refused.owned());
   // Started for this session by the test harness; ended here by its id.
   ASSERT_EQ(kill(*pid, SIGKILL), 0);
   // Every call now fails with a text.

@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <tuple>
+
+#include "platform/owned.h"
 
 namespace talvik::config {
 namespace {
@@ -81,8 +82,8 @@ TEST(AppContext, PluginSettings) {
   EXPECT_TRUE(updater->endpoint.ends_with("/latest.json"));
   // The key is Base64 of a two-line Minisign public key: a comment, then the key itself.
   gsize length = 0;
-  const std::unique_ptr<guchar, decltype(&g_free)> decoded(
-      g_base64_decode(updater->public_key.c_str(), &length), &g_free);
+  const platform::Owned<guchar, g_free> decoded(
+      g_base64_decode(updater->public_key.c_str(), &length));
   const std::string text(reinterpret_cast<const char*>(decoded.get()), length);
   EXPECT_TRUE(text.starts_with("untrusted comment: ")) << text;
   const auto newline = text.find('\n');
@@ -92,8 +93,8 @@ TEST(AppContext, PluginSettings) {
   // The comment names the key id as Minisign writes it: 16 upper-case hex digits of the id
   // stored (little-endian) after the two signature-algorithm bytes of the key line.
   gsize key_length = 0;
-  const std::unique_ptr<guchar, decltype(&g_free)> key(
-      g_base64_decode(key_line.substr(0, key_line.find('\n')).c_str(), &key_length), &g_free);
+  const platform::Owned<guchar, g_free> key(
+      g_base64_decode(key_line.substr(0, key_line.find('\n')).c_str(), &key_length));
   ASSERT_EQ(key_length, 42u);
   std::string key_id;
   for (int i = 9; i >= 2; --i) {
