@@ -61,30 +61,6 @@ void Reply::answer(const Result<nlohmann::json>& result) const {
 
 // ---- images --------------------------------------------------------------------------------
 
-Result<Image> decode_image(const std::vector<std::uint8_t>& encoded) {
-  auto loader = GObjectPtr<GdkPixbufLoader>::adopt(gdk_pixbuf_loader_new());
-  GErrorOut err;
-  if (!gdk_pixbuf_loader_write(loader.get(), encoded.data(), encoded.size(), err.out()) ||
-      !gdk_pixbuf_loader_close(loader.get(), err.out())) {
-    return fail(format("could not decode image: {}", err.message()));
-  }
-  GdkPixbuf* decoded = gdk_pixbuf_loader_get_pixbuf(loader.get());
-  if (decoded == nullptr) return fail("could not decode image");
-  auto pixbuf = GObjectPtr<GdkPixbuf>::adopt(gdk_pixbuf_add_alpha(decoded, FALSE, 0, 0, 0));
-  Image image;
-  image.width = gdk_pixbuf_get_width(pixbuf.get());
-  image.height = gdk_pixbuf_get_height(pixbuf.get());
-  const auto stride = static_cast<std::size_t>(gdk_pixbuf_get_rowstride(pixbuf.get()));
-  const auto row = static_cast<std::size_t>(image.width) * 4;
-  const guchar* pixels = gdk_pixbuf_read_pixels(pixbuf.get());
-  image.rgba.reserve(row * static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y) {
-    const guchar* start = pixels + static_cast<std::size_t>(y) * stride;
-    image.rgba.insert(image.rgba.end(), start, start + row);
-  }
-  return image;
-}
-
 GObjectPtr<GdkPixbuf> pixbuf_of(const Image& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
@@ -97,68 +73,18 @@ GObjectPtr<GdkPixbuf> pixbuf_of(const Image& image) {
 
 // ---- App: windows --------------------------------------------------------------------------
 
-bool App::has_window(std::string_view label) const { return impl_->find(label) != nullptr; }
-
-Result<void> App::create_window(WindowOptions options) const {
-  return impl_->create_window(std::move(options));
-}
-
-Result<void> App::show(std::string_view label) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  gtk_widget_show(w->widget);
-  return {};
-}
-
-Result<void> App::unminimize(std::string_view label) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  gtk_window_deiconify(GTK_WINDOW(w->widget));
-  return {};
-}
-
-Result<void> App::focus(std::string_view label) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  gtk_window_present(GTK_WINDOW(w->widget));
-  gtk_widget_grab_focus(GTK_WIDGET(w->view));
-  return {};
-}
-
-Result<void> App::close(std::string_view label) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  gtk_window_close(GTK_WINDOW(w->widget));
-  return {};
-}
-
-Result<Theme> App::theme(std::string_view label) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  return w->theme.value_or(impl_->system_theme);
-}
-
-Result<void> App::set_theme(std::string_view label, std::optional<Theme> theme) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  w->theme = theme;
-  // GTK3 keeps the dark preference per screen, so the last window's choice wins for all.
-  const bool dark = theme.value_or(impl_->system_theme) == Theme::Dark;
-  g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", dark ? TRUE : FALSE,
-               nullptr);
-  return {};
-}
-
-Result<void> App::set_icon(std::string_view label, const Image& icon) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  auto pixbuf = pixbuf_of(icon);
-  if (!pixbuf) return fail("icon is not a valid RGBA image");
-  gtk_window_set_icon(GTK_WINDOW(w->widget), pixbuf.get());
-  return {};
-}
-
 namespace {
+
+// Runs `action` on the window `label` names, or answers "window not found".
+template <typename Action>
+auto with_window(App::Impl& impl, std::string_view label, Action action)
+    -> std::invoke_result_t<Action, WindowEntry&> {
+  auto* window = impl.find(label);
+  if (window == nullptr) return fail("window not found");
+  return action(*window);
+}
+
+GtkWindow* gtk_window(const WindowEntry& w) { return GTK_WINDOW(w.widget); }
 
 std::string css_color(Rgba c) {
   return format("rgba({},{},{},{})", int{c.r}, int{c.g}, int{c.b}, c.a / 255.0);
@@ -168,50 +94,111 @@ GdkRGBA gdk_color(Rgba c) { return GdkRGBA{c.r / 255.0, c.g / 255.0, c.b / 255.0
 
 }  // namespace
 
+bool App::has_window(std::string_view label) const { return impl_->find(label) != nullptr; }
+
+Result<void> App::create_window(WindowOptions options) const {
+  return impl_->create_window(std::move(options));
+}
+
+Result<void> App::show(std::string_view label) const {
+  return with_window(*impl_, label, [](WindowEntry& w) -> Result<void> {
+    gtk_widget_show(w.widget);
+    return {};
+  });
+}
+
+Result<void> App::unminimize(std::string_view label) const {
+  return with_window(*impl_, label, [](WindowEntry& w) -> Result<void> {
+    gtk_window_deiconify(gtk_window(w));
+    return {};
+  });
+}
+
+Result<void> App::focus(std::string_view label) const {
+  return with_window(*impl_, label, [](WindowEntry& w) -> Result<void> {
+    gtk_window_present(gtk_window(w));
+    gtk_widget_grab_focus(GTK_WIDGET(w.view));
+    return {};
+  });
+}
+
+Result<void> App::close(std::string_view label) const {
+  return with_window(*impl_, label, [](WindowEntry& w) -> Result<void> {
+    gtk_window_close(gtk_window(w));
+    return {};
+  });
+}
+
+Result<Theme> App::theme(std::string_view label) const {
+  return with_window(*impl_, label, [this](WindowEntry& w) -> Result<Theme> {
+    return w.theme.value_or(impl_->system_theme);
+  });
+}
+
+Result<void> App::set_theme(std::string_view label, std::optional<Theme> theme) const {
+  return with_window(*impl_, label, [this, theme](WindowEntry& w) -> Result<void> {
+    w.theme = theme;
+    // GTK3 keeps the dark preference per screen, so the last window's choice wins for all.
+    const bool dark = theme.value_or(impl_->system_theme) == Theme::Dark;
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme",
+                 dark ? TRUE : FALSE, nullptr);
+    return {};
+  });
+}
+
+Result<void> App::set_icon(std::string_view label, const Image& icon) const {
+  return with_window(*impl_, label, [&icon](WindowEntry& w) -> Result<void> {
+    auto pixbuf = pixbuf_of(icon);
+    if (!pixbuf) return fail("icon is not a valid RGBA image");
+    gtk_window_set_icon(gtk_window(w), pixbuf.get());
+    return {};
+  });
+}
+
 Result<void> App::set_background_color(std::string_view label, Rgba color) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  auto* context = gtk_widget_get_style_context(w->widget);
-  if (w->background_css) {
-    gtk_style_context_remove_provider(context, GTK_STYLE_PROVIDER(w->background_css.get()));
-  }
-  w->background_css = GObjectPtr<GtkCssProvider>::adopt(gtk_css_provider_new());
-  const auto css = format("window {{ background-color: {}; }}", css_color(color));
-  GErrorOut err;
-  if (!gtk_css_provider_load_from_data(w->background_css.get(), css.c_str(), -1, err.out())) {
-    return fail(err.message());
-  }
-  gtk_style_context_add_provider(context, GTK_STYLE_PROVIDER(w->background_css.get()),
-                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  return {};
+  return with_window(*impl_, label, [color](WindowEntry& w) -> Result<void> {
+    auto* context = gtk_widget_get_style_context(w.widget);
+    if (w.background_css) {
+      gtk_style_context_remove_provider(context, GTK_STYLE_PROVIDER(w.background_css.get()));
+    }
+    w.background_css = GObjectPtr<GtkCssProvider>::adopt(gtk_css_provider_new());
+    const auto css = format("window {{ background-color: {}; }}", css_color(color));
+    GErrorOut err;
+    if (!gtk_css_provider_load_from_data(w.background_css.get(), css.c_str(), -1, err.out())) {
+      return fail(err.message());
+    }
+    gtk_style_context_add_provider(context, GTK_STYLE_PROVIDER(w.background_css.get()),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    return {};
+  });
 }
 
 Result<void> App::set_webview_background_color(std::string_view label, Rgba color) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  const GdkRGBA rgba = gdk_color(color);
-  webkit_web_view_set_background_color(w->view, &rgba);
-  return {};
+  return with_window(*impl_, label, [color](WindowEntry& w) -> Result<void> {
+    const GdkRGBA rgba = gdk_color(color);
+    webkit_web_view_set_background_color(w.view, &rgba);
+    return {};
+  });
 }
 
 Result<void> App::set_always_on_top(std::string_view label, bool on_top) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  gtk_window_set_keep_above(GTK_WINDOW(w->widget), on_top ? TRUE : FALSE);
-  return {};
+  return with_window(*impl_, label, [on_top](WindowEntry& w) -> Result<void> {
+    gtk_window_set_keep_above(gtk_window(w), on_top ? TRUE : FALSE);
+    return {};
+  });
 }
 
 Result<std::string> App::title(std::string_view label) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  const char* t = gtk_window_get_title(GTK_WINDOW(w->widget));
-  return std::string(t != nullptr ? t : "");
+  return with_window(*impl_, label, [](WindowEntry& w) -> Result<std::string> {
+    const char* t = gtk_window_get_title(gtk_window(w));
+    return std::string(t != nullptr ? t : "");
+  });
 }
 
 Result<bool> App::is_maximized(std::string_view label) const {
-  auto* w = impl_->find(label);
-  if (w == nullptr) return fail("window not found");
-  return gtk_window_is_maximized(GTK_WINDOW(w->widget)) != FALSE;
+  return with_window(*impl_, label, [](WindowEntry& w) -> Result<bool> {
+    return gtk_window_is_maximized(gtk_window(w)) != FALSE;
+  });
 }
 
 // ---- App: events, facilities, process ------------------------------------------------------

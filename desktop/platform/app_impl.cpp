@@ -9,6 +9,7 @@
 #include "platform/channel.h"
 #include "platform/downloads.h"
 #include "platform/tasks.h"
+#include "platform/url.h"
 
 namespace talvik::platform {
 
@@ -21,19 +22,10 @@ WindowEntry* App::Impl::find(std::string_view label) {
 
 bool App::Impl::is_local_uri(const char* uri) const {
   if (uri == nullptr) return false;
-  GUriPtr parsed(g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr));
-  if (!parsed) return false;
-  const char* scheme = g_uri_get_scheme(parsed.get());
-  const char* host = g_uri_get_host(parsed.get());
-  if (scheme != nullptr && host != nullptr && settings.internal_scheme == scheme &&
-      settings.internal_host == host && g_uri_get_port(parsed.get()) == -1) {
-    return true;
-  }
-  if (!settings.dev_server_origin) return false;
-  GUriPtr dev(g_uri_parse(settings.dev_server_origin->c_str(), G_URI_FLAGS_NONE, nullptr));
-  return dev && g_strcmp0(g_uri_get_scheme(dev.get()), scheme) == 0 &&
-         g_strcmp0(g_uri_get_host(dev.get()), host) == 0 &&
-         g_uri_get_port(dev.get()) == g_uri_get_port(parsed.get());
+  const std::string internal = format("{}://{}", settings.internal_scheme, settings.internal_host);
+  std::optional<std::string_view> dev;
+  if (settings.dev_server_origin) dev = *settings.dev_server_origin;
+  return origin_of(uri, internal, dev) == OriginKind::Local;
 }
 
 // ---- events --------------------------------------------------------------------------------
@@ -193,10 +185,9 @@ Result<void> App::Impl::create_window(WindowOptions options) {
   const std::string dev_pages = settings.dev_server_origin.value_or(std::string()) + "/*";
   const char* key_pages[] = {internal_pages.c_str(),
                              settings.dev_server_origin ? dev_pages.c_str() : nullptr, nullptr};
-  const std::unique_ptr<WebKitUserScript, decltype(&webkit_user_script_unref)> script(
+  const Owned<WebKitUserScript, webkit_user_script_unref> script(
       webkit_user_script_new(key_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, key_pages, nullptr),
-      webkit_user_script_unref);
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, key_pages, nullptr));
   webkit_user_content_manager_add_script(entry->content.get(), script.get());
 
   gboolean automated = FALSE;
@@ -252,10 +243,11 @@ Result<void> App::Impl::create_window(WindowOptions options) {
 void App::Impl::serve(WebKitURISchemeRequest* request) {
   const char* uri = webkit_uri_scheme_request_get_uri(request);
   std::optional<SchemeResponse> asset;
+  // The path goes to the file service as written, malformed escapes included: its own rules
+  // decode it, and an unknown path gets the page.
   if (is_local_uri(uri) && settings.assets) {
-    GUriPtr parsed(g_uri_parse(uri, G_URI_FLAGS_ENCODED_PATH, nullptr));
-    const char* path = parsed ? g_uri_get_path(parsed.get()) : "/";
-    asset = settings.assets(path);
+    const auto parsed = parse_url(uri);
+    asset = settings.assets(parsed ? std::string_view(parsed->path) : "/");
   }
   if (!asset) {
     const GErrorPtr error(g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", uri));

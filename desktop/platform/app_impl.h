@@ -49,10 +49,6 @@ struct Reply::State {
   }
 };
 
-struct GdkEventDeleter {
-  void operator()(GdkEvent* e) const { gdk_event_free(e); }
-};
-
 struct WindowEntry {
   std::string label;
   GtkWidget* widget = nullptr;  // owned by GTK's toplevel list until destroyed
@@ -60,7 +56,7 @@ struct WindowEntry {
   GObjectPtr<WebKitUserContentManager> content;
   GObjectPtr<GtkCssProvider> background_css;
   std::optional<Theme> theme;
-  std::unique_ptr<GdkEvent, GdkEventDeleter> last_press;  // for start_dragging
+  Owned<GdkEvent, gdk_event_free> last_press;  // for start_dragging
   WindowOptions options;
 };
 

@@ -4,7 +4,8 @@
 #include <glib.h>
 
 #include <array>
-#include <memory>
+
+#include "platform/gobject_ptr.h"
 
 namespace talvik::platform {
 
@@ -30,10 +31,6 @@ std::vector<std::string_view> AssetTable::paths() const {
 
 namespace {
 
-struct GFreeDeleter {
-  void operator()(gchar* p) const { g_free(p); }
-};
-
 // Invalid UTF-8 becomes U+FFFD; everything else, NUL included, passes unchanged.
 // g_utf8_make_valid would also replace NUL, so it only sees the runs between them.
 std::string make_valid_utf8(std::string_view bytes) {
@@ -42,8 +39,7 @@ std::string make_valid_utf8(std::string_view bytes) {
   for (;;) {
     const auto nul = bytes.find('\0');
     const auto run = bytes.substr(0, nul);
-    const std::unique_ptr<gchar, GFreeDeleter> valid(
-        g_utf8_make_valid(run.data(), static_cast<gssize>(run.size())));
+    const GCharPtr valid(g_utf8_make_valid(run.data(), static_cast<gssize>(run.size())));
     if (valid) out += valid.get();
     if (nul == std::string_view::npos) return out;
     out += '\0';
@@ -128,9 +124,8 @@ std::string asset_content_type(std::string_view key, std::string_view body) {
 }
 
 Result<std::string> brotli_decompress(std::string_view compressed) {
-  using State = std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)>;
-  const State state(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr),
-                    &BrotliDecoderDestroyInstance);
+  const Owned<BrotliDecoderState, BrotliDecoderDestroyInstance> state(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!state) return fail("out of memory");
   std::string out;
   std::array<char, 64 * 1024> chunk{};

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include "platform/text_format.h"
+#include "platform/url.h"
 
 namespace talvik::platform {
 
@@ -22,6 +23,24 @@ Result<ChannelMessage> parse_channel_message(std::string_view json_text) {
     message.args = *args;
   }
   return message;
+}
+
+namespace {
+
+bool same_origin(const Url& a, std::string_view origin) {
+  const auto b = parse_url(origin);
+  return b && b->host && a.origin() == b->origin();
+}
+
+}  // namespace
+
+OriginKind origin_of(std::string_view address, std::string_view internal_origin,
+                     std::optional<std::string_view> dev_server_origin) {
+  const auto url = parse_url(address);
+  if (!url || !url->host) return OriginKind::Remote;
+  const bool local = same_origin(*url, internal_origin) ||
+                     (dev_server_origin && same_origin(*url, *dev_server_origin));
+  return local ? OriginKind::Local : OriginKind::Remote;
 }
 
 std::string make_run_key() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,12 @@ struct ChannelMessage {
 
 // The script that delivers one event to the page-side binding.
 [[nodiscard]] std::string event_script(std::string_view event, const nlohmann::json& payload);
+
+// Where a page's address puts it: local only at the internal origin itself (the same scheme,
+// host and port) or at the development server's origin; any other address, and one that does
+// not parse, is remote. The path plays no part, however it is written.
+[[nodiscard]] OriginKind origin_of(std::string_view address, std::string_view internal_origin,
+                                   std::optional<std::string_view> dev_server_origin);
 
 enum class CallKind { OwnCommand, PlatformOperation };
 

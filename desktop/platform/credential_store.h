@@ -1,7 +1,9 @@
 #pragma once
 
 // The desktop's credential store (the Secret Service on Linux): one secret per
-// (service, account) pair. Every call looks the item up afresh; nothing is cached.
+// (service, account) pair, found by those two attributes whichever client stored it. Every
+// call looks the item up afresh; nothing is cached. A locked item is unlocked first (the
+// store may ask the user); when it stays locked, every call fails with a text.
 
 #include <optional>
 #include <string>

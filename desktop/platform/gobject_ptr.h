@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/owned.h"
+
 namespace talvik::platform {
 
 // Owns one reference of a GObject; copying takes another reference.
@@ -43,30 +45,11 @@ class GObjectPtr {
   T* object_ = nullptr;
 };
 
-struct GFreeDeleter {
-  void operator()(void* p) const { g_free(p); }
-};
-using GCharPtr = std::unique_ptr<char, GFreeDeleter>;
-
-struct GErrorDeleter {
-  void operator()(GError* e) const { g_error_free(e); }
-};
-using GErrorPtr = std::unique_ptr<GError, GErrorDeleter>;
-
-struct GBytesDeleter {
-  void operator()(GBytes* b) const { g_bytes_unref(b); }
-};
-using GBytesPtr = std::unique_ptr<GBytes, GBytesDeleter>;
-
-struct GVariantDeleter {
-  void operator()(GVariant* v) const { g_variant_unref(v); }
-};
-using GVariantPtr = std::unique_ptr<GVariant, GVariantDeleter>;
-
-struct GUriDeleter {
-  void operator()(GUri* u) const { g_uri_unref(u); }
-};
-using GUriPtr = std::unique_ptr<GUri, GUriDeleter>;
+using GCharPtr = Owned<char, g_free>;
+using GErrorPtr = Owned<GError, g_error_free>;
+using GBytesPtr = Owned<GBytes, g_bytes_unref>;
+using GVariantPtr = Owned<GVariant, g_variant_unref>;
+using GUriPtr = Owned<GUri, g_uri_unref>;
 
 // Collects a GError out-parameter: `GErrorOut err; f(..., err.out()); if (err) ...`.
 class GErrorOut {

@@ -47,6 +47,72 @@ Result<std::optional<Theme>> theme_arg(const json& args) {
   return fail(format("invalid args for command window:set_theme: unknown theme {}", found->dump()));
 }
 
+// Positions and sizes reach the page in physical pixels, as the framework's window API has them.
+json position(int x, int y, int scale) { return json{{"x", x * scale}, {"y", y * scale}}; }
+json size(int width, int height, int scale) {
+  return json{{"width", width * scale}, {"height", height * scale}};
+}
+
+json monitor(GdkMonitor* monitor) {
+  if (monitor == nullptr) return json(nullptr);
+  const int scale = gdk_monitor_get_scale_factor(monitor);
+  GdkRectangle area{};
+  GdkRectangle work{};
+  gdk_monitor_get_geometry(monitor, &area);
+  gdk_monitor_get_workarea(monitor, &work);
+  const char* model = gdk_monitor_get_model(monitor);
+  return json{{"name", model != nullptr ? json(model) : json(nullptr)},
+              {"position", position(area.x, area.y, scale)},
+              {"size", size(area.width, area.height, scale)},
+              {"workArea",
+               {{"position", position(work.x, work.y, scale)},
+                {"size", size(work.width, work.height, scale)}}},
+              {"scaleFactor", scale}};
+}
+
+GdkDisplay* display_of(WindowEntry& w) { return gtk_widget_get_display(w.widget); }
+
+// Where the system has no primary monitor set, the first one stands in.
+GdkMonitor* primary_monitor(GdkDisplay* display) {
+  GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+  return primary != nullptr ? primary : gdk_display_get_monitor(display, 0);
+}
+
+Result<double> number_arg(std::string_view cmd, const json& args, const char* key) {
+  const auto found = args.is_object() ? args.find(key) : args.end();
+  if (!args.is_object() || found == args.end()) {
+    return fail(format("invalid args for command {}: missing required key {}", cmd, key));
+  }
+  if (!found->is_number()) {
+    return fail(format("invalid args for command {}: key {} must be a number, found {}", cmd, key,
+                       json_type_name(*found)));
+  }
+  return found->get<double>();
+}
+
+// The monitor whose area holds the physical point, or null.
+Result<json> monitor_at(WindowEntry& w, const json& args) {
+  constexpr std::string_view cmd = "window:monitor_from_point";
+  const auto x = number_arg(cmd, args, "x");
+  if (!x) return std::unexpected(x.error());
+  const auto y = number_arg(cmd, args, "y");
+  if (!y) return std::unexpected(y.error());
+  GdkDisplay* display = display_of(w);
+  for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+    GdkMonitor* candidate = gdk_display_get_monitor(display, i);
+    const int scale = gdk_monitor_get_scale_factor(candidate);
+    GdkRectangle area{};
+    gdk_monitor_get_geometry(candidate, &area);
+    const double left = area.x * scale;
+    const double top = area.y * scale;
+    if (*x >= left && *x < left + area.width * scale && *y >= top &&
+        *y < top + area.height * scale) {
+      return monitor(candidate);
+    }
+  }
+  return json(nullptr);
+}
+
 const std::map<std::string, Op, std::less<>>& operations() {
   static const std::map<std::string, Op, std::less<>> table = {
       {"window:minimize",
@@ -161,6 +227,51 @@ const std::map<std::string, Op, std::less<>>& operations() {
        [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) -> Result<json> {
          return json(gtk_widget_get_scale_factor(w.widget));
        }},
+      {"window:inner_position",
+       [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) -> Result<json> {
+         // The page's top left corner on the screen.
+         GdkWindow* gdk = gtk_widget_get_window(w.widget);
+         if (gdk == nullptr) return fail("the window is not shown");
+         int x = 0, y = 0, view_x = 0, view_y = 0;
+         gdk_window_get_origin(gdk, &x, &y);
+         gtk_widget_translate_coordinates(GTK_WIDGET(w.view), w.widget, 0, 0, &view_x, &view_y);
+         return position(x + view_x, y + view_y, gtk_widget_get_scale_factor(w.widget));
+       }},
+      {"window:cursor_position",
+       [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) -> Result<json> {
+         GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display_of(w)));
+         if (pointer == nullptr) return fail("no pointer");
+         int x = 0, y = 0;
+         gdk_device_get_position(pointer, nullptr, &x, &y);
+         return position(x, y, gtk_widget_get_scale_factor(w.widget));
+       }},
+      {"window:get_all_windows",
+       [](App::Impl& app, WindowEntry&, const json&, const GrantedAccess&) -> Result<json> {
+         json labels = json::array();
+         for (const auto& [label, window] : app.windows) labels.push_back(label);
+         return labels;
+       }},
+      {"window:current_monitor",
+       [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) -> Result<json> {
+         GdkWindow* gdk = gtk_widget_get_window(w.widget);
+         if (gdk == nullptr) return json(nullptr);
+         return monitor(gdk_display_get_monitor_at_window(display_of(w), gdk));
+       }},
+      {"window:primary_monitor",
+       [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) -> Result<json> {
+         return monitor(primary_monitor(display_of(w)));
+       }},
+      {"window:available_monitors",
+       [](App::Impl&, WindowEntry& w, const json&, const GrantedAccess&) -> Result<json> {
+         GdkDisplay* display = display_of(w);
+         json monitors = json::array();
+         for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+           monitors.push_back(monitor(gdk_display_get_monitor(display, i)));
+         }
+         return monitors;
+       }},
+      {"window:monitor_from_point", [](App::Impl&, WindowEntry& w, const json& args,
+                                       const GrantedAccess&) { return monitor_at(w, args); }},
       {"event:listen",
        [](App::Impl& app, WindowEntry&, const json& args, const GrantedAccess&) -> Result<json> {
          if (auto event = string_arg("event:listen", args, "event"); !event) {

@@ -496,6 +496,12 @@ Result<Url> parse_url(std::string_view raw) {
   return url;
 }
 
+std::string Url::origin() const {
+  std::string out = scheme + "://" + host.value_or("");
+  if (port) out += ":" + std::to_string(*port);
+  return out;
+}
+
 std::string Url::href() const {
   std::string out = scheme + ":";
   if (host) {

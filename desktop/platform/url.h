@@ -24,6 +24,8 @@ struct Url {
   std::optional<std::string> fragment;  // without "#"
 
   [[nodiscard]] std::string href() const;
+  // "scheme://host[:port]"; only meaningful for an address with a host.
+  [[nodiscard]] std::string origin() const;
 };
 
 // Errors read as the parser's messages: "relative URL without a base", "empty host",

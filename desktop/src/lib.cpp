@@ -70,8 +70,7 @@ std::optional<config::AppContext> build_context_on_thread() {
 std::string window_address(const config::AppContext& context, const std::string& url) {
   const std::string path = url == "index.html" ? "/" : "/" + url;
 #ifdef TALVIK_DEV_SERVER
-  const auto& dev = context.config.dev_url;
-  return platform::format("{}://{}:{}{}", dev.scheme, dev.host, dev.port, path);
+  return context.config.dev_url.origin() + path;
 #else
   (void)context;
   return "talvik://localhost" + path;
@@ -92,10 +91,7 @@ platform::WindowOptions window_options(const config::AppContext& context,
   options.resizable = spec.resizable;
   options.always_on_top = spec.always_on_top;
   options.page_drawn_title_bar = spec.title_bar_style == config::TitleBarStyle::Overlay;
-  if (spec.background_color) {
-    const auto& c = *spec.background_color;
-    options.background = platform::Rgba{c.r, c.g, c.b, c.a};
-  }
+  options.background = spec.background_color;
   options.show_menu_bar = spec.label == kMainWindow;
   return options;
 }
@@ -109,8 +105,7 @@ platform::AppSettings app_settings(config::AppContext context) {
     if (spec.create) settings.windows.push_back(window_options(context, spec));
   }
 #ifdef TALVIK_DEV_SERVER
-  const auto& dev = context.config.dev_url;
-  settings.dev_server_origin = platform::format("{}://{}:{}", dev.scheme, dev.host, dev.port);
+  settings.dev_server_origin = context.config.dev_url.origin();
 #endif
   settings.assets = [table = std::make_shared<platform::AssetTable>(context.assets)](
                         std::string_view path) -> std::optional<platform::SchemeResponse> {
@@ -120,9 +115,7 @@ platform::AppSettings app_settings(config::AppContext context) {
   };
   settings.access_policy =
       std::make_shared<const platform::AccessPolicy>(std::move(context.access_policy));
-  const auto& icon = context.default_window_icon;
-  settings.default_window_icon =
-      platform::Image{static_cast<int>(icon.width), static_cast<int>(icon.height), icon.rgba};
+  settings.default_window_icon = std::move(context.default_window_icon);
   if (auto schemes = config::deep_link_schemes(context.config.plugins)) {
     settings.deep_link_schemes = std::move(*schemes);
   }

@@ -2,17 +2,15 @@
 
 #include <curl/curl.h>
 
-#include <memory>
 #include <mutex>
 #include <string>
+
+#include "platform/owned.h"
 
 namespace talvik::platform::update {
 namespace {
 
-struct CurlEasyDeleter {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-using CurlEasy = std::unique_ptr<CURL, CurlEasyDeleter>;
+using CurlEasy = Owned<CURL, curl_easy_cleanup>;
 
 struct Sink {
   std::vector<std::uint8_t> body;

@@ -1,10 +1,5 @@
 #include "src/config/app_context.h"
 
-#include <glib.h>
-
-#include <charconv>
-#include <memory>
-
 #include "config/capability_data.h"
 #include "src/config/permission_manifests.h"
 
@@ -38,20 +33,8 @@ WindowSpec main_window() {
   w.title_bar_style = TitleBarStyle::Overlay;
   w.hidden_title = true;
   w.window_effects = WindowEffects{{"sidebar"}, "followsWindowActiveState"};
-  w.background_color = Rgba{244, 245, 247, 255};
+  w.background_color = platform::Rgba{244, 245, 247, 255};
   return w;
-}
-
-platform::Result<Url> parse_url(std::string_view text) {
-  const std::string owned(text);
-  GError* raw_error = nullptr;
-  const std::unique_ptr<GUri, decltype(&g_uri_unref)> uri(
-      g_uri_parse(owned.c_str(), G_URI_FLAGS_NONE, &raw_error), &g_uri_unref);
-  const std::unique_ptr<GError, decltype(&g_error_free)> error(raw_error, &g_error_free);
-  if (!uri) return platform::fail("invalid address " + owned + ": " + error->message);
-  const char* host = g_uri_get_host(uri.get());
-  return Url{g_uri_get_scheme(uri.get()), host ? host : "", g_uri_get_port(uri.get()),
-             g_uri_get_path(uri.get())};
 }
 
 std::vector<std::string> bundle_icons() {
@@ -115,43 +98,7 @@ platform::Result<platform::AccessPolicy> access_policy() {
   return platform::resolve_policy(permission_manifests(), {*capability});
 }
 
-platform::Result<std::uint64_t> parse_number(std::string_view part) {
-  std::uint64_t value = 0;
-  const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-  const bool leading_zero = part.size() > 1 && part.front() == '0';
-  if (part.empty() || ec != std::errc{} || end != part.data() + part.size() || leading_zero) {
-    return platform::fail("invalid version number " + std::string(part));
-  }
-  return value;
-}
-
 }  // namespace
-
-platform::Result<SemVer> parse_semver(std::string_view text) {
-  SemVer version;
-  if (const auto plus = text.find('+'); plus != std::string_view::npos) {
-    version.build = std::string(text.substr(plus + 1));
-    text = text.substr(0, plus);
-    if (version.build.empty()) return platform::fail("invalid version: empty build part");
-  }
-  if (const auto dash = text.find('-'); dash != std::string_view::npos) {
-    version.pre = std::string(text.substr(dash + 1));
-    text = text.substr(0, dash);
-    if (version.pre.empty()) return platform::fail("invalid version: empty pre-release part");
-  }
-  std::uint64_t* fields[] = {&version.major, &version.minor, &version.patch};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const auto dot = text.find('.');
-    if ((i < 2) == (dot == std::string_view::npos)) {
-      return platform::fail("invalid version: expected MAJOR.MINOR.PATCH");
-    }
-    auto number = parse_number(text.substr(0, dot));
-    if (!number) return std::unexpected(number.error());
-    *fields[i] = *number;
-    text = dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
-  }
-  return version;
-}
 
 platform::Result<AppContext> buildAppContext(const platform::AssetTable& assets) {
   AppContext context;
@@ -160,14 +107,14 @@ platform::Result<AppContext> buildAppContext(const platform::AssetTable& assets)
   config.product_name = std::string(kProductName);
   config.version = std::string(kVersion);
   config.windows = {main_window()};
-  auto dev_url = parse_url(kDevUrl);
+  auto dev_url = platform::parse_url(kDevUrl);
   if (!dev_url) return std::unexpected(dev_url.error());
   config.dev_url = std::move(*dev_url);
   config.frontend_dist = "../web/dist-desktop";
   config.bundle_icons = bundle_icons();
   config.plugins = plugin_settings();
 
-  auto version = parse_semver(kVersion);
+  auto version = platform::update::Version::parse(kVersion);
   if (!version) return std::unexpected(version.error());
   context.package = {std::string(kProductName), *version, {}, "", "talvik-desktop"};
 
@@ -176,7 +123,7 @@ platform::Result<AppContext> buildAppContext(const platform::AssetTable& assets)
   context.access_policy = std::move(*policy);
 
   context.default_window_icon = {
-      {std::begin(kDefaultWindowIconRgba), std::end(kDefaultWindowIconRgba)}, 32, 32};
+      32, 32, {std::begin(kDefaultWindowIconRgba), std::end(kDefaultWindowIconRgba)}};
   context.assets = assets;
   return context;
 }

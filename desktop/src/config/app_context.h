@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,16 +10,11 @@
 #include "platform/acl.h"
 #include "platform/assets.h"
 #include "platform/error.h"
+#include "platform/image.h"
+#include "platform/update/version.h"
+#include "platform/url.h"
 
 namespace talvik::config {
-
-struct Rgba {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  std::uint8_t a = 255;
-  friend bool operator==(const Rgba&, const Rgba&) = default;
-};
 
 // Overlay: the page fills the whole window and draws under the title bar. On Linux the window
 // shows no system title bar (client-side decorations with an empty title bar widget, resize
@@ -49,7 +43,7 @@ struct WindowSpec {
   TitleBarStyle title_bar_style = TitleBarStyle::Visible;
   bool hidden_title = false;
   std::optional<WindowEffects> window_effects;
-  std::optional<Rgba> background_color;
+  std::optional<platform::Rgba> background_color;
   bool create = true;
   bool resizable = true;
   bool maximizable = true;
@@ -71,13 +65,6 @@ struct SecuritySettings {
   bool isolation = false;                              // the page talks to the channel directly
 };
 
-struct Url {
-  std::string scheme;
-  std::string host;
-  int port = -1;
-  std::string path;
-};
-
 // Facility name -> its JSON settings ("deep-link", "updater").
 using PluginSettings = std::map<std::string, nlohmann::json>;
 
@@ -88,44 +75,25 @@ struct ShellConfig {
   std::vector<WindowSpec> windows;
   SecuritySettings security;
   std::string frontend_dist;
-  Url dev_url;
+  platform::Url dev_url;
   std::vector<std::string> bundle_icons;
   PluginSettings plugins;
 };
 
-struct SemVer {
-  std::uint64_t major = 0;
-  std::uint64_t minor = 0;
-  std::uint64_t patch = 0;
-  std::string pre;
-  std::string build;
-  friend bool operator==(const SemVer&, const SemVer&) = default;
-};
-
-// "MAJOR.MINOR.PATCH[-pre][+build]".
-[[nodiscard]] platform::Result<SemVer> parse_semver(std::string_view text);
-
 struct PackageRecord {
   std::string name;
-  SemVer version;
+  platform::update::Version version;
   std::vector<std::string> authors;
   std::string description;
   std::string package_name;
 };
 
-// Raw RGBA, 4 bytes a pixel, rows from the top.
-struct Icon {
-  std::vector<std::uint8_t> rgba;
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-};
-
 struct AppContext {
   ShellConfig config;
   PackageRecord package;
-  std::optional<Icon> app_icon;   // none
-  std::optional<Icon> tray_icon;  // none
-  Icon default_window_icon;
+  std::optional<platform::Image> app_icon;   // none
+  std::optional<platform::Image> tray_icon;  // none
+  platform::Image default_window_icon;
   platform::AccessPolicy access_policy;
   platform::AssetTable assets;
 };

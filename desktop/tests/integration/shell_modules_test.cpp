@@ -90,11 +90,11 @@ const json kNull = {{"ok", nullptr}};
 
 // ---- session token -------------------------------------------------------------------------
 
-// Items of the shell's address in the keyring, whatever schema wrote them.
-int stored_items() {
-  static const SecretSchema any = {
-      "io.talvik.desktop.Credential",
-      SECRET_SCHEMA_DONT_MATCH_NAME,
+// The shell's address in the keyring: the attributes service and account.
+SecretSchema address_schema(const char* name, SecretSchemaFlags flags) {
+  return {
+      name,
+      flags,
       {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
        {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
        {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
@@ -107,6 +107,12 @@ int stored_items() {
       nullptr,
       nullptr,
   };
+}
+
+// Items of the shell's address in the keyring, whatever schema wrote them.
+int stored_items() {
+  static const SecretSchema any =
+      address_schema("io.talvik.desktop.Credential", SECRET_SCHEMA_DONT_MATCH_NAME);
   GError* error = nullptr;
   GList* items = secret_password_search_sync(
       &any, static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK), nullptr,
@@ -145,6 +151,121 @@ TEST_F(ShellModules, SessionTokenSurvivesARestartOfTheShell) {
   EXPECT_EQ(call("read_session_token"), json({{"ok", "kept"}}));
 }
 
+// Stores an item at the shell's address as a Secret Service client of the given schema name.
+bool store_item(const char* schema_name, const std::string& secret) {
+  const SecretSchema schema = address_schema(schema_name, SECRET_SCHEMA_NONE);
+  SecretValue* value = secret_value_new(secret.data(), static_cast<gssize>(secret.size()),
+                                        "application/octet-stream");
+  GError* error = nullptr;
+  const bool stored = secret_password_store_binary_sync(
+      &schema, SECRET_COLLECTION_DEFAULT, "stored by the test", value, nullptr, &error, "service",
+      "io.talvik.desktop", "account", "session", nullptr);
+  secret_value_unref(value);
+  if (error != nullptr) {
+    ADD_FAILURE() << error->message;
+    g_error_free(error);
+  }
+  return stored;
+}
+
+TEST_F(ShellModules, ItemOfAnotherClientAtTheSameAddressIsTheOneItem) {
+  ASSERT_TRUE(store_item("org.example.OtherClient", "theirs"));
+  EXPECT_EQ(call("read_session_token"), json({{"ok", "theirs"}}));
+  EXPECT_EQ(call("write_session_token", {{"token", "ours"}}), kNull);
+  EXPECT_EQ(stored_items(), 1) << "the write replaced the data of the item that was there";
+  EXPECT_EQ(call("read_session_token"), json({{"ok", "ours"}}));
+  EXPECT_EQ(call("clear_session_token"), kNull);
+  EXPECT_EQ(stored_items(), 0);
+}
+
+TEST_F(ShellModules, StoredTokenThatIsNotUtf8IsRefusedAndKept) {
+  // Stored as earlier builds of the shell stored their items.
+  ASSERT_TRUE(store_item("io.talvik.desktop.Credential", std::string("tok\xFF\xFE") + "en"));
+  const auto answer = call("read_session_token");
+  ASSERT_TRUE(answer.contains("error")) << answer.dump();
+  EXPECT_FALSE(answer["error"].get<std::string>().empty());
+  EXPECT_EQ(stored_items(), 1);
+}
+
+// While alive, holds the name of the desktop's unlock-prompt service on the session bus
+// without serving it, so every unlock prompt is dismissed at once, as a user refusing it.
+class RefusedUnlockPrompts {
+ public:
+  RefusedUnlockPrompts() : bus_(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+    guint32 reply = 0;
+    if (GVariant* answer = bus_call("RequestName", g_variant_new("(su)", kName, 4u))) {
+      g_variant_get(answer, "(u)", &reply);
+      g_variant_unref(answer);
+    }
+    owned_ = reply == 1;  // the primary owner
+  }
+  ~RefusedUnlockPrompts() {
+    if (GVariant* answer = bus_call("ReleaseName", g_variant_new("(s)", kName))) {
+      g_variant_unref(answer);
+    }
+    if (bus_ != nullptr) g_object_unref(bus_);
+  }
+  RefusedUnlockPrompts(const RefusedUnlockPrompts&) = delete;
+  RefusedUnlockPrompts& operator=(const RefusedUnlockPrompts&) = delete;
+  [[nodiscard]] bool owned() const { return owned_; }
+
+ private:
+  static constexpr const char* kName = "org.gnome.keyring.SystemPrompter";
+  GVariant* bus_call(const char* method, GVariant* parameters) {
+    if (bus_ == nullptr) return nullptr;
+    return g_dbus_connection_call_sync(bus_, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                       "org.freedesktop.DBus", method, parameters, nullptr,
+                                       G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+  }
+  GDBusConnection* bus_;
+  bool owned_ = false;
+};
+
+// Tests of a keyring that may ask to be unlocked: every prompt is refused until the shell has
+// ended, so a late call of the page can never leave it waiting on a prompt.
+class RefusedPrompts : public ShellModules {
+ protected:
+  void TearDown() override { driver_.reset(); }
+  const RefusedUnlockPrompts refused_;
+};
+
+// Locks the keyring's default collection through the Secret Service.
+bool lock_default_collection() {
+  GError* error = nullptr;
+  SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+  SecretCollection* collection = service == nullptr ? nullptr
+                                                    : secret_collection_for_alias_sync(
+                                                          service, SECRET_COLLECTION_DEFAULT,
+                                                          SECRET_COLLECTION_NONE, nullptr, &error);
+  bool locked = false;
+  if (collection != nullptr) {
+    GList* objects = g_list_append(nullptr, collection);
+    locked = secret_service_lock_sync(service, objects, nullptr, nullptr, &error) == 1;
+    g_list_free(objects);
+    g_object_unref(collection);
+  }
+  if (service != nullptr) g_object_unref(service);
+  if (error != nullptr) {
+    ADD_FAILURE() << error->message;
+    g_error_free(error);
+  }
+  return locked;
+}
+
+TEST_F(RefusedPrompts, LockedKeyringRejectsReadWriteAndClear) {
+  ASSERT_TRUE(refused_.owned());
+  EXPECT_EQ(call("write_session_token", {{"token", "kept"}}), kNull);
+  ASSERT_TRUE(lock_default_collection());
+  for (const auto& [cmd, args] : {std::pair{"read_session_token", json::object()},
+                                  std::pair{"write_session_token", json{{"token", "new"}}},
+                                  std::pair{"clear_session_token", json::object()}}) {
+    const auto answer = call(cmd, args);
+    ASSERT_TRUE(answer.contains("error")) << cmd << ": " << answer.dump();
+    EXPECT_FALSE(answer["error"].get<std::string>().empty()) << cmd;
+  }
+  EXPECT_EQ(stored_items(), 1) << "the locked item stays";
+}
+
 // The process that owns the Secret Service name on the session bus.
 std::optional<pid_t> keyring_pid() {
   GError* error = nullptr;
@@ -168,14 +289,16 @@ std::optional<pid_t> keyring_pid() {
   return static_cast<pid_t>(pid);
 }
 
-TEST_F(ShellModules, KeyringFailureIsAnsweredWithItsTextAndTheShellKeepsRunning) {
+TEST_F(RefusedPrompts, KeyringFailureIsAnsweredWithItsTextAndTheShellKeepsRunning) {
+  // A daemon the bus may start in place of the one ended below finds the keyring locked, and
+  // its unlock prompt is refused.
+  ASSERT_TRUE(refused_.owned());
   EXPECT_EQ(call("write_session_token", {{"token", "t"}}), kNull);
   const auto pid = keyring_pid();
   ASSERT_TRUE(pid) << "no keyring daemon in this session";
   // Started for this session by the test harness; ended here by its id.
   ASSERT_EQ(kill(*pid, SIGKILL), 0);
-  // The store's connection names the daemon that has gone: every call now fails with the
-  // store's own text.
+  // Every call now fails with a text.
   const auto answer = call("read_session_token");
   ASSERT_TRUE(answer.contains("error")) << answer.dump();
   EXPECT_FALSE(answer["error"].get<std::string>().empty());

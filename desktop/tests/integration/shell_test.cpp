@@ -60,6 +60,17 @@ TEST_F(Shell, StartsOnTheInternalOriginAndRunsThePageScript) {
             key);
 }
 
+TEST_F(Shell, PathsWithMalformedEscapesGetThePageLikeAnyUnknownPath) {
+  for (const char* path : {"/x%zz", "/%", "/secret.txt%00"}) {
+    driver_.navigate("about:blank");
+    driver_.navigate(std::string("talvik://localhost") + path);
+    bool started = false;
+    for (int i = 0; i < 100 && !(started = page_started()); ++i) std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(started) << path;
+    EXPECT_EQ(driver_.run_async("arguments[0](document.title)"), json("Talvik")) << path;
+  }
+}
+
 TEST_F(Shell, OwnCommandsAnswerThroughTheChannel) {
   // Each test's session has a fresh, unlocked keyring: nothing is stored yet.
   EXPECT_EQ(call("read_session_token"), json({{"ok", nullptr}}));
@@ -87,6 +98,24 @@ TEST_F(Shell, RefusesUnknownCommandsAndOperationsWithoutAGrant) {
   EXPECT_EQ(call("window:is_maximized"), json({{"ok", false}}));
   EXPECT_EQ(call("opener:open_url", {{"url", "file:///etc/passwd"}}),
             json({{"error", "Not allowed to open url file:///etc/passwd"}}));
+}
+
+TEST_F(Shell, GrantedWindowQueriesAnswer) {
+  EXPECT_EQ(call("window:get_all_windows"), json({{"ok", {"main"}}}));
+  // The session's one screen is 1440 x 900.
+  const json screen = {{"width", 1440}, {"height", 900}};
+  const auto current = call("window:current_monitor");
+  ASSERT_TRUE(current.contains("ok")) << current.dump();
+  EXPECT_EQ(current["ok"]["size"], screen);
+  EXPECT_EQ(call("window:primary_monitor"), current);
+  EXPECT_EQ(call("window:available_monitors"), json({{"ok", {current["ok"]}}}));
+  EXPECT_EQ(call("window:monitor_from_point", {{"x", 10}, {"y", 10}}), current);
+  EXPECT_EQ(call("window:monitor_from_point", {{"x", -5000}, {"y", 10}}), json({{"ok", nullptr}}));
+  for (const char* query : {"window:inner_position", "window:cursor_position"}) {
+    const auto at = call(query);
+    ASSERT_TRUE(at.contains("ok")) << query << ": " << at.dump();
+    EXPECT_TRUE(at["ok"]["x"].is_number() && at["ok"]["y"].is_number()) << query;
+  }
 }
 
 TEST_F(Shell, RefusesCallsWithoutTheRunKeyAsFromAForeignSubFrame) {

@@ -72,6 +72,45 @@ INSTANTIATE_TEST_SUITE_P(
                     Route{"operation without a grant", kKey, "process:restart", "main",
                           OriginKind::Local, std::nullopt}));
 
+struct Origin {
+  const char* address;
+  OriginKind expected;
+  std::optional<std::string_view> dev_server = std::nullopt;
+};
+
+class OriginOf : public testing::TestWithParam<Origin> {};
+
+TEST_P(OriginOf, IsLocalOnlyForTheSameSchemeHostAndPort) {
+  const auto& c = GetParam();
+  EXPECT_EQ(origin_of(c.address, "talvik://localhost", c.dev_server), c.expected) << c.address;
+}
+
+constexpr std::string_view kDevServer = "http://127.0.0.1:4200";
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, OriginOf,
+    testing::Values(Origin{"talvik://localhost/", OriginKind::Local},
+                    Origin{"talvik://localhost", OriginKind::Local},
+                    Origin{"talvik://localhost/accounts?tab=1#top", OriginKind::Local},
+                    // Malformed escapes in the path leave the origin as it is.
+                    Origin{"talvik://localhost/x%zz", OriginKind::Local},
+                    Origin{"talvik://localhost/%", OriginKind::Local},
+                    Origin{"talvik://localhost/secret.txt%00", OriginKind::Local},
+                    Origin{"talvik://localhost.evil/", OriginKind::Remote},
+                    Origin{"talvik://evil.localhost/", OriginKind::Remote},
+                    Origin{"talvik://localhost:8080/", OriginKind::Remote},
+                    Origin{"http://localhost/", OriginKind::Remote},
+                    Origin{"https://localhost/", OriginKind::Remote},
+                    Origin{"talvik:localhost", OriginKind::Remote},
+                    Origin{"data:text/html,<p>x</p>", OriginKind::Remote},
+                    Origin{"about:blank", OriginKind::Remote}, Origin{"", OriginKind::Remote},
+                    Origin{"http://127.0.0.1:4200/", OriginKind::Remote},
+                    Origin{"http://127.0.0.1:4200/accounts", OriginKind::Local, kDevServer},
+                    Origin{"http://127.0.0.1:4201/", OriginKind::Remote, kDevServer},
+                    Origin{"https://127.0.0.1:4200/", OriginKind::Remote, kDevServer},
+                    Origin{"http://127.0.0.1/", OriginKind::Remote, kDevServer},
+                    Origin{"talvik://localhost/", OriginKind::Local, kDevServer}));
+
 TEST(ChannelMessage, ReadsKeyCommandAndArguments) {
   auto m = parse_channel_message(R"({"key":"k","cmd":"window:set_theme","args":{"theme":null}})");
   ASSERT_TRUE(m);

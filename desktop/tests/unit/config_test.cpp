@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
+#include <tuple>
+
+#include "platform/owned.h"
 
 namespace talvik::config {
 namespace {
@@ -32,11 +34,15 @@ TEST(AppContext, IdentityAndPackage) {
   EXPECT_EQ(config.dev_url.scheme, "http");
   EXPECT_EQ(config.dev_url.port, 4200);
   EXPECT_EQ(config.dev_url.path, "/");
+  EXPECT_EQ(config.dev_url.origin(), "http://127.0.0.1:4200");
 
   const auto& package = context().package;
   EXPECT_EQ(package.name, "Talvik");
   EXPECT_EQ(package.package_name, "talvik-desktop");
-  EXPECT_EQ(package.version, (SemVer{0, 2, 0, "", ""}));
+  EXPECT_EQ(std::tie(package.version.major, package.version.minor, package.version.patch),
+            std::make_tuple(0u, 2u, 0u));
+  EXPECT_TRUE(package.version.pre_release.empty());
+  EXPECT_TRUE(package.version.build.empty());
   EXPECT_TRUE(package.authors.empty());
   EXPECT_TRUE(package.description.empty());
   EXPECT_FALSE(context().app_icon.has_value());
@@ -58,7 +64,7 @@ TEST(AppContext, MainWindowIsTheOnlyDeclaredWindow) {
   EXPECT_TRUE(w.center);
   EXPECT_EQ(w.title_bar_style, TitleBarStyle::Overlay);
   EXPECT_TRUE(w.hidden_title);
-  EXPECT_EQ(w.background_color, (Rgba{244, 245, 247, 255}));
+  EXPECT_EQ(w.background_color, (platform::Rgba{244, 245, 247, 255}));
   EXPECT_TRUE(w.create && w.resizable && w.maximizable && w.minimizable && w.closable);
   EXPECT_TRUE(w.decorations && w.visible && w.focus);
   EXPECT_FALSE(w.transparent || w.fullscreen || w.maximized || w.always_on_top);
@@ -76,8 +82,8 @@ TEST(AppContext, PluginSettings) {
   EXPECT_TRUE(updater->endpoint.ends_with("/latest.json"));
   // The key is Base64 of a two-line Minisign public key: a comment, then the key itself.
   gsize length = 0;
-  const std::unique_ptr<guchar, decltype(&g_free)> decoded(
-      g_base64_decode(updater->public_key.c_str(), &length), &g_free);
+  const platform::Owned<guchar, g_free> decoded(
+      g_base64_decode(updater->public_key.c_str(), &length));
   const std::string text(reinterpret_cast<const char*>(decoded.get()), length);
   EXPECT_TRUE(text.starts_with("untrusted comment: ")) << text;
   const auto newline = text.find('\n');
@@ -87,8 +93,8 @@ TEST(AppContext, PluginSettings) {
   // The comment names the key id as Minisign writes it: 16 upper-case hex digits of the id
   // stored (little-endian) after the two signature-algorithm bytes of the key line.
   gsize key_length = 0;
-  const std::unique_ptr<guchar, decltype(&g_free)> key(
-      g_base64_decode(key_line.substr(0, key_line.find('\n')).c_str(), &key_length), &g_free);
+  const platform::Owned<guchar, g_free> key(
+      g_base64_decode(key_line.substr(0, key_line.find('\n')).c_str(), &key_length));
   ASSERT_EQ(key_length, 42u);
   std::string key_id;
   for (int i = 9; i >= 2; --i) {
@@ -101,24 +107,15 @@ TEST(AppContext, PluginSettings) {
 
 TEST(AppContext, DefaultWindowIconIsTheMarkOnTheWindowColour) {
   const auto& icon = context().default_window_icon;
-  ASSERT_EQ(icon.width, 32u);
-  ASSERT_EQ(icon.height, 32u);
+  ASSERT_EQ(icon.width, 32);
+  ASSERT_EQ(icon.height, 32);
   ASSERT_EQ(icon.rgba.size(), 4096u);
   const auto pixel = [&](std::size_t x, std::size_t y) {
     const auto* p = &icon.rgba[(y * 32 + x) * 4];
-    return Rgba{p[0], p[1], p[2], p[3]};
+    return platform::Rgba{p[0], p[1], p[2], p[3]};
   };
-  EXPECT_EQ(pixel(16, 3), (Rgba{244, 245, 247, 255}));  // the light square
-  EXPECT_EQ(pixel(0, 0).a, 0);                          // outside the rounded corner
-}
-
-TEST(AppContext, ParsesSemanticVersions) {
-  EXPECT_EQ(parse_semver("1.22.333").value(), (SemVer{1, 22, 333, "", ""}));
-  EXPECT_EQ(parse_semver("0.3.0-beta.1+abc").value(), (SemVer{0, 3, 0, "beta.1", "abc"}));
-  for (const char* bad :
-       {"", "1", "1.2", "1.2.3.4", "01.2.3", "1.2.x", "1.2.3-", "1..3", "-1.2.3"}) {
-    EXPECT_FALSE(parse_semver(bad).has_value()) << bad;
-  }
+  EXPECT_EQ(pixel(16, 3), (platform::Rgba{244, 245, 247, 255}));  // the light square
+  EXPECT_EQ(pixel(0, 0).a, 0);                                    // outside the rounded corner
 }
 
 }  // namespace
