@@ -6,11 +6,16 @@ if [ ! -f desktop/CMakeLists.txt ]; then
   echo "test-desktop: no shell yet"
   exit 0
 fi
-[ -f web/dist-desktop/index.html ] || (cd web && npm run build)
+# The shell's tests embed an interface whose service address is a closed loopback port, so a
+# stand-in left running by another suite never answers their pages (its 401s would clear the
+# stored token in the middle of a keyring test).
+shell_web="$PWD/build/web-shell-test"
+(cd web && VITE_API_ORIGIN=http://127.0.0.1:9 npx vite build --logLevel warn --outDir "$shell_web" --emptyOutDir)
 git ls-files 'desktop/*.cpp' 'desktop/*.h' | xargs clang-format --dry-run --Werror
 # Test builds check for updates against a closed loopback port, so no test reaches the internet.
 cmake -S desktop -B build/desktop-test -DCMAKE_BUILD_TYPE=Debug -DTALVIK_WERROR=ON -DTALVIK_TEST_BUILD=ON \
-  -DTALVIK_UPDATE_ENDPOINT=https://127.0.0.1:9/latest.json -UTALVIK_UPDATE_PUBKEY
+  -DTALVIK_UPDATE_ENDPOINT=https://127.0.0.1:9/latest.json -UTALVIK_UPDATE_PUBKEY \
+  -DTALVIK_WEB_DIST="$shell_web"
 cmake --build build/desktop-test -j "$(nproc)"
 cd build/desktop-test
 ctest --output-on-failure -j "$(nproc)"
