@@ -1,5 +1,6 @@
 import { Route, Routes } from "react-router";
 import { useSession } from "../api/useSession";
+import { DebtsPage } from "../debts/DebtsPage";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { ToastProvider } from "../ui/toast";
 import { ResetPasswordPage } from "./auth/ResetPasswordPage";
@@ -59,6 +60,7 @@ export function App() {
                   <AppLayout user={user} onSignOut={refresh}>
                     <Routes>
                       {user && <Route path="/settings/*" element={<SettingsLayout />} />}
+                      <Route path="/debts" element={<DebtsPage />} />
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>
