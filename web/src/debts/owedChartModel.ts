@@ -65,13 +65,19 @@ export function owedChartModel(
   const y = (cents: number) => plotTop + plotHeight * (1 - Math.min(cents, total) / total);
   const xs = [plotLeft, ...months.map((_, k) => x(k))];
 
-  // Each lane's balance at every x: its start, then its balance after each month.
-  const series = lanes.map((lane, i) => [
-    starts[i] ?? 0,
-    ...months.map(
-      (month) => month.payments.find((p) => p.accountId === lane.accountId)?.balanceAfterCents ?? 0,
-    ),
-  ]);
+  // Each lane's balance at every x: its start, then its balance after each month. Every month
+  // lists the same debts in the same order, so a lane's place is looked up once.
+  const series = lanes.map((lane, i) => {
+    const at = months[0]?.payments.findIndex((p) => p.accountId === lane.accountId) ?? -1;
+    return [
+      starts[i] ?? 0,
+      ...months.map((month) => {
+        const payment = month.payments[at];
+        if (payment?.accountId === lane.accountId) return payment.balanceAfterCents;
+        return month.payments.find((p) => p.accountId === lane.accountId)?.balanceAfterCents ?? 0;
+      }),
+    ];
+  });
 
   const bands: ChartBand[] = [];
   let below = xs.map(() => 0);
