@@ -95,7 +95,7 @@ export function DebtEditForm({ debt, onSaved, onCancel }: DebtEditFormProps) {
         {error}
       </p>
       <div className="flex justify-end gap-2">
-        <button type="button" onClick={onCancel} className={ghostButtonClass}>
+        <button type="button" disabled={saving} onClick={onCancel} className={ghostButtonClass}>
           Cancel
         </button>
         <button type="submit" disabled={saving} className={primaryButtonClass}>
