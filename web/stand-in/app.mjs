@@ -1,6 +1,8 @@
 // Builds the stand-in's HTTP application; socket.io attaches to the server that listens on it.
 import express from "express";
 import { authRouter, signupRouter } from "./auth.mjs";
+import { debtsRouter, debtsTestRouter, resetDebts } from "./debts.mjs";
+import { resetFinance } from "./finance.mjs";
 import {
   householdRouter,
   householdTestRouter,
@@ -34,6 +36,7 @@ const strictPaths =
 export async function createApp(options = {}) {
   const origins = options.origins ?? defaultOrigins;
   await resetStore();
+  resetFinance();
   const limiter = rateLimit((path) => (strictPaths.test(path) ? strictLimit : looseLimit));
 
   const app = express();
@@ -48,11 +51,14 @@ export async function createApp(options = {}) {
       resetHouseholds();
       resetNotifications();
       resetTour();
+      resetFinance();
+      resetDebts();
     }),
   );
   app.use("/__test/household", householdTestRouter());
   app.use("/__test", notificationsTestRouter());
   app.use("/__test", tourTestRouter());
+  app.use("/__test", debtsTestRouter());
   app.use(hookMiddleware);
   app.use("/api", limiter);
   app.get("/api/health", (_req, res) => {
@@ -65,6 +71,7 @@ export async function createApp(options = {}) {
   app.use("/api/notifications", notificationsRouter());
   app.use("/api/profile", tourRouter());
   app.use("/api/signup", signupRouter());
+  app.use("/api/plaid", debtsRouter());
   app.use("/api", () => {
     throw new HttpError(404, "Not found", "NOT_FOUND");
   });

@@ -3,6 +3,7 @@ import { ResetPasswordPage } from "../auth/ResetPasswordPage";
 import { SignInPage } from "../auth/SignInPage";
 import { SignUpPage } from "../auth/SignUpPage";
 import { VerifyEmailPage } from "../auth/VerifyEmailPage";
+import { DebtsPage } from "../debts/DebtsPage";
 import { HouseholdProvider } from "../household/HouseholdProvider";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { ToastProvider } from "../ui/toast";
@@ -59,6 +60,7 @@ export function App() {
                   <AppLayout user={user} onSignOut={signedOut}>
                     <Routes>
                       {user && <Route path="/settings/*" element={<SettingsLayout />} />}
+                      <Route path="/debts" element={<DebtsPage />} />
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>

@@ -7,13 +7,14 @@ interface RetryBannerProps {
   onRetry: () => void;
 }
 
+/** The box of a failed load; pages that offer no retry put the error text alone in it. */
+export const retryBoxClass =
+  "rounded-lg border border-negative/40 bg-negative/10 px-3.5 py-2.5 text-[12.5px] text-negative";
+
 /** A failed load, said in place, with the way to ask again. */
 export function RetryBanner({ what, error, onRetry }: RetryBannerProps) {
   return (
-    <div
-      role="alert"
-      className="rounded-lg border border-negative/40 bg-negative/10 px-3.5 py-2.5 text-[12.5px] text-negative"
-    >
+    <div role="alert" className={retryBoxClass}>
       <span className="font-medium">Couldn't load {what}.</span>{" "}
       <span className="opacity-80">{error}</span>{" "}
       <button type="button" className={`${linkClass} font-medium`} onClick={onRetry}>

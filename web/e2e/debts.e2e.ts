@@ -1,0 +1,202 @@
+import type { Browser, BrowserContext, Page, Request } from "playwright-core";
+import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import { seedPassword } from "../stand-in/seed.mjs";
+import { collectErrors, launchBrowser, newContext } from "./browser";
+import { appOrigin, standInOrigin } from "./ports";
+import { SignInPage } from "./signInPage";
+import { resetStandIn } from "./standIn";
+
+let browser: Browser;
+let context: BrowserContext;
+let page: Page;
+
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser.close();
+});
+beforeEach(async () => {
+  await resetStandIn();
+  await hook("today", { today: "2026-12-16" });
+  await hook("debts", { debts: workedDebts, plan: { strategy: "AVALANCHE", extraCents: 5_000 } });
+  context = await newContext(browser);
+  page = await context.newPage();
+});
+afterEach(async () => {
+  await context.close();
+});
+
+async function hook(path: string, body: unknown): Promise<void> {
+  const response = await fetch(`${standInOrigin}/__test/${path}`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
+}
+
+const terms = {
+  mask: null,
+  subtype: null,
+  aprs: [],
+  interestRateBps: 0,
+  isOverdue: false,
+  lastPaymentCents: null,
+  lastPaymentDate: null,
+  originationPrincipalCents: null,
+  expectedPayoffDate: null,
+};
+
+// The worked plan at 0 %: $100 at $20 a month and $500 at $10 a month, $50 extra.
+const workedDebts = [
+  {
+    ...terms,
+    accountId: "A",
+    name: "Card A",
+    origin: "MANUAL",
+    kind: "LOAN",
+    balanceCents: 10_000,
+    minimumPaymentCents: 2_000,
+    nextDueDate: "2026-12-05",
+  },
+  {
+    ...terms,
+    accountId: "B",
+    name: "Loan B",
+    origin: "PLAID",
+    kind: "CREDIT",
+    balanceCents: 50_000,
+    minimumPaymentCents: 1_000,
+    nextDueDate: "2026-12-20",
+  },
+];
+
+async function openDebts(email = "owner@talvik.test"): Promise<void> {
+  const signIn = new SignInPage(page);
+  await signIn.open();
+  await signIn.signedInAs(() => signIn.submit(email, seedPassword));
+  await page
+    .getByRole("navigation", { name: "Main navigation" })
+    .getByRole("link", { name: "Debts" })
+    .click();
+  await page.locator('[data-tour="debts"]').waitFor();
+}
+
+/** The figure under a label of the plan's facts row. */
+const fact = (label: string) => page.locator(`span:text-is("${label}") + span`).first();
+const saveButton = () => page.getByRole("button", { name: "Save plan" });
+const extraField = () => page.getByLabel("Extra a month");
+
+function planSave(): Promise<Request> {
+  return page.waitForRequest(
+    (r) => r.url().endsWith("/api/plaid/debts/plan") && r.method() === "PUT",
+  );
+}
+
+test("the worked plan: its months and first payments, a quick add, a save that holds", async () => {
+  const errors = collectErrors(page);
+  await openDebts();
+  expect(await fact("Debt-free").textContent()).toBe("Jul 2027");
+  expect(await fact("Minimums only").textContent()).toBe("Jan 2031");
+  expect(await fact("Total paid").textContent()).toBe("$600.00");
+  expect(await page.getByTestId("pay-row-B").innerText()).toMatch(
+    /Dec 20\s+Loan B\s+\$10\.00\s+\$50\.00\s+\$60\.00/,
+  );
+  expect(await page.getByTestId("pay-row-A").innerText()).toMatch(
+    /Dec 5\s+Card A\s+\$20\.00\s+—\s+\$20\.00/,
+  );
+  expect(await page.getByTestId("pay-total").innerText()).toMatch(
+    /Total\s+\$30\.00\s+\$50\.00\s+\$80\.00/,
+  );
+
+  await page.getByRole("button", { name: "+$50" }).click();
+  await page.locator('span:text-is("Debt-free") + span:text-is("Apr 2027")').waitFor();
+  const sent = planSave();
+  await saveButton().click();
+  expect((await sent).postDataJSON()).toEqual({
+    strategy: "AVALANCHE",
+    extraCents: 10_000,
+    order: [],
+    minimumOnly: [],
+  });
+  await page.getByText("Payoff plan saved").waitFor();
+  await saveButton().waitFor({ state: "detached" });
+
+  // Leaving and coming back loads the stored plan again.
+  const sidebar = page.getByRole("navigation", { name: "Main navigation" });
+  await sidebar.getByRole("link", { name: "Budgets" }).click();
+  await sidebar.getByRole("link", { name: "Debts" }).click();
+  await page.locator('[data-tour="debts"]').waitFor();
+  expect(await extraField().inputValue()).toBe("100");
+  expect(await fact("Debt-free").textContent()).toBe("Apr 2027");
+  expect(await saveButton().count()).toBe(0);
+  expect(errors).toEqual([]);
+});
+
+test("in the custom order a keyboard move on a drag handle changes the order sent", async () => {
+  await openDebts();
+  await page.locator('[data-demo="strategy-CUSTOM"]').click();
+  const handle = page.getByRole("button", { name: "Drag Card A" });
+  await handle.focus();
+  // Each step waits for what a screen reader hears, so the next key meets a settled drag.
+  const heard = (text: string) => page.getByText(text).waitFor({ state: "attached" });
+  await page.keyboard.press("Space");
+  await page.locator('[aria-label="Drag Card A"][aria-pressed="true"]').waitFor();
+  await page.keyboard.press("ArrowDown");
+  await heard("Card A is over Loan B.");
+  await page.keyboard.press("Space");
+  await heard("Card A dropped at Loan B.");
+  await page.locator('[data-sortable-index="0"]').getByText("Loan B").waitFor();
+  const sent = planSave();
+  await saveButton().click();
+  expect((await sent).postDataJSON()).toMatchObject({ strategy: "CUSTOM", order: ["B", "A"] });
+  await saveButton().waitFor({ state: "detached" });
+});
+
+test("a manual and a linked debt are saved through their own endpoints", async () => {
+  await openDebts();
+  const card = (name: string) => page.getByRole("article", { name });
+
+  await card("Card A").getByTestId("debt-card-edit").click();
+  await card("Card A").getByLabel("APR").fill("6.25");
+  const manual = page.waitForRequest((r) => r.method() === "PATCH");
+  await card("Card A").getByRole("button", { name: "Save" }).click();
+  const manualRequest = await manual;
+  expect(manualRequest.url()).toBe(`${standInOrigin}/api/plaid/manual/accounts/A`);
+  expect(manualRequest.postDataJSON()).toMatchObject({ liability: { interestRateBps: 625 } });
+  await card("Card A").getByText("6.25%").waitFor();
+
+  await card("Loan B").getByTestId("debt-card-edit").click();
+  await card("Loan B").getByLabel("Minimum payment").fill("15");
+  const linked = page.waitForRequest((r) => r.method() === "PATCH");
+  await card("Loan B").getByRole("button", { name: "Save" }).click();
+  const linkedRequest = await linked;
+  expect(linkedRequest.url()).toBe(`${standInOrigin}/api/plaid/debts/B/liability`);
+  expect(linkedRequest.postDataJSON()).toMatchObject({ minimumPaymentCents: 1_500 });
+  await card("Loan B").getByText("$15.00").waitFor();
+});
+
+test("a failed plan save keeps the draft and its changes", async () => {
+  await openDebts();
+  await page.getByRole("button", { name: "+$50" }).click();
+  await hook("fail-next", {
+    path: "/api/plaid/debts/plan",
+    status: 500,
+    message: "Plan store down",
+  });
+  await saveButton().click();
+  await page.getByText("Plan store down").waitFor();
+  expect(await saveButton().isEnabled()).toBe(true);
+  expect(await extraField().inputValue()).toBe("100");
+  expect(await fact("Debt-free").textContent()).toBe("Apr 2027");
+});
+
+test("a member who may only view can try a plan but not save it", async () => {
+  await openDebts("viewer@talvik.test");
+  await page.getByRole("button", { name: "+$50" }).click();
+  await saveButton().waitFor();
+  expect(await saveButton().isDisabled()).toBe(true);
+  expect(await page.getByTestId("debt-card-edit").count()).toBe(0);
+  expect(page.url()).toBe(`${appOrigin}/debts`);
+});

@@ -1,0 +1,83 @@
+import { fireEvent, render, screen } from "@testing-library/react";
+import { MemoryRouter } from "react-router";
+import { beforeEach, describe, expect, test, vi } from "vitest";
+import { ApiError } from "../api/errors";
+import { ToastProvider } from "../ui/toast";
+import { getDebtsOverview, savePlan } from "./api";
+import { DebtsPage } from "./DebtsPage";
+import type { DebtsAnswer } from "./planDraft";
+import { debt, workedToday } from "./testDebts";
+
+vi.mock("./api", () => ({ getDebtsOverview: vi.fn(), savePlan: vi.fn(), saveDebtTerms: vi.fn() }));
+
+const overview: DebtsAnswer = {
+  today: workedToday,
+  totalCents: 55_000,
+  weightedAprBps: null,
+  monthlyMinimumCents: 3_000,
+  nextDue: null,
+  debts: [
+    debt({ accountId: "A", name: "Card A", balanceCents: 10_000, minimumPaymentCents: 2_000 }),
+    debt({ accountId: "B", name: "Loan B", balanceCents: 50_000, minimumPaymentCents: 1_000 }),
+    debt({ accountId: "C", name: "Old card", balanceCents: -5_000, minimumPaymentCents: null }),
+  ],
+  plan: { strategy: "AVALANCHE", extraCents: 5_000 },
+};
+
+function renderPage() {
+  render(
+    <MemoryRouter>
+      <ToastProvider>
+        <DebtsPage />
+      </ToastProvider>
+    </MemoryRouter>,
+  );
+}
+
+describe("the debts page", () => {
+  beforeEach(() => {
+    vi.mocked(getDebtsOverview).mockResolvedValue(overview);
+  });
+
+  test("a failed load shows its error text alone, with nothing to retry", async () => {
+    vi.mocked(getDebtsOverview).mockRejectedValue(new ApiError("Debts are resting", 503));
+    renderPage();
+    expect(screen.getByText("Loading debts…")).toBeInTheDocument();
+    const box = await screen.findByText("Debts are resting");
+    expect(box).toHaveAttribute("role", "alert");
+    expect(box).toHaveTextContent(/^Debts are resting$/);
+    expect(screen.queryByRole("button", { name: "Retry" })).toBeNull();
+  });
+
+  test("without debts it points to the accounts", async () => {
+    vi.mocked(getDebtsOverview).mockResolvedValue({ ...overview, debts: [] });
+    renderPage();
+    expect(await screen.findByText("No debt detail yet.")).toBeInTheDocument();
+    expect(screen.getByRole("link", { name: "Go to Accounts" })).toHaveAttribute(
+      "href",
+      "/accounts",
+    );
+  });
+
+  test("a change makes the draft dirty; a failed save keeps it; Reset puts the stored plan back", async () => {
+    vi.mocked(savePlan).mockRejectedValue(new ApiError("Plan store down", 500));
+    renderPage();
+    await screen.findByRole("article", { name: "Card A" });
+    // A card in credit is no slice of what is owed.
+    expect(screen.getAllByTestId("debt-composition-slice")).toHaveLength(2);
+    expect(screen.queryByRole("button", { name: "Save plan" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "+$50" }));
+    fireEvent.click(screen.getByRole("button", { name: "Save plan" }));
+    expect(await screen.findByText("Plan store down")).toBeInTheDocument();
+    expect(savePlan).toHaveBeenCalledWith({
+      strategy: "AVALANCHE",
+      extraCents: 10_000,
+      order: [],
+      minimumOnly: [],
+    });
+    expect(screen.getByLabelText("Extra a month")).toHaveValue("100");
+    fireEvent.click(screen.getByRole("button", { name: "Reset" }));
+    expect(screen.getByLabelText("Extra a month")).toHaveValue("50");
+    expect(screen.queryByRole("button", { name: "Save plan" })).toBeNull();
+  });
+});

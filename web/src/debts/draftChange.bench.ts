@@ -1,0 +1,35 @@
+import { bench, describe } from "vitest";
+import { buildPayoffPlan, buildPayoffSchedule } from "../planning/payoff";
+import type { PlanDraft } from "../planning/types";
+import { monthDetail } from "./monthDetail";
+import { owedChartModel } from "./owedChartModel";
+import { applyDraft } from "./planDraft";
+import { scheduleYears } from "./scheduleYears";
+import { debt } from "./testDebts";
+
+const today = "2026-12-16";
+
+// Twenty debts, the first of which never clears, so every simulation runs the full 600 months.
+const debts = Array.from({ length: 20 }, (_, i) =>
+  debt({
+    accountId: `debt-${i}`,
+    name: `Debt ${i}`,
+    balanceCents: 500_000 + i * 37_000,
+    effectiveAprBps: 1_200 + i * 90,
+    minimumPaymentCents: i === 0 ? 100 : 8_000 + i * 250,
+    nextDueDate: `2026-12-${String((i % 28) + 1).padStart(2, "0")}`,
+  }),
+);
+const draft: PlanDraft = { strategy: "AVALANCHE", extraCents: 2_500, order: [], minimumOnly: [] };
+
+describe("debts page", () => {
+  bench("one draft change, 20 debts, 600 months", () => {
+    const input = applyDraft(debts, draft);
+    const plan = buildPayoffPlan(input, draft, today);
+    const schedule = buildPayoffSchedule(input, draft, today);
+    owedChartModel(schedule, plan, debts, today);
+    scheduleYears(schedule.months, plan, debts);
+    const [first] = schedule.months;
+    if (first) monthDetail(first, null, debts, plan.lanes, draft.extraCents);
+  });
+});

@@ -1,0 +1,96 @@
+// The terms of one debt as the edit form sends them.
+
+import type { DebtKind } from "../domain/accounts";
+import type { Debt } from "../planning/types";
+import {
+  centsToInput,
+  formatAmountInput,
+  maxAmountCents,
+  maxAmountMessage,
+  parseApr,
+  parseDateInput,
+  parseMoney,
+} from "../ui/parsers";
+
+export type Liability = {
+  kind: DebtKind;
+  interestRateBps: number | null;
+  minimumPaymentCents: number | null;
+  nextDueDate: string | null;
+  originationPrincipalCents: number | null;
+  expectedPayoffDate: string | null;
+};
+
+export type LiabilityForm = {
+  kind: DebtKind;
+  apr: string;
+  minimum: string;
+  loan: string;
+  nextDue: string;
+  payoff: string;
+};
+
+export const aprMessage = "Enter a valid APR, like 6.25.";
+
+/** A rate in bps as the APR field writes it: 625 gives "6.25", null gives "". */
+export function aprText(bps: number | null): string {
+  return bps === null ? "" : String(bps / 100);
+}
+
+/** Empty is null; otherwise `parseMoney`, which also answers null for 0 and for unreadable text. */
+function amountOf(text: string): number | null {
+  return text.trim() === "" ? null : parseMoney(text);
+}
+
+/** Empty is null; a readable date in its stored form; other text as typed, for the service to refuse. */
+function dateOf(text: string): string | null {
+  const trimmed = text.trim();
+  if (trimmed === "") return null;
+  return parseDateInput(trimmed) ?? trimmed;
+}
+
+export type LiabilityResult = { ok: true; liability: Liability } | { ok: false; error: string };
+
+export function liabilityFromForm(form: LiabilityForm): LiabilityResult {
+  const rate = parseApr(form.apr);
+  if (rate === "invalid") return { ok: false, error: aprMessage };
+  const minimum = amountOf(form.minimum);
+  const loan = amountOf(form.loan);
+  if ((minimum ?? 0) > maxAmountCents || (loan ?? 0) > maxAmountCents) {
+    return { ok: false, error: maxAmountMessage };
+  }
+  return {
+    ok: true,
+    liability: {
+      kind: form.kind,
+      interestRateBps: rate,
+      minimumPaymentCents: minimum,
+      nextDueDate: dateOf(form.nextDue),
+      originationPrincipalCents: loan,
+      expectedPayoffDate: dateOf(form.payoff),
+    },
+  };
+}
+
+/** The form's first values, from the debt's own terms. */
+export function formFromDebt(
+  debt: Pick<
+    Debt,
+    | "kind"
+    | "interestRateBps"
+    | "minimumPaymentCents"
+    | "originationPrincipalCents"
+    | "nextDueDate"
+    | "expectedPayoffDate"
+  >,
+): LiabilityForm {
+  const toInput = (cents: number) => formatAmountInput(centsToInput(cents));
+  return {
+    kind: debt.kind,
+    apr: aprText(debt.interestRateBps),
+    minimum: debt.minimumPaymentCents === null ? "" : toInput(debt.minimumPaymentCents),
+    loan: debt.originationPrincipalCents === null ? "" : toInput(debt.originationPrincipalCents),
+    nextDue: debt.nextDueDate ?? "",
+    payoff: debt.expectedPayoffDate ?? "",
+  };
+}

@@ -1,0 +1,81 @@
+import { createServer } from "node:http";
+import { afterAll, beforeAll, expect, test } from "vitest";
+import { createApp } from "./app.mjs";
+import { seedPassword } from "./seed.mjs";
+
+/** @type {import("node:http").Server} */
+let server;
+let origin = "";
+
+beforeAll(async () => {
+  server = createServer(await createApp({ origins: ["http://page.test"] }));
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(undefined)));
+  const address = server.address();
+  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
+});
+afterAll(() => {
+  server.close();
+});
+
+/** @param {string} email */
+async function signIn(email) {
+  const response = await fetch(`${origin}/api/auth/sign-in/email`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email, password: seedPassword }),
+  });
+  return response.headers.get("set-auth-token") ?? "";
+}
+
+/** @param {string} token @param {string} method @param {string} path @param {unknown} body */
+function send(token, method, path, body) {
+  return fetch(origin + path, {
+    method,
+    headers: { "content-type": "application/json", authorization: `Bearer ${token}` },
+    body: JSON.stringify(body),
+  });
+}
+
+const plan = { strategy: "CUSTOM", extraCents: 0, order: [], minimumOnly: [] };
+
+test.each([
+  ["a strategy outside the three", { ...plan, strategy: "FASTEST" }],
+  ["an extra with cents to spare", { ...plan, extraCents: 12.5 }],
+  ["an extra above the limit", { ...plan, extraCents: 100_000_001 }],
+  ["a negative extra", { ...plan, extraCents: -1 }],
+  ["an order naming another household's debt", { ...plan, order: ["someone-else"] }],
+  ["a minimum-only list that is no list", { ...plan, minimumOnly: "man-loan-parents" }],
+])("a plan with %s is refused", async (_case, body) => {
+  const token = await signIn("owner@talvik.test");
+  expect((await send(token, "PUT", "/api/plaid/debts/plan", body)).status).toBe(400);
+});
+
+test("debt terms: unknown debts are 404, bodies that are no terms 400, a viewer's 403", async () => {
+  const owner = await signIn("owner@talvik.test");
+  const terms = { kind: "LOAN", interestRateBps: 150, minimumPaymentCents: 30_000 };
+  const manual = "/api/plaid/manual/accounts/man-loan-parents";
+  expect((await send(owner, "PATCH", manual, { liability: terms })).status).toBe(204);
+  expect(
+    (await send(owner, "PATCH", manual, { liability: { ...terms, kind: "BOAT" } })).status,
+  ).toBe(400);
+  expect(
+    (await send(owner, "PATCH", manual, { liability: { ...terms, minimumPaymentCents: "30" } }))
+      .status,
+  ).toBe(400);
+  expect(
+    (await send(owner, "PATCH", "/api/plaid/manual/accounts/man-other-art", { liability: terms }))
+      .status,
+  ).toBe(404);
+  // A linked debt's path does not take a manual debt, nor the other way round.
+  expect(
+    (await send(owner, "PATCH", "/api/plaid/debts/man-loan-parents/liability", terms)).status,
+  ).toBe(404);
+  expect(
+    (await send(owner, "PATCH", "/api/plaid/debts/acc-chase-sapphire/liability", terms)).status,
+  ).toBe(204);
+  expect(
+    (await send(owner, "PATCH", "/api/plaid/debts/acc-chase-sapphire/liability", [])).status,
+  ).toBe(400);
+  const viewer = await signIn("viewer@talvik.test");
+  expect((await send(viewer, "PUT", "/api/plaid/debts/plan", plan)).status).toBe(403);
+});
