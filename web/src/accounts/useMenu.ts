@@ -2,6 +2,12 @@
 // and give the focus back to the button, a press outside or focus leaving closes it.
 import { type KeyboardEvent, useCallback, useEffect, useRef, useState } from "react";
 
+function enabledItems(menu: HTMLElement | null): HTMLElement[] {
+  return [...(menu?.querySelectorAll<HTMLButtonElement>('[role="menuitem"]') ?? [])].filter(
+    (item) => !item.disabled,
+  );
+}
+
 export function useMenu() {
   const [open, setOpen] = useState(false);
   const wrapper = useRef<HTMLDivElement>(null);
@@ -9,11 +15,6 @@ export function useMenu() {
   const menu = useRef<HTMLDivElement>(null);
   // Which end to focus once the menu has rendered.
   const focusOnOpen = useRef<"first" | "last">("first");
-
-  const items = () =>
-    [...(menu.current?.querySelectorAll<HTMLElement>('[role="menuitem"]') ?? [])].filter(
-      (item) => !(item as HTMLButtonElement).disabled,
-    );
 
   const close = useCallback((refocus: boolean) => {
     setOpen(false);
@@ -27,7 +28,7 @@ export function useMenu() {
 
   useEffect(() => {
     if (!open) return;
-    const enabled = items();
+    const enabled = enabledItems(menu.current);
     (focusOnOpen.current === "last" ? enabled.at(-1) : enabled[0])?.focus();
     const onPress = (event: PointerEvent) => {
       if (event.target instanceof Node && !wrapper.current?.contains(event.target)) close(false);
@@ -44,8 +45,9 @@ export function useMenu() {
   };
 
   const onMenuKeyDown = (event: KeyboardEvent) => {
-    const enabled = items();
-    const at = enabled.findIndex((item) => item === document.activeElement);
+    const enabled = enabledItems(menu.current);
+    const active = document.activeElement;
+    const at = active instanceof HTMLElement ? enabled.indexOf(active) : -1;
     const move = (index: number) => enabled[(index + enabled.length) % enabled.length]?.focus();
     switch (event.key) {
       case "ArrowDown":
