@@ -1,5 +1,5 @@
 import { Trash2 } from "lucide-react";
-import { useState } from "react";
+import { type ReactNode, useState } from "react";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { formatMoney, isDebtAccount, signedBalance } from "../ui/domain";
 import { AccountIcon } from "./AccountIcon";
@@ -13,12 +13,21 @@ interface AccountRowProps {
   /** Runs once the member confirmed the delete. */
   onDelete?: () => void;
   subtitle?: string | null;
+  /** Shown under the row, such as the debts that secure it. */
+  children?: ReactNode;
 }
 
 export const moneyTone = (cents: number) => (cents < 0 ? "text-negative" : "text-ink-primary");
 
 /** One account: name, kind and value; a click opens its panel or its details. */
-export function AccountRow({ account, index, onSelect, onDelete, subtitle }: AccountRowProps) {
+export function AccountRow({
+  account,
+  index,
+  onSelect,
+  onDelete,
+  subtitle,
+  children,
+}: AccountRowProps) {
   const [expanded, setExpanded] = useState(false);
   const [confirming, setConfirming] = useState(false);
   const signed = signedBalance(account);
@@ -73,6 +82,7 @@ export function AccountRow({ account, index, onSelect, onDelete, subtitle }: Acc
           ))}
         </dl>
       )}
+      {children}
       {confirming && onDelete && (
         <ConfirmDialog
           title={`Delete ${account.name}?`}
