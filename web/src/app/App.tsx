@@ -1,4 +1,6 @@
 import { Route, Routes } from "react-router";
+import { AccountsPage } from "../accounts/AccountsPage";
+import { PlaidCompletePage } from "../accounts/PlaidCompletePage";
 import { useSession } from "../api/useSession";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { ToastProvider } from "../ui/toast";
@@ -51,6 +53,14 @@ export function App() {
           }
         />
         <Route
+          path="/plaid/complete"
+          element={
+            <WindowFrame>
+              <PlaidCompletePage />
+            </WindowFrame>
+          }
+        />
+        <Route
           path="*"
           element={
             <SessionGate status={status} onRetry={refresh}>
@@ -59,6 +69,7 @@ export function App() {
                   <AppLayout user={user} onSignOut={refresh}>
                     <Routes>
                       {user && <Route path="/settings/*" element={<SettingsLayout />} />}
+                      <Route path="/accounts" element={<AccountsPage />} />
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>
