@@ -1,3 +1,4 @@
+// Also used by the overview dashboard.
 import { TriangleAlert } from "lucide-react";
 import { itemStatusDotClass, itemStatusTone } from "./itemStatus";
 import type { PlaidItem } from "./types";

@@ -1,4 +1,5 @@
 // How a bank connection's state reads: tone, label, expiry and the button its card offers.
+// Also used by the overview dashboard.
 import type { PlaidItem } from "./types";
 
 export type ItemStatusTone = "none" | "warning" | "error" | "revoked";
