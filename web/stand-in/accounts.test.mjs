@@ -152,3 +152,30 @@ test("the register pages newest first with a total", async () => {
     ),
   ).toBe(true);
 });
+
+test("the hosted bank page's Continue settles the session and ends on the finish path", async () => {
+  const api = await signIn("owner@talvik.test");
+  const wells = `/api/plaid/items/${path(seedIds.wells)}`;
+  const { linkToken, hostedLinkUrl } = (
+    await api(`${wells}/link-token`, "POST", { accountSelection: false, hosted: true })
+  ).body;
+  const page = await (await fetch(hostedLinkUrl)).text();
+  expect(page).toContain("Reconnect your bank");
+  expect(page).toContain('location.href = "/plaid/complete"');
+  const approved = await fetch(`${origin}/__bank/link/approve`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ token: linkToken }),
+  });
+  expect(approved.status).toBe(204);
+  expect((await api(`/api/plaid/link-sessions/${path(linkToken)}`)).body).toEqual({
+    status: "linked",
+  });
+  const items = (await api("/api/plaid/items")).body;
+  expect(items.find((/** @type {{ id: string }} */ item) => item.id === "item-wells").status).toBe(
+    "ACTIVE",
+  );
+  expect(await (await fetch(`${origin}/plaid/complete`)).text()).toContain(
+    "talvik://plaid/complete",
+  );
+});
