@@ -35,3 +35,13 @@ export async function startStandIn(): Promise<void> {
   }
   throw new Error("the stand-in did not come back");
 }
+
+/** Calls a test hook of the stand-in. */
+export async function standInHook(path: string, body: unknown): Promise<void> {
+  const response = await fetch(`${standInOrigin}/__test/${path}`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
+}

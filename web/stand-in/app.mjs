@@ -1,5 +1,12 @@
 // Builds the stand-in's HTTP application; socket.io attaches to the server that listens on it.
 import express from "express";
+import {
+  accountsRouter,
+  accountsTestRouter,
+  bankPageRouter,
+  plaidCompleteRouter,
+  resetAccounts,
+} from "./accounts.mjs";
 import { authRouter, signupRouter } from "./auth.mjs";
 import { debtsRouter, debtsTestRouter, resetDebts } from "./debts.mjs";
 import { resetFinance } from "./finance.mjs";
@@ -51,7 +58,7 @@ export async function createApp(options = {}) {
       resetHouseholds();
       resetNotifications();
       resetTour();
-      resetFinance();
+      resetAccounts();
       resetDebts();
     }),
   );
@@ -59,8 +66,11 @@ export async function createApp(options = {}) {
   app.use("/__test", notificationsTestRouter());
   app.use("/__test", tourTestRouter());
   app.use("/__test", debtsTestRouter());
+  app.use("/__test/plaid", accountsTestRouter());
   app.use(hookMiddleware);
   app.use("/api", limiter);
+  app.use("/__bank", bankPageRouter());
+  app.use("/plaid/complete", plaidCompleteRouter());
   app.get("/api/health", (_req, res) => {
     res.json({ ok: true });
   });
@@ -72,6 +82,7 @@ export async function createApp(options = {}) {
   app.use("/api/profile", tourRouter());
   app.use("/api/signup", signupRouter());
   app.use("/api/plaid", debtsRouter());
+  app.use("/api/plaid", accountsRouter());
   app.use("/api", () => {
     throw new HttpError(404, "Not found", "NOT_FOUND");
   });

@@ -1,4 +1,6 @@
 import { Route, Routes } from "react-router";
+import { AccountsPage } from "../accounts/AccountsPage";
+import { PlaidCompletePage } from "../accounts/PlaidCompletePage";
 import { ResetPasswordPage } from "../auth/ResetPasswordPage";
 import { SignInPage } from "../auth/SignInPage";
 import { SignUpPage } from "../auth/SignUpPage";
@@ -52,6 +54,14 @@ export function App() {
           }
         />
         <Route
+          path="/plaid/complete"
+          element={
+            <WindowFrame>
+              <PlaidCompletePage />
+            </WindowFrame>
+          }
+        />
+        <Route
           path="*"
           element={
             <SessionGate status={status} onRetry={refresh}>
@@ -61,6 +71,7 @@ export function App() {
                     <Routes>
                       {user && <Route path="/settings/*" element={<SettingsLayout />} />}
                       <Route path="/debts" element={<DebtsPage />} />
+                      <Route path="/accounts" element={<AccountsPage />} />
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>

@@ -4,7 +4,7 @@ import type { User } from "../../api/session";
 import { helpAddress, supportAddress } from "../../config";
 import { openWebAddress as openOutside } from "../../notifications/linkTarget";
 import { Avatar } from "../../ui/Avatar";
-import { menuItemClass, menuPanelClass, menuSeparatorClass } from "./menuClasses";
+import { menuItemClass, menuPanelClass, menuSeparatorClass } from "../../ui/menuClasses";
 import { useDismiss } from "./useDismiss";
 
 /** The signed-in user's menu: profile, staff console, help and sign-out. */

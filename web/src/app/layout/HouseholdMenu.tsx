@@ -2,7 +2,7 @@ import { Check, ChevronsUpDown, House } from "lucide-react";
 import { useState } from "react";
 import { useNavigate } from "react-router";
 import { useHousehold } from "../../household/HouseholdProvider";
-import { menuItemClass, menuPanelClass, menuSeparatorClass } from "./menuClasses";
+import { menuItemClass, menuPanelClass, menuSeparatorClass } from "../../ui/menuClasses";
 import { useDismiss } from "./useDismiss";
 
 /** The household's name in the header, with a way to its settings. */

@@ -4,7 +4,7 @@ import { Link } from "react-router";
 import { NotificationRow } from "../../notifications/NotificationRow";
 import { useNotifications, useOpenNotification } from "../../notifications/NotificationsProvider";
 import type { NotificationItem } from "../../notifications/types";
-import { headerButtonClass } from "./menuClasses";
+import { headerButtonClass } from "../../ui/menuClasses";
 import { badgeText } from "./navigation";
 import { useDismiss } from "./useDismiss";
 

@@ -1,4 +1,4 @@
-// The look shared by the header's menus.
+// The look shared by the header's menus and the pages' action menus.
 
 export const menuPanelClass =
   "pop absolute top-full z-40 mt-1.5 w-60 max-w-[calc(100vw-2rem)] overflow-hidden rounded-lg border border-border-subtle bg-surface-card py-1 shadow-popover";

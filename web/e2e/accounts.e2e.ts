@@ -1,0 +1,205 @@
+import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import { seedPassword } from "../stand-in/seed.mjs";
+import { collectErrors, launchBrowser, newContext } from "./browser";
+import { fakeShell } from "./fakeShell";
+import { standInOrigin } from "./ports";
+import { SignInPage } from "./signInPage";
+import { resetStandIn, standInHook } from "./standIn";
+
+let browser: Browser;
+let context: BrowserContext;
+let page: Page;
+
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser.close();
+});
+beforeEach(async () => {
+  await resetStandIn();
+  context = await newContext(browser);
+  page = await context.newPage();
+});
+afterEach(async () => {
+  await context.close();
+});
+
+async function openAccounts(email = "owner@talvik.test"): Promise<void> {
+  const signIn = new SignInPage(page);
+  await signIn.open();
+  await signIn.signedInAs(() => signIn.submit(email, seedPassword));
+  await page
+    .getByRole("navigation", { name: "Main navigation" })
+    .getByRole("link", { name: "Accounts" })
+    .click();
+  await page.getByText("Net Worth").waitFor();
+  await card("Chase").waitFor();
+}
+
+const card = (name: string): Locator => page.getByRole("region", { name, exact: true });
+const addAccount = () => page.locator('[data-tour="add-account"] button[aria-haspopup="menu"]');
+
+/** The owner's calls to the stand-in, outside the page. */
+async function ownerApi() {
+  const signIn = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email: "owner@talvik.test", password: seedPassword }),
+  });
+  const token = signIn.headers.get("set-auth-token") ?? "";
+  return (path: string, method = "GET") =>
+    fetch(`${standInOrigin}${path}`, { method, headers: { authorization: `Bearer ${token}` } });
+}
+
+/** Resolves once the page asked the shell to open the bank-link window; gives its address. */
+async function linkWindowOpened(): Promise<string> {
+  const handle = await page.waitForFunction(() =>
+    Reflect.get(window, "__shellCalls").find(
+      (call: { cmd: string }) => call.cmd === "open_link_window",
+    ),
+  );
+  const call = (await handle.jsonValue()) as { args: { url: string } };
+  return call.args.url;
+}
+
+async function shellEvent(event: string): Promise<void> {
+  await page.evaluate((name) => window.__talvikDispatch?.({ event: name, payload: null }), event);
+}
+
+test("net worth, the connections in each state and an account without a value", async () => {
+  const errors = collectErrors(page);
+  await openAccounts();
+  const split = await page.getByText(/ assets · /).textContent();
+  const [assets, debts] = (split?.match(/-?\$[\d,]+\.\d{2}/g) ?? []).map((text) =>
+    Number(text.replace(/[$,]/g, "")),
+  );
+  const netText = await page
+    .getByText("Net Worth")
+    .locator("xpath=following-sibling::p[1]")
+    .textContent();
+  const net = Number(netText?.replace(/[$,]/g, ""));
+  expect(debts).toBeLessThan(0);
+  expect(net).toBeCloseTo((assets ?? 0) + (debts ?? 0), 2);
+  await page.getByText("Across 18 accounts · 6 institutions").waitFor();
+
+  const states = [
+    ["Chase", "Active", "Sync Now"],
+    ["American Express", "Expires in 5 days", "Reconnect"],
+    ["Wells Fargo", "Reconnect required", "Reconnect"],
+    ["Fidelity", "New accounts available", "Add accounts"],
+    ["Capital One", "Revoked", "Sync Now"],
+    ["Ally Bank", "Expires soon", "Reconnect"],
+  ] as const;
+  for (const [name, status, button] of states) {
+    await card(name).getByText(status, { exact: true }).waitFor();
+    await card(name).getByRole("button", { name: button, exact: true }).waitFor();
+  }
+  await card("Fidelity").getByText("No value recorded").waitFor();
+  expect(errors).toEqual([]);
+});
+
+test("Sync All over three connections with one failing says so after reloading", async () => {
+  const api = await ownerApi();
+  for (const id of ["item-wells", "item-capitalone", "item-ally"]) {
+    expect((await api(`/api/plaid/items/${id}`, "DELETE")).status).toBe(204);
+  }
+  await openAccounts();
+  await standInHook("fail-next", { path: "/api/plaid/items/item-chase%2F01/sync" });
+  await page.getByRole("button", { name: "Sync All" }).click();
+  await page.getByText("Couldn't complete that").waitFor();
+  await page.getByText("1 of 3 institutions couldn't sync").waitFor();
+});
+
+test("a new bank linked in the link window shows up with its card", async () => {
+  await page.addInitScript(fakeShell);
+  await openAccounts();
+  await addAccount().click();
+  const sessionAsked = page.waitForRequest((request) =>
+    request.url().includes("/api/plaid/link-sessions/link-sandbox%2F"),
+  );
+  await page.getByRole("menuitem", { name: /Connect with Plaid/ }).click();
+  const address = await linkWindowOpened();
+  expect(new URL(address).pathname).toBe("/__bank/link");
+  await sessionAsked;
+  await page.getByText("Plaid is open in a separate window.", { exact: false }).waitFor();
+
+  // The shell reports the finish and then closes its window; the service decides.
+  await shellEvent("plaid-link-complete");
+  await shellEvent("plaid-link-closed");
+  await standInHook("plaid/link-session", { status: "linked" });
+  await page.getByText("Bank linked").waitFor();
+  await card("Harbor Credit Union").waitFor();
+  await page.getByText("Across 19 accounts · 7 institutions").waitFor();
+});
+
+test("Reconnect repairs the connection and syncs it", async () => {
+  await page.addInitScript(fakeShell);
+  await openAccounts();
+  await card("Wells Fargo").getByRole("button", { name: "Reconnect", exact: true }).click();
+  await linkWindowOpened();
+  await card("Wells Fargo").getByRole("button", { name: "Reconnecting…" }).waitFor();
+  await standInHook("plaid/link-session", { status: "linked" });
+  await page.getByText("Sync complete").waitFor();
+  await card("Wells Fargo").getByText("Active", { exact: true }).waitFor();
+});
+
+test("a property made in the wizard is secured by a ticked bank mortgage", async () => {
+  await openAccounts();
+  await addAccount().click();
+  await page.getByRole("menuitem", { name: /Add manually/ }).click();
+  const wizard = page.getByRole("dialog", { name: "New account" });
+  await wizard.getByRole("button", { name: "Property" }).click();
+  await wizard.locator('[data-demo="manual-next"]').click();
+  await wizard.getByText("Step 2 of 3").waitFor();
+  await wizard.getByLabel("Name").fill("Lake cabin");
+  await wizard.getByLabel("Current value").fill("350000");
+  await wizard.getByLabel("City").fill("Bend");
+  await wizard.getByRole("button", { name: "Next" }).click();
+  await wizard.getByRole("button", { name: "Something secures it" }).click();
+  const mortgage = wizard.getByRole("checkbox", { name: /Home Mortgage/ });
+  await wizard.getByText("Wells Fargo · already secured by Maple Street home").waitFor();
+  await mortgage.check();
+  await wizard.getByRole("button", { name: "Add account" }).click();
+  await page.getByText("Account added").waitFor();
+  expect(await wizard.count()).toBe(0);
+  const property = card("Property");
+  await property.getByRole("button", { name: /^Lake cabin/ }).waitFor();
+  await property.getByText("Bend").waitFor();
+  // The mortgage moved: it now secures the cabin alone.
+  expect(await property.getByText("Home Mortgage").count()).toBe(1);
+});
+
+test("Escape on a confirmation over the panel closes the confirmation alone", async () => {
+  await openAccounts();
+  await card("Property")
+    .getByRole("button", { name: /^Maple Street home/ })
+    .click();
+  const panel = page.getByRole("dialog", { name: "Maple Street home" });
+  await panel.getByRole("heading", { name: "Value history" }).waitFor();
+  await panel.getByRole("button", { name: "Delete Maple Street home" }).click();
+  const question = page.getByRole("dialog", { name: "Delete Maple Street home?" });
+  await question.waitFor();
+  await page.keyboard.press("Escape");
+  await question.waitFor({ state: "detached" });
+  expect(await panel.isVisible()).toBe(true);
+  await page.keyboard.press("Escape");
+  await panel.waitFor({ state: "detached" });
+});
+
+test("a viewer cannot start a bank link", async () => {
+  const tokenAsked: string[] = [];
+  page.on("request", (request) => {
+    if (request.url().includes("link-token")) tokenAsked.push(request.url());
+  });
+  await openAccounts("viewer@talvik.test");
+  // The view-only guard turns the add button off; the connect choice is off as well.
+  expect(await addAccount().isDisabled()).toBe(true);
+  await addAccount().evaluate((button: HTMLButtonElement) => {
+    button.disabled = false;
+    button.click();
+  });
+  expect(await page.getByRole("menuitem", { name: /Connect with Plaid/ }).isDisabled()).toBe(true);
+  expect(tokenAsked).toEqual([]);
+});

@@ -1,0 +1,26 @@
+import { linkClass } from "../ui/classes";
+
+interface LinkWaitingBannerProps {
+  onOpenInBrowser: () => void;
+  onCancel: () => void;
+}
+
+/** Shown while a bank link waits in its own window. */
+export function LinkWaitingBanner({ onOpenInBrowser, onCancel }: LinkWaitingBannerProps) {
+  return (
+    <div
+      role="status"
+      className="flex flex-wrap items-center gap-x-3 gap-y-1 rounded-lg border border-accent/30 bg-accent-soft px-3.5 py-2.5 text-[12.5px] text-ink-primary"
+    >
+      <span className="flex-1">
+        Plaid is open in a separate window. Finish there and this page updates on its own.
+      </span>
+      <button type="button" className={linkClass} onClick={onOpenInBrowser}>
+        Open in browser instead
+      </button>
+      <button type="button" className={linkClass} onClick={onCancel}>
+        Cancel
+      </button>
+    </div>
+  );
+}

@@ -1,0 +1,74 @@
+// Used by the accounts panel's register and by the transaction drawer.
+import { useState } from "react";
+import { isDebtAccount } from "../domain/accounts";
+import type { TransactionRow } from "../transactions/types";
+import { ghostButtonClass, primaryButtonClass } from "../ui/classes";
+import { centsToInput } from "../ui/parsers";
+import { useRun } from "../ui/useRun";
+import { updateManualTransaction } from "./api";
+import { readTransactionForm, signedAmount } from "./manualFields";
+import { TransactionFields, type TransactionForm } from "./TransactionFields";
+
+interface ManualTransactionEditorProps {
+  row: Pick<TransactionRow, "id" | "name" | "date" | "amountCents" | "accountType">;
+  onSaved: () => void;
+  onCancel: () => void;
+}
+
+/** Edits one manual transaction in place. */
+export function ManualTransactionEditor({ row, onSaved, onCancel }: ManualTransactionEditorProps) {
+  const { run } = useRun();
+  const [form, setForm] = useState<TransactionForm>(() => ({
+    name: row.name,
+    date: row.date,
+    amount: centsToInput(Math.abs(row.amountCents)),
+    direction: row.amountCents < 0 ? "OUT" : "IN",
+  }));
+  const [message, setMessage] = useState<string | null>(null);
+  const [saving, setSaving] = useState(false);
+  const signed = signedAmount(form.amount, form.direction);
+
+  const save = async () => {
+    const checked = readTransactionForm(form);
+    if (checked.message !== undefined) {
+      setMessage(checked.message);
+      return;
+    }
+    setMessage(null);
+    const result = await run(
+      () => updateManualTransaction(row.id, checked.fields),
+      "Transaction updated",
+      { busy: setSaving },
+    );
+    if (result.ok) onSaved();
+  };
+
+  return (
+    <div className="flex flex-col gap-2 rounded-md border border-border-subtle p-2.5">
+      <TransactionFields
+        form={form}
+        onChange={setForm}
+        debt={isDebtAccount({ type: row.accountType })}
+      />
+      {signed !== null && signed !== row.amountCents && (
+        <p className="text-[12px] text-warning">
+          Changing the amount clears any category splits on this transaction.
+        </p>
+      )}
+      {message && <p className="text-[12px] text-negative">{message}</p>}
+      <div className="flex justify-end gap-2">
+        <button type="button" className={ghostButtonClass} onClick={onCancel}>
+          Cancel
+        </button>
+        <button
+          type="button"
+          className={primaryButtonClass}
+          disabled={saving}
+          onClick={() => void save()}
+        >
+          Save
+        </button>
+      </div>
+    </div>
+  );
+}

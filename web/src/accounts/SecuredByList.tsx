@@ -1,0 +1,88 @@
+import { useId, useState } from "react";
+import { formatMoney } from "../domain/money";
+import { writes } from "../household/markers";
+import { fieldLabelClass, linkClass } from "../ui/classes";
+import { busyFor, useRun } from "../ui/useRun";
+import { linkSecuredDebt, unlinkSecuredDebt } from "./api";
+import { DebtLinkPicker } from "./DebtLinkPicker";
+import type { Account, ManualAccount, SecuringAsset } from "./types";
+
+interface SecuredByListProps {
+  account: Pick<ManualAccount, "id" | "securedDebts">;
+  securedByAsset: ReadonlyMap<string, SecuringAsset>;
+  manualDebts: readonly Account[];
+  onChanged: () => void;
+}
+
+/** The debts that secure a property or vehicle. */
+export function SecuredByList({
+  account,
+  securedByAsset,
+  manualDebts,
+  onChanged,
+}: SecuredByListProps) {
+  const headingId = useId();
+  const { run } = useRun();
+  const [busyId, setBusyId] = useState<string | null>(null);
+  const [picking, setPicking] = useState(false);
+
+  const unlink = async (debtId: string) => {
+    const result = await run(() => unlinkSecuredDebt(account.id, debtId), "Debt unlinked", {
+      busy: busyFor(setBusyId, debtId),
+    });
+    if (result.ok) onChanged();
+  };
+
+  return (
+    <section aria-labelledby={headingId} className="flex flex-col gap-2">
+      <h3 id={headingId} className={fieldLabelClass}>
+        Secured by
+      </h3>
+      {account.securedDebts.length === 0 && (
+        <p className="text-[12.5px] text-ink-muted">No debts linked.</p>
+      )}
+      <ul className="flex flex-col">
+        {account.securedDebts.map((debt) => (
+          <li key={debt.id} className="flex items-center gap-2 py-1 text-[12.5px]">
+            <span className="min-w-0 flex-1">
+              <span className="block truncate text-ink-primary">{debt.name}</span>
+              <span className="block truncate text-[11.5px] text-ink-muted">
+                {debt.institutionName}
+              </span>
+            </span>
+            <span className="font-mono tabular-nums text-ink-primary">
+              {debt.currentCents === null ? "No value recorded" : formatMoney(-debt.currentCents)}
+            </span>
+            <button
+              type="button"
+              {...writes}
+              className={linkClass}
+              disabled={busyId === debt.id}
+              onClick={() => void unlink(debt.id)}
+            >
+              Unlink
+            </button>
+          </li>
+        ))}
+      </ul>
+      <div>
+        <button type="button" {...writes} className={linkClass} onClick={() => setPicking(true)}>
+          Link a debt
+        </button>
+      </div>
+      {picking && (
+        <DebtLinkPicker
+          assetId={account.id}
+          securedByAsset={securedByAsset}
+          manualDebts={manualDebts}
+          onPick={async (debtId) => {
+            await linkSecuredDebt(account.id, debtId);
+            setPicking(false);
+            onChanged();
+          }}
+          onCancel={() => setPicking(false)}
+        />
+      )}
+    </section>
+  );
+}

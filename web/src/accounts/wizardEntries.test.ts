@@ -1,0 +1,116 @@
+import { describe, expect, test } from "vitest";
+import {
+  checkAccount,
+  checkSubmit,
+  initialEntries,
+  type WizardEntries,
+  withKind,
+  withSecured,
+} from "./wizardEntries";
+
+const today = "2026-12-16";
+
+function entries(change: Partial<WizardEntries>): WizardEntries {
+  return { ...initialEntries("LOAN", today), name: "Car loan", value: "12,000", ...change };
+}
+
+describe("the wizard's checks", () => {
+  test.each([
+    ["6.25", 625],
+    ["", null],
+    [" 0 ", 0],
+  ])("APR %j is sent as %j", (apr, bps) => {
+    const checked = checkAccount(entries({ apr }));
+    expect(checked.ok && checked.value.liability?.interestRateBps).toBe(bps);
+  });
+
+  test.each([
+    [{ apr: "-1" }, "Enter a valid APR, like 6.25."],
+    [{ apr: "abc" }, "Enter a valid APR, like 6.25."],
+    [{ name: "  " }, "Give the account a name."],
+    [{ value: "0" }, "Enter a value above zero."],
+    [{ valueDate: "" }, "Choose a value date."],
+    [{ balanceMode: "LEDGER", openingBalance: "" }, "Enter an opening balance above zero."],
+    [{ balanceMode: "LEDGER", openingBalance: "5", openingDate: "" }, "Choose an opening date."],
+    [{ kind: "VEHICLE", details: { year: "2019.5" } }, "Enter a four-digit year, like 2019."],
+  ] as const)("%o is refused with %s", (change, message) => {
+    expect(checkAccount(entries(change))).toEqual({ ok: false, message });
+  });
+
+  test("a loan sends its terms; a minimum payment of 0 is null", () => {
+    const checked = checkAccount(
+      entries({ debtKind: "AUTO", minimumPayment: "0", nextDueDate: "2027-01-15" }),
+    );
+    expect(checked).toEqual({
+      ok: true,
+      value: {
+        name: "Car loan",
+        kind: "LOAN",
+        balanceMode: "VALUATION",
+        valueCents: 1_200_000,
+        valueDate: today,
+        liability: {
+          kind: "AUTO",
+          interestRateBps: null,
+          minimumPaymentCents: null,
+          nextDueDate: "2027-01-15",
+        },
+      },
+    });
+  });
+
+  const property = (change: Partial<WizardEntries>) =>
+    entries({ kind: "PROPERTY", name: "Home", value: "400,000", ...change });
+
+  test("open but empty loan fields stop at the loan's name and send nothing else", () => {
+    expect(
+      checkSubmit(property({ secured: "LINKED", tickedDebtIds: ["mortgage"], loanOpen: true })),
+    ).toEqual({ ok: false, message: "Give the loan a name." });
+  });
+
+  test("ticked debts and a new loan go with the property; owning it outright sends neither", () => {
+    const linked = property({
+      secured: "LINKED",
+      tickedDebtIds: ["mortgage"],
+      loanOpen: true,
+      loanName: "HELOC",
+      loanBalance: "20,000",
+      apr: "7.5",
+    });
+    const checked = checkSubmit(linked);
+    expect(checked.ok && checked.value.securedByDebtIds).toEqual(["mortgage"]);
+    expect(checked.ok && checked.value.loan).toEqual({
+      name: "HELOC",
+      valueCents: 2_000_000,
+      valueDate: today,
+      liability: {
+        kind: "LOAN",
+        interestRateBps: 750,
+        minimumPaymentCents: null,
+        nextDueDate: null,
+      },
+    });
+    const outright = checkSubmit(withSecured(linked, "NONE"));
+    expect(outright.ok && "securedByDebtIds" in outright.value).toBe(false);
+    expect(outright.ok && "loan" in outright.value).toBe(false);
+  });
+
+  test("a kind change resets the kind's entries and mode and keeps the rest", () => {
+    const changed = withKind(
+      entries({ apr: "6.25", debtKind: "AUTO", loanOpen: true, loanName: "x", secured: "LINKED" }),
+      "CASH",
+      today,
+    );
+    expect(changed).toMatchObject({
+      kind: "CASH",
+      balanceMode: "LEDGER",
+      apr: "",
+      debtKind: "LOAN",
+      loanOpen: false,
+      loanName: "",
+      secured: "NONE",
+      name: "Car loan",
+      value: "12,000",
+    });
+  });
+});

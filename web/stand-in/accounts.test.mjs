@@ -1,0 +1,181 @@
+import { createServer } from "node:http";
+import { afterAll, beforeAll, beforeEach, expect, test } from "vitest";
+import { createApp } from "./app.mjs";
+import { seedIds } from "./finance.mjs";
+import { seedPassword } from "./seed.mjs";
+
+/** @type {import("node:http").Server} */
+let server;
+let origin = "";
+
+beforeAll(async () => {
+  server = createServer(await createApp({ origins: ["http://page.test"] }));
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(undefined)));
+  const address = server.address();
+  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
+});
+afterAll(() => {
+  server.close();
+});
+beforeEach(async () => {
+  await fetch(`${origin}/__test/reset`, { method: "POST" });
+});
+
+/** @param {string} email */
+async function signIn(email) {
+  const response = await fetch(`${origin}/api/auth/sign-in/email`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email, password: seedPassword }),
+  });
+  const token = response.headers.get("set-auth-token") ?? "";
+  /** @param {string} path @param {string} [method] @param {unknown} [body] */
+  return async (path, method = "GET", body = undefined) => {
+    const answer = await fetch(origin + path, {
+      method,
+      headers: { authorization: `Bearer ${token}`, "content-type": "application/json" },
+      ...(body === undefined ? {} : { body: JSON.stringify(body) }),
+    });
+    const text = await answer.text();
+    return { status: answer.status, body: text ? JSON.parse(text) : null };
+  };
+}
+
+const path = encodeURIComponent;
+
+test("connections in every state; escaped ids reach their connection, raw ones do not", async () => {
+  const api = await signIn("owner@talvik.test");
+  const items = (await api("/api/plaid/items")).body;
+  expect(items.map((/** @type {{ status: string }} */ item) => item.status)).toEqual([
+    "ACTIVE",
+    "PENDING_EXPIRATION",
+    "LOGIN_REQUIRED",
+    "ACTIVE",
+    "REVOKED",
+    "PENDING_EXPIRATION",
+  ]);
+  expect((await api(`/api/plaid/items/${path(seedIds.chase)}/sync`, "POST")).status).toBe(200);
+  expect((await api(`/api/plaid/items/${seedIds.chase}/sync`, "POST")).status).toBe(404);
+});
+
+test("a new link is pending until settled, then adds a connection", async () => {
+  const api = await signIn("owner@talvik.test");
+  const { linkToken, hostedLinkUrl } = (
+    await api("/api/plaid/link-token", "POST", { hosted: true })
+  ).body;
+  expect(linkToken).toContain("/");
+  expect(new URL(hostedLinkUrl).pathname).toBe("/__bank/link");
+  const session = `/api/plaid/link-sessions/${path(linkToken)}`;
+  expect((await api(session)).body).toEqual({ status: "pending" });
+  await fetch(`${origin}/__test/plaid/link-session`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ status: "linked" }),
+  });
+  expect((await api(session)).body).toEqual({ status: "linked" });
+  expect((await api("/api/plaid/items")).body).toHaveLength(7);
+});
+
+test("a viewer reads but cannot write", async () => {
+  const api = await signIn("viewer@talvik.test");
+  expect((await api("/api/plaid/manual/accounts")).status).toBe(200);
+  expect((await api("/api/plaid/link-token", "POST", { hosted: true })).status).toBe(403);
+});
+
+test("values keep one per date; a ledger balance follows its register", async () => {
+  const api = await signIn("owner@talvik.test");
+  const house = `/api/plaid/manual/accounts/${path(seedIds.house)}`;
+  await api(`${house}/value`, "PUT", { valueCents: 100, date: "2020-01-01" });
+  await api(`${house}/value`, "PUT", { valueCents: 200, date: "2020-01-01" });
+  const values = (await api(`${house}/values`)).body;
+  expect(values.filter((/** @type {{ date: string }} */ v) => v.date === "2020-01-01")).toEqual([
+    { date: "2020-01-01", valueCents: 200 },
+  ]);
+
+  const balance = async () => {
+    const groups = (await api("/api/plaid/manual/accounts")).body;
+    return groups[0].accounts[0].currentCents;
+  };
+  const before = await balance();
+  const added = await api("/api/plaid/manual/transactions", "POST", {
+    accountId: seedIds.cash,
+    date: "2026-01-01",
+    name: "Found a twenty",
+    amountCents: 2_000,
+  });
+  expect(await balance()).toBe(before + 2_000);
+  await api(`/api/plaid/manual/transactions/${path(added.body.id)}`, "DELETE");
+  expect(await balance()).toBe(before);
+});
+
+test("a property with a bank mortgage and a new loan shows both and its equity", async () => {
+  const api = await signIn("owner@talvik.test");
+  const created = await api("/api/plaid/manual/accounts", "POST", {
+    name: "Cabin",
+    kind: "PROPERTY",
+    balanceMode: "VALUATION",
+    valueCents: 30_000_000,
+    valueDate: "2026-01-01",
+    securedByDebtIds: [seedIds.navient],
+    loan: {
+      name: "Cabin loan",
+      valueCents: 5_000_000,
+      valueDate: "2026-01-01",
+      liability: {
+        kind: "LOAN",
+        interestRateBps: 700,
+        minimumPaymentCents: null,
+        nextDueDate: null,
+      },
+    },
+  });
+  expect(created.status).toBe(201);
+  expect(created.body.securedDebts.map((/** @type {{ name: string }} */ d) => d.name)).toEqual([
+    "Graduate Student Loan",
+    "Cabin loan",
+  ]);
+  expect(created.body.equityCents).toBe(30_000_000 - 1_874_500 - 5_000_000);
+});
+
+test("the register pages newest first with a total", async () => {
+  const api = await signIn("owner@talvik.test");
+  const first = (
+    await api(`/api/plaid/transactions?accountId=${path(seedIds.checking)}&sort=date_desc&page=1`)
+  ).body;
+  expect(first.rows).toHaveLength(50);
+  expect(first.total).toBeGreaterThan(100);
+  const dates = first.rows.map((/** @type {{ date: string }} */ row) => row.date);
+  expect([...dates].sort().reverse()).toEqual(dates);
+  expect(
+    first.rows.every(
+      (/** @type {{ accountId: string }} */ row) => row.accountId === seedIds.checking,
+    ),
+  ).toBe(true);
+});
+
+test("the hosted bank page's Continue settles the session and ends on the finish path", async () => {
+  const api = await signIn("owner@talvik.test");
+  const wells = `/api/plaid/items/${path(seedIds.wells)}`;
+  const { linkToken, hostedLinkUrl } = (
+    await api(`${wells}/link-token`, "POST", { accountSelection: false, hosted: true })
+  ).body;
+  const page = await (await fetch(hostedLinkUrl)).text();
+  expect(page).toContain("Reconnect your bank");
+  expect(page).toContain('location.href = "/plaid/complete"');
+  const approved = await fetch(`${origin}/__bank/link/approve`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ token: linkToken }),
+  });
+  expect(approved.status).toBe(204);
+  expect((await api(`/api/plaid/link-sessions/${path(linkToken)}`)).body).toEqual({
+    status: "linked",
+  });
+  const items = (await api("/api/plaid/items")).body;
+  expect(items.find((/** @type {{ id: string }} */ item) => item.id === "item-wells").status).toBe(
+    "ACTIVE",
+  );
+  expect(await (await fetch(`${origin}/plaid/complete`)).text()).toContain(
+    "talvik://plaid/complete",
+  );
+});
