@@ -1,5 +1,12 @@
 // Builds the stand-in's HTTP application; socket.io attaches to the server that listens on it.
 import express from "express";
+import {
+  adminRouter,
+  adminTestRouter,
+  impersonationGuard,
+  resetAdmin,
+  staffAuthRouter,
+} from "./admin.mjs";
 import { authRouter, signupRouter } from "./auth.mjs";
 import {
   householdRouter,
@@ -34,6 +41,8 @@ const strictPaths =
 export async function createApp(options = {}) {
   const origins = options.origins ?? defaultOrigins;
   await resetStore();
+  resetHouseholds();
+  resetAdmin();
   const limiter = rateLimit((path) => (strictPaths.test(path) ? strictLimit : looseLimit));
 
   const app = express();
@@ -48,18 +57,23 @@ export async function createApp(options = {}) {
       resetHouseholds();
       resetNotifications();
       resetTour();
+      resetAdmin();
     }),
   );
   app.use("/__test/household", householdTestRouter());
   app.use("/__test", notificationsTestRouter());
   app.use("/__test", tourTestRouter());
+  app.use("/__test", adminTestRouter());
   app.use(hookMiddleware);
   app.use("/api", limiter);
   app.get("/api/health", (_req, res) => {
     res.json({ ok: true });
   });
   app.use("/api", viewerGuard);
+  app.use("/api", impersonationGuard);
   app.use("/api/auth/admin", stopImpersonatingRouter());
+  app.use("/api/auth/admin", staffAuthRouter());
+  app.use("/api/admin", adminRouter());
   app.use("/api/auth", authRouter(origins));
   app.use("/api/household", householdRouter());
   app.use("/api/notifications", notificationsRouter());

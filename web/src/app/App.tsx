@@ -1,16 +1,22 @@
+import { lazy, Suspense } from "react";
 import { Route, Routes } from "react-router";
 import { useSession } from "../api/useSession";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { ToastProvider } from "../ui/toast";
+import { AdminGuard } from "./AdminGuard";
 import { ResetPasswordPage } from "./auth/ResetPasswordPage";
 import { SignInPage } from "./auth/SignInPage";
 import { SignUpPage } from "./auth/SignUpPage";
 import { VerifyEmailPage } from "./auth/VerifyEmailPage";
 import { HouseholdProvider } from "./household/HouseholdProvider";
 import { AppLayout } from "./layout/AppLayout";
+import { ImpersonationBanner } from "./layout/ImpersonationBanner";
 import { SettingsLayout } from "./layout/SettingsLayout";
 import { SessionGate } from "./SessionGate";
 import { WindowFrame } from "./WindowFrame";
+
+// The staff console is fetched on the first visit under /admin/.
+const AdminConsole = lazy(() => import("../admin/AdminConsole"));
 
 /** The route tree: which guards and providers stand around which page. */
 export function App() {
@@ -48,6 +54,21 @@ export function App() {
             <WindowFrame>
               <ResetPasswordPage />
             </WindowFrame>
+          }
+        />
+        <Route
+          path="/admin/*"
+          element={
+            <SessionGate status={status} onRetry={refresh}>
+              <WindowFrame>
+                <AdminGuard user={user}>
+                  <Suspense fallback={<div className="min-h-screen bg-surface" />}>
+                    <AdminConsole />
+                  </Suspense>
+                </AdminGuard>
+                {user?.impersonatedBy && <ImpersonationBanner user={user} />}
+              </WindowFrame>
+            </SessionGate>
           }
         />
         <Route

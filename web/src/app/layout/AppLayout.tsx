@@ -59,7 +59,14 @@ export function AppLayout({
     return () => document.removeEventListener("keydown", onKey);
   }, [navOpen]);
 
-  if (noMembership) return <NoHouseholdScreen onSignOut={runSignOut} />;
+  if (noMembership) {
+    return (
+      <>
+        <NoHouseholdScreen onSignOut={runSignOut} />
+        {user?.impersonatedBy && <ImpersonationBanner user={user} />}
+      </>
+    );
+  }
 
   return (
     <div className="app-shell flex min-h-screen flex-col bg-surface">

@@ -1,0 +1,19 @@
+import { Navigate, Route, Routes } from "react-router";
+import { AdminLayout } from "./AdminLayout";
+import { AdminOverviewPage } from "./AdminOverviewPage";
+import { InvitesPage } from "./InvitesPage";
+import { WaitlistPage } from "./WaitlistPage";
+
+/** The staff console: its pages inside its own frame; unknown paths lead to its overview. */
+export default function AdminConsole() {
+  return (
+    <AdminLayout>
+      <Routes>
+        <Route index element={<AdminOverviewPage />} />
+        <Route path="invites" element={<InvitesPage />} />
+        <Route path="waitlist" element={<WaitlistPage />} />
+        <Route path="*" element={<Navigate to="/admin" replace />} />
+      </Routes>
+    </AdminLayout>
+  );
+}

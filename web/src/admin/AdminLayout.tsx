@@ -1,0 +1,45 @@
+import { ArrowLeft } from "lucide-react";
+import type { ReactNode } from "react";
+import { Link } from "react-router";
+import { SidebarLink } from "../app/layout/SidebarLink";
+import { ThemeSwitch } from "../app/ThemeControls";
+import { LogoMark } from "../ui/LogoMark";
+import { adminNavItems } from "./adminNav";
+
+/** The console's own frame: side navigation, the way back to the app, the theme switch. */
+export function AdminLayout({ children }: { children: ReactNode }) {
+  return (
+    <div className="flex min-h-screen flex-col bg-surface md:flex-row">
+      <aside className="shrink-0 border-b border-border-subtle bg-surface-sunken md:sticky md:top-0 md:flex md:h-screen md:w-52 md:flex-col md:border-r md:border-b-0">
+        <div className="flex items-center gap-2 px-4 pt-9 pb-3 md:pt-10">
+          <LogoMark className="size-6" />
+          <span className="font-display text-[15px] font-semibold text-ink-primary">Talvik</span>
+          <span className="rounded bg-ink-primary px-1.5 py-0.5 text-[10px] font-semibold tracking-[0.06em] text-surface uppercase">
+            Admin
+          </span>
+        </div>
+        <nav
+          aria-label="Admin navigation"
+          className="flex gap-0.5 overflow-x-auto px-3 pb-2 md:flex-1 md:flex-col md:overflow-x-visible"
+        >
+          {adminNavItems.map((item) => (
+            <SidebarLink key={item.to} to={item.to} icon={item.icon} end={item.to === "/admin"}>
+              {item.label}
+            </SidebarLink>
+          ))}
+        </nav>
+        <div className="flex items-center justify-between gap-2 border-t border-border-subtle px-4 py-3 md:flex">
+          <Link
+            to="/"
+            className="inline-flex items-center gap-1.5 text-[12.5px] font-medium text-ink-secondary hover:text-ink-primary"
+          >
+            <ArrowLeft size={14} aria-hidden="true" />
+            Back to app
+          </Link>
+          <ThemeSwitch />
+        </div>
+      </aside>
+      <main className="min-w-0 flex-1 px-6 pt-10 pb-8">{children}</main>
+    </div>
+  );
+}

@@ -1,0 +1,228 @@
+// What the console's service area answers, read into named records.
+import { isRecord, listOf, numberOrNull, text, textOrNull } from "../api/answers";
+
+export type Counts = Record<string, number>;
+
+/** One page of a console list; `fields` is the whole answer, for a list's fields of its own. */
+export type Paged<T> = {
+  rows: T[];
+  next: string | null;
+  counts: Counts | null;
+  fields: Record<string, unknown>;
+};
+
+export type RowParser<T> = (value: unknown) => T | null;
+
+export function parseCounts(value: unknown): Counts | null {
+  if (!isRecord(value)) return null;
+  const counts: Counts = {};
+  for (const [key, n] of Object.entries(value)) {
+    const count = numberOrNull(n);
+    if (count !== null) counts[key] = count;
+  }
+  return counts;
+}
+
+export function parsePaged<T extends { id: string }>(value: unknown, row: RowParser<T>): Paged<T> {
+  const body = isRecord(value) ? value : {};
+  return {
+    rows: listOf(body.rows, row),
+    next: textOrNull(body.next) || null,
+    counts: parseCounts(body.counts),
+    fields: body,
+  };
+}
+
+/** The id of a record, or null when it has none worth keying by. */
+export function recordId(value: unknown): string | null {
+  if (!isRecord(value)) return null;
+  const id = value.id;
+  if (typeof id === "number") return String(id);
+  return typeof id === "string" && id !== "" ? id : null;
+}
+
+export type AuditEntry = {
+  id: string;
+  action: string;
+  targetType: string;
+  targetId: string;
+  adminEmail: string | null;
+  createdAt: string;
+};
+
+export function parseAuditEntry(value: unknown): AuditEntry | null {
+  const id = recordId(value);
+  if (!id || !isRecord(value)) return null;
+  return {
+    id,
+    action: text(value.action),
+    targetType: text(value.targetType),
+    targetId: text(value.targetId),
+    adminEmail: isRecord(value.admin) ? text(value.admin.email) || null : null,
+    createdAt: text(value.createdAt),
+  };
+}
+
+export type RecentSignup = {
+  id: string;
+  name: string;
+  email: string;
+  householdName: string | null;
+  inviteCode: string | null;
+  emailVerified: boolean;
+  createdAt: string;
+};
+
+export type InviteFunnelCounts = {
+  accepted: number;
+  pending: number;
+  expired: number;
+  revoked: number;
+};
+
+export type AttentionItem =
+  | {
+      kind: "item";
+      institutionName: string;
+      status: string;
+      householdName: string;
+      householdId: string;
+      since: string;
+    }
+  | { kind: "invites"; count: number };
+
+export type AdminOverview = {
+  counts: {
+    users: number;
+    usersThisWeek: number;
+    households: number;
+    householdsThisWeek: number;
+    waitlist: number;
+    oldestWaitingAt: string | null;
+  };
+  recentSignups: RecentSignup[];
+  funnel: InviteFunnelCounts;
+  attention: AttentionItem[];
+};
+
+const count = (value: unknown) => numberOrNull(value) ?? 0;
+
+function parseRecentSignup(value: unknown): RecentSignup | null {
+  const id = recordId(value);
+  if (!id || !isRecord(value)) return null;
+  return {
+    id,
+    name: text(value.name),
+    email: text(value.email),
+    householdName: textOrNull(value.householdName),
+    inviteCode: textOrNull(value.inviteCode),
+    emailVerified: value.emailVerified === true,
+    createdAt: text(value.createdAt),
+  };
+}
+
+function parseAttentionItem(value: unknown): AttentionItem | null {
+  if (!isRecord(value)) return null;
+  if (value.kind === "item") {
+    return {
+      kind: "item",
+      institutionName: text(value.institutionName),
+      status: text(value.status),
+      householdName: text(value.householdName),
+      householdId: text(value.householdId),
+      since: text(value.since),
+    };
+  }
+  return { kind: "invites", count: count(value.count) };
+}
+
+export function parseOverview(value: unknown): AdminOverview {
+  const body = isRecord(value) ? value : {};
+  const counts = isRecord(body.counts) ? body.counts : {};
+  const funnel = isRecord(body.funnel) ? body.funnel : {};
+  return {
+    counts: {
+      users: count(counts.users),
+      usersThisWeek: count(counts.usersThisWeek),
+      households: count(counts.households),
+      householdsThisWeek: count(counts.householdsThisWeek),
+      waitlist: count(counts.waitlist),
+      oldestWaitingAt: textOrNull(counts.oldestWaitingAt),
+    },
+    recentSignups: listOf(body.recentSignups, parseRecentSignup),
+    funnel: {
+      accepted: count(funnel.accepted),
+      pending: count(funnel.pending),
+      expired: count(funnel.expired),
+      revoked: count(funnel.revoked),
+    },
+    attention: listOf(body.attention, parseAttentionItem),
+  };
+}
+
+export type AdminInvite = {
+  id: string;
+  email: string;
+  code: string;
+  kind: string;
+  role: string;
+  status: string;
+  invitedBy: string | null;
+  usedBy: string | null;
+  usedAt: string | null;
+  createdAt: string;
+  expiresAt: string;
+};
+
+export function parseInvite(value: unknown): AdminInvite | null {
+  const id = recordId(value);
+  if (!id || !isRecord(value)) return null;
+  return {
+    id,
+    email: text(value.email),
+    code: text(value.code),
+    kind: text(value.kind),
+    role: text(value.role),
+    status: text(value.status),
+    invitedBy: textOrNull(value.invitedBy),
+    usedBy: textOrNull(value.usedBy),
+    usedAt: textOrNull(value.usedAt),
+    createdAt: text(value.createdAt),
+    expiresAt: text(value.expiresAt),
+  };
+}
+
+export type WaitlistEntry = {
+  id: string;
+  email: string;
+  createdAt: string;
+  invitedAt: string | null;
+  signedUp: boolean;
+};
+
+export function parseWaitlistEntry(value: unknown): WaitlistEntry | null {
+  const id = recordId(value);
+  if (!id || !isRecord(value)) return null;
+  return {
+    id,
+    email: text(value.email),
+    createdAt: text(value.createdAt),
+    invitedAt: textOrNull(value.invitedAt),
+    signedUp: value.signedUp === true,
+  };
+}
+
+/** The waiting list's own field beside its page. */
+export function parseOldestWaitingAt(value: unknown): string | null {
+  return isRecord(value) ? textOrNull(value.oldestWaitingAt) : null;
+}
+
+export type WaitlistInviteResult = { invited: number; failed: string[] };
+
+export function parseWaitlistInviteResult(value: unknown): WaitlistInviteResult {
+  const body = isRecord(value) ? value : {};
+  return {
+    invited: count(body.invited),
+    failed: listOf(body.failed, (item) => (typeof item === "string" ? item : null)),
+  };
+}
