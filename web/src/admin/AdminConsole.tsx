@@ -2,6 +2,7 @@ import { Navigate, Route, Routes } from "react-router";
 import { AdminLayout } from "./AdminLayout";
 import { AdminOverviewPage } from "./AdminOverviewPage";
 import { InvitesPage } from "./InvitesPage";
+import { SystemHealthPage } from "./SystemHealthPage";
 import { WaitlistPage } from "./WaitlistPage";
 
 /** The staff console: its pages inside its own frame; unknown paths lead to its overview. */
@@ -12,6 +13,7 @@ export default function AdminConsole() {
         <Route index element={<AdminOverviewPage />} />
         <Route path="invites" element={<InvitesPage />} />
         <Route path="waitlist" element={<WaitlistPage />} />
+        <Route path="system" element={<SystemHealthPage />} />
         <Route path="*" element={<Navigate to="/admin" replace />} />
       </Routes>
     </AdminLayout>

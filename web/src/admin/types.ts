@@ -226,3 +226,56 @@ export function parseWaitlistInviteResult(value: unknown): WaitlistInviteResult 
     failed: listOf(body.failed, (item) => (typeof item === "string" ? item : null)),
   };
 }
+
+export type ConnectionProblem = {
+  id: string;
+  institutionName: string;
+  householdId: string;
+  householdName: string;
+  status: string;
+  since: string;
+  consentExpiresAt: string | null;
+};
+
+export type HealthServices = {
+  lastSyncAt: string | null;
+  bounces24h: number;
+  lastEmailEventAt: string | null;
+};
+
+export type SystemHealth = {
+  items: { total: number; byStatus: Counts; problems: ConnectionProblem[] };
+  services: HealthServices;
+};
+
+function parseProblem(value: unknown): ConnectionProblem | null {
+  const id = recordId(value);
+  if (!id || !isRecord(value)) return null;
+  return {
+    id,
+    institutionName: text(value.institutionName),
+    householdId: text(value.householdId),
+    householdName: text(value.householdName),
+    status: text(value.status),
+    since: text(value.since),
+    consentExpiresAt: textOrNull(value.consentExpiresAt),
+  };
+}
+
+export function parseSystemHealth(value: unknown): SystemHealth {
+  const body = isRecord(value) ? value : {};
+  const items = isRecord(body.items) ? body.items : {};
+  const services = isRecord(body.services) ? body.services : {};
+  return {
+    items: {
+      total: count(items.total),
+      byStatus: parseCounts(items.byStatus) ?? {},
+      problems: listOf(items.problems, parseProblem),
+    },
+    services: {
+      lastSyncAt: textOrNull(services.lastSyncAt),
+      bounces24h: count(services.bounces24h),
+      lastEmailEventAt: textOrNull(services.lastEmailEventAt),
+    },
+  };
+}
