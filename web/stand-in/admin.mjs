@@ -877,6 +877,13 @@ function seedAccounts() {
     if (household)
       household.members.set(seed.id, household.members.size === 0 ? "OWNER" : seed.role);
   }
+  // Staff use the product too, so the account menu's way into the console is there for them.
+  households.push({
+    householdId: "h-staff",
+    name: "Staff household",
+    members: new Map([["u-staff", "OWNER"]]),
+    invites: [],
+  });
   households.forEach((household, index) => {
     putHousehold(household);
     state.householdCreated.set(household.householdId, ago((index < 1 ? 3 : 20 + index * 30) * day));

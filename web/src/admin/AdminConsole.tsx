@@ -1,8 +1,10 @@
 import { Navigate, Route, Routes } from "react-router";
 import { AdminLayout } from "./AdminLayout";
 import { AdminOverviewPage } from "./AdminOverviewPage";
+import { HouseholdsPage } from "./HouseholdsPage";
 import { InvitesPage } from "./InvitesPage";
 import { SystemHealthPage } from "./SystemHealthPage";
+import { UsersPage } from "./UsersPage";
 import { WaitlistPage } from "./WaitlistPage";
 
 /** The staff console: its pages inside its own frame; unknown paths lead to its overview. */
@@ -13,6 +15,8 @@ export default function AdminConsole() {
         <Route index element={<AdminOverviewPage />} />
         <Route path="invites" element={<InvitesPage />} />
         <Route path="waitlist" element={<WaitlistPage />} />
+        <Route path="users" element={<UsersPage />} />
+        <Route path="households" element={<HouseholdsPage />} />
         <Route path="system" element={<SystemHealthPage />} />
         <Route path="*" element={<Navigate to="/admin" replace />} />
       </Routes>

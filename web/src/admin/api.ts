@@ -1,8 +1,10 @@
 // The console's calls to the service's staff area; the only caller of its endpoints.
-import { apiRequest, jsonRequest, withQuery } from "../api/client";
+import { adminAuthAction, apiRequest, jsonRequest, withQuery } from "../api/client";
+import { getSessionToken } from "../api/session";
 import {
   type AdminInvite,
   parseInvite,
+  parseSyncResult,
   parseWaitlistInviteResult,
   type WaitlistInviteResult,
 } from "./types";
@@ -64,4 +66,67 @@ export async function inviteFromWaitlist(ids: readonly string[]): Promise<Waitli
 
 export async function removeFromWaitlist(id: string): Promise<void> {
   await jsonRequest(`/api/admin/waitlist/${segment(id)}`, "DELETE");
+}
+
+export type UserListQuery = {
+  q: string;
+  verified: string;
+  twoFactor: string;
+  sort: string;
+  dir: string;
+};
+
+export function usersPath(query: UserListQuery): string {
+  return withQuery("/api/admin/users", {
+    q: query.q,
+    verified: query.verified,
+    twoFactor: query.twoFactor,
+    sort: query.sort,
+    dir: query.dir,
+  });
+}
+
+export function householdsPath(query: { q: string; sort: string; dir: string }): string {
+  return withQuery("/api/admin/households", { q: query.q, sort: query.sort, dir: query.dir });
+}
+
+/** The record's path, or null for an id the address parser would fold away. */
+export function userPath(id: string): string | null {
+  const encoded = idSegment(id);
+  return encoded === null ? null : `/api/admin/users/${encoded}`;
+}
+
+export function householdPath(id: string): string | null {
+  const encoded = idSegment(id);
+  return encoded === null ? null : `/api/admin/households/${encoded}`;
+}
+
+export async function revokeSession(userId: string, sessionId: string): Promise<void> {
+  await jsonRequest(`/api/admin/users/${segment(userId)}/sessions/${segment(sessionId)}`, "DELETE");
+}
+
+export async function resendVerification(userId: string): Promise<void> {
+  await jsonRequest(`/api/admin/users/${segment(userId)}/resend-verification`, "POST");
+}
+
+export async function markUnverified(userId: string): Promise<void> {
+  await jsonRequest(`/api/admin/users/${segment(userId)}/unverify`, "POST");
+}
+
+export type StaffUserAction = "revoke-user-sessions" | "ban-user" | "unban-user" | "remove-user";
+
+export function staffUserAction(action: StaffUserAction, userId: string): Promise<void> {
+  return adminAuthAction(action, { userId });
+}
+
+/** Starts viewing as the user; resolves once that session's token is the stored one. */
+export async function viewAsUser(userId: string): Promise<void> {
+  const own = getSessionToken();
+  await adminAuthAction("impersonate-user", { userId });
+  const now = getSessionToken();
+  if (!now || now === own) throw new Error("The service started no session for that user.");
+}
+
+export async function syncHousehold(id: string): Promise<number> {
+  return parseSyncResult(await jsonRequest(`/api/admin/households/${segment(id)}/sync`, "POST"));
 }

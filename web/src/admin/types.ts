@@ -279,3 +279,162 @@ export function parseSystemHealth(value: unknown): SystemHealth {
     },
   };
 }
+
+export type AdminUser = {
+  id: string;
+  name: string;
+  email: string;
+  household: { name: string; role: string } | null;
+  emailVerified: boolean;
+  twoFactorEnabled: boolean;
+  banned: boolean;
+  lastActiveAt: string | null;
+  createdAt: string;
+};
+
+export function parseAdminUser(value: unknown): AdminUser | null {
+  const id = recordId(value);
+  if (!id || !isRecord(value)) return null;
+  const household = isRecord(value.household) ? value.household : null;
+  return {
+    id,
+    name: text(value.name),
+    email: text(value.email),
+    household: household ? { name: text(household.name), role: text(household.role) } : null,
+    emailVerified: value.emailVerified === true,
+    twoFactorEnabled: value.twoFactorEnabled === true,
+    banned: value.banned === true,
+    lastActiveAt: textOrNull(value.lastActiveAt),
+    createdAt: text(value.createdAt),
+  };
+}
+
+export type UserSession = {
+  id: string;
+  userAgent: string | null;
+  ipAddress: string | null;
+  updatedAt: string;
+  impersonatedBy: string | null;
+};
+
+export type ItemCounts = { total: number; failing: number };
+
+export type AdminUserView = {
+  id: string;
+  name: string;
+  email: string;
+  emailVerified: boolean;
+  twoFactorEnabled: boolean;
+  banned: boolean;
+  banReason: string | null;
+  role: string;
+  createdAt: string;
+  inviteCode: string | null;
+  household: { id: string; name: string; role: string } | null;
+  items: ItemCounts;
+  sessions: UserSession[];
+};
+
+function parseItemCounts(value: unknown): ItemCounts {
+  const body = isRecord(value) ? value : {};
+  return { total: count(body.total), failing: count(body.failing) };
+}
+
+function parseSession(value: unknown): UserSession | null {
+  const id = recordId(value);
+  if (!id || !isRecord(value)) return null;
+  return {
+    id,
+    userAgent: textOrNull(value.userAgent),
+    ipAddress: textOrNull(value.ipAddress),
+    updatedAt: text(value.updatedAt),
+    impersonatedBy: textOrNull(value.impersonatedBy) || null,
+  };
+}
+
+export function parseAdminUserView(value: unknown): AdminUserView {
+  const body = isRecord(value) ? value : {};
+  const household = isRecord(body.household) ? body.household : null;
+  return {
+    id: text(body.id),
+    name: text(body.name),
+    email: text(body.email),
+    emailVerified: body.emailVerified === true,
+    twoFactorEnabled: body.twoFactorEnabled === true,
+    banned: body.banned === true,
+    banReason: textOrNull(body.banReason),
+    role: text(body.role),
+    createdAt: text(body.createdAt),
+    inviteCode: textOrNull(body.inviteCode),
+    household: household
+      ? { id: text(household.id), name: text(household.name), role: text(household.role) }
+      : null,
+    items: parseItemCounts(body.items),
+    sessions: listOf(body.sessions, parseSession),
+  };
+}
+
+export type AdminHousehold = {
+  id: string;
+  name: string;
+  owner: { name: string; email: string } | null;
+  items: ItemCounts;
+  createdAt: string;
+};
+
+export function parseAdminHousehold(value: unknown): AdminHousehold | null {
+  const id = recordId(value);
+  if (!id || !isRecord(value)) return null;
+  const owner = isRecord(value.owner) ? value.owner : null;
+  return {
+    id,
+    name: text(value.name),
+    owner: owner ? { name: text(owner.name), email: text(owner.email) } : null,
+    items: parseItemCounts(value.items),
+    createdAt: text(value.createdAt),
+  };
+}
+
+export type AdminHouseholdView = {
+  id: string;
+  name: string;
+  createdAt: string;
+  memberList: { userId: string; name: string; role: string }[];
+  pendingInvites: { id: string; email: string | null; expiresAt: string }[];
+  itemList: { id: string; institutionName: string; lastSyncedAt: string | null; status: string }[];
+};
+
+export function parseAdminHouseholdView(value: unknown): AdminHouseholdView {
+  const body = isRecord(value) ? value : {};
+  return {
+    id: text(body.id),
+    name: text(body.name),
+    createdAt: text(body.createdAt),
+    memberList: listOf(body.memberList, (member) =>
+      isRecord(member) && text(member.userId)
+        ? { userId: text(member.userId), name: text(member.name), role: text(member.role) }
+        : null,
+    ),
+    pendingInvites: listOf(body.pendingInvites, (invite) => {
+      const id = recordId(invite);
+      return id && isRecord(invite)
+        ? { id, email: textOrNull(invite.email), expiresAt: text(invite.expiresAt) }
+        : null;
+    }),
+    itemList: listOf(body.itemList, (item) => {
+      const id = recordId(item);
+      return id && isRecord(item)
+        ? {
+            id,
+            institutionName: text(item.institutionName),
+            lastSyncedAt: textOrNull(item.lastSyncedAt),
+            status: text(item.status),
+          }
+        : null;
+    }),
+  };
+}
+
+export function parseSyncResult(value: unknown): number {
+  return isRecord(value) ? count(value.queued) : 0;
+}
