@@ -228,3 +228,34 @@ for (const [who, email, id, marker] of [
     await page.getByRole("complementary").getByText(email).first().waitFor();
   });
 }
+
+test("a release draft survives a reload, previews raw HTML as text, and reaches a member's bell", async () => {
+  const member = await newContext(browser);
+  const memberPage = await member.newPage();
+  const memberSignIn = new SignInPage(memberPage);
+  await memberSignIn.open();
+  await memberSignIn.signedInAs(() => memberSignIn.submit("owner@talvik.test", seedPassword));
+  await memberPage.getByRole("button", { name: "Notifications, 2 unread" }).waitFor();
+
+  await signInAsStaffAt("/admin/releases/new");
+  const version = page.getByLabel("Version");
+  await expect.poll(() => version.inputValue()).toMatch(/^\d{4}\.\d{2}\.\d{2}$/);
+  await page.getByLabel("Title").fill("Talvik 1.5");
+  await page.getByLabel("Notes").fill("Hello <script>alert(1)</script> there\n\n- more");
+  await page.reload();
+  await expect.poll(() => page.getByLabel("Title").inputValue()).toBe("Talvik 1.5");
+  await expect
+    .poll(() => page.getByLabel("Notes").inputValue())
+    .toBe("Hello <script>alert(1)</script> there\n\n- more");
+  await page.getByText("Hello <script>alert(1)</script> there").first().waitFor();
+  expect(await page.locator("script", { hasText: "alert(1)" }).count()).toBe(0);
+
+  const publish = page.getByRole("button", { name: /^Publish to \d+ users$/ });
+  await publish.click();
+  await page.getByRole("dialog").getByRole("button", { name: "Publish release" }).click();
+  await page.getByText(/^Published to \d+ users$/).waitFor();
+  await page.waitForURL(`${appOrigin}/admin/releases`);
+  await page.getByRole("cell", { name: "Talvik 1.5" }).waitFor();
+  await memberPage.getByRole("button", { name: "Notifications, 3 unread" }).waitFor();
+  await member.close();
+});

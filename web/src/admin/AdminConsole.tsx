@@ -3,6 +3,8 @@ import { AdminLayout } from "./AdminLayout";
 import { AdminOverviewPage } from "./AdminOverviewPage";
 import { HouseholdsPage } from "./HouseholdsPage";
 import { InvitesPage } from "./InvitesPage";
+import { NewReleasePage } from "./NewReleasePage";
+import { ReleasesPage } from "./ReleasesPage";
 import { SystemHealthPage } from "./SystemHealthPage";
 import { UsersPage } from "./UsersPage";
 import { WaitlistPage } from "./WaitlistPage";
@@ -17,6 +19,8 @@ export default function AdminConsole() {
         <Route path="waitlist" element={<WaitlistPage />} />
         <Route path="users" element={<UsersPage />} />
         <Route path="households" element={<HouseholdsPage />} />
+        <Route path="releases/new" element={<NewReleasePage />} />
+        <Route path="releases" element={<ReleasesPage />} />
         <Route path="system" element={<SystemHealthPage />} />
         <Route path="*" element={<Navigate to="/admin" replace />} />
       </Routes>

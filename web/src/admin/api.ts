@@ -4,8 +4,10 @@ import { getSessionToken } from "../api/session";
 import {
   type AdminInvite,
   parseInvite,
+  parseReleaseAudience,
   parseSyncResult,
   parseWaitlistInviteResult,
+  type ReleaseAudience,
   type WaitlistInviteResult,
 } from "./types";
 
@@ -129,4 +131,20 @@ export async function viewAsUser(userId: string): Promise<void> {
 
 export async function syncHousehold(id: string): Promise<number> {
   return parseSyncResult(await jsonRequest(`/api/admin/households/${segment(id)}/sync`, "POST"));
+}
+
+export async function releaseAudience(
+  version: string,
+  signal?: AbortSignal,
+): Promise<ReleaseAudience> {
+  const path = `/api/admin/releases/audience?version=${encodeURIComponent(version)}`;
+  return parseReleaseAudience(await adminGet(path, signal));
+}
+
+/** Publishes; answers how many users received the release. */
+export async function publishRelease(body: Record<string, string>): Promise<number> {
+  const answer = await jsonRequest("/api/admin/releases", "POST", body);
+  return typeof answer === "object" && answer !== null && "inserted" in answer
+    ? Number(answer.inserted) || 0
+    : 0;
 }

@@ -438,3 +438,38 @@ export function parseAdminHouseholdView(value: unknown): AdminHouseholdView {
 export function parseSyncResult(value: unknown): number {
   return isRecord(value) ? count(value.queued) : 0;
 }
+
+export type Release = {
+  id: string;
+  version: string;
+  title: string;
+  markdown: string;
+  link: string | null;
+  publishedAt: string;
+  publishedBy: string | null;
+  reach: number;
+};
+
+export function parseRelease(value: unknown): Release | null {
+  const id = recordId(value);
+  if (!id || !isRecord(value)) return null;
+  return {
+    id,
+    version: text(value.version),
+    title: text(value.title),
+    markdown: text(value.markdown),
+    link: textOrNull(value.link) || null,
+    publishedAt: text(value.publishedAt),
+    publishedBy: textOrNull(value.publishedBy),
+    reach: count(value.reach),
+  };
+}
+
+export const parseReleasePage = (value: unknown): Paged<Release> => parsePaged(value, parseRelease);
+
+export type ReleaseAudience = { users: number; emails: number; held: number };
+
+export function parseReleaseAudience(value: unknown): ReleaseAudience {
+  const body = isRecord(value) ? value : {};
+  return { users: count(body.users), emails: count(body.emails), held: count(body.held) };
+}
