@@ -12,7 +12,7 @@ import {
 } from "./releases";
 
 describe("releaseSummary", () => {
-  const long = "a".repeat(130) + " bbbbbbbbbb cccc";
+  const long = `${"a".repeat(130)} bbbbbbbbbb cccc`;
   test.each([
     [
       "a heading, then a list with a bold word",
