@@ -186,10 +186,19 @@ function newSignupInvite(email, days, adminId) {
   return invite;
 }
 
+/** Page origins a mailed link may lead to; set when the router is made. */
+let linkOrigins = ["http://127.0.0.1:4173"];
+
+/** The calling page's origin when it is one of ours, so a mailed link never leads elsewhere. */
+/** @param {Request} req */
+function linkOrigin(req) {
+  const origin = req.headers.origin;
+  return origin && linkOrigins.includes(origin) ? origin : (linkOrigins[0] ?? "");
+}
+
 /** @param {Request} req @param {Invite} invite */
 function mailInvite(req, invite) {
-  const origin =
-    typeof req.headers.origin === "string" ? req.headers.origin : "http://127.0.0.1:4173";
+  const origin = linkOrigin(req);
   store.outbox.push({
     id: store.outbox.length + 1,
     to: invite.email,
@@ -287,7 +296,9 @@ function holdersOf(version) {
   return state.holders.get(version) ?? new Set();
 }
 
-export function adminRouter() {
+/** @param {string[]} origins */
+export function adminRouter(origins) {
+  linkOrigins = origins;
   const router = Router();
   router.use((req, _res, next) => {
     requireStaff(req);
@@ -598,8 +609,7 @@ export function adminRouter() {
     if (user.emailVerified) throw new HttpError(409, "This email is verified already.", "VERIFIED");
     const token = randomToken();
     store.mailTokens.set(token, { userId: user.id, kind: "verify", expiresAt: Date.now() + hour });
-    const origin =
-      typeof req.headers.origin === "string" ? req.headers.origin : "http://127.0.0.1:4173";
+    const origin = linkOrigin(req);
     store.outbox.push({
       id: store.outbox.length + 1,
       to: user.email,

@@ -73,7 +73,7 @@ export async function createApp(options = {}) {
   app.use("/api", impersonationGuard);
   app.use("/api/auth/admin", stopImpersonatingRouter());
   app.use("/api/auth/admin", staffAuthRouter());
-  app.use("/api/admin", adminRouter());
+  app.use("/api/admin", adminRouter(origins));
   app.use("/api/auth", authRouter(origins));
   app.use("/api/household", householdRouter());
   app.use("/api/notifications", notificationsRouter());
