@@ -43,15 +43,22 @@ export function DrawerHeader({
         <h2 className="truncate text-[15px] font-semibold text-ink-primary">{title}</h2>
         <div className="mt-0.5 text-[12.5px] text-ink-secondary">{children}</div>
       </div>
-      <button
-        type="button"
-        aria-label="Close"
-        onClick={onClose}
-        className="flex size-7 shrink-0 items-center justify-center rounded-md text-ink-secondary hover:bg-surface-sunken hover:text-ink-primary"
-      >
-        <X size={15} aria-hidden="true" />
-      </button>
+      <CloseButton onClose={onClose} />
     </div>
+  );
+}
+
+/** The "Close" (x) button of a drawer or side form. */
+export function CloseButton({ onClose }: { onClose: () => void }) {
+  return (
+    <button
+      type="button"
+      aria-label="Close"
+      onClick={onClose}
+      className="flex size-7 shrink-0 items-center justify-center rounded-md text-ink-secondary hover:bg-surface-sunken hover:text-ink-primary"
+    >
+      <X size={15} aria-hidden="true" />
+    </button>
   );
 }
 

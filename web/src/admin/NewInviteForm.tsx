@@ -1,10 +1,11 @@
-import { Send, X } from "lucide-react";
+import { Send } from "lucide-react";
 import { type FormEvent, useId, useState } from "react";
 import { errorMessage } from "../api/errors";
 import { compactInputClass, fieldLabelClass, primaryButtonClass } from "../ui/classes";
 import { useToast } from "../ui/toast";
 import { adminCardClass } from "./AdminPage";
 import { sendInvite } from "./api";
+import { CloseButton } from "./DrawerParts";
 import { inviteExpiryChoices } from "./invites";
 import type { AdminInvite } from "./types";
 
@@ -49,14 +50,7 @@ export function NewInviteForm({
             Creates a one-time code and emails a signup link.
           </p>
         </div>
-        <button
-          type="button"
-          aria-label="Close"
-          onClick={onClose}
-          className="flex size-7 shrink-0 items-center justify-center rounded-md text-ink-secondary hover:bg-surface-sunken hover:text-ink-primary"
-        >
-          <X size={15} aria-hidden="true" />
-        </button>
+        <CloseButton onClose={onClose} />
       </div>
       <div className="mt-4 flex flex-col gap-1.5">
         <label htmlFor={emailId} className={fieldLabelClass}>
