@@ -1049,8 +1049,9 @@ function seedAudit() {
     ["WAITLIST_INVITED", "WAITLIST", "wl-invited-1"],
     ["USER_BANNED", "USER", "u-seed-08"],
     ["VERIFICATION_RESENT", "USER", "u-unverified"],
-    ["IMPERSONATION_STARTED", "USER", "u-owner"],
+    // Listed stop first: the log is written oldest first, so each start lands before its stop.
     ["IMPERSONATION_STOPPED", "USER", "u-owner"],
+    ["IMPERSONATION_STARTED", "USER", "u-owner"],
     ["SESSIONS_REVOKED", "USER", "u-seed-02"],
     ["INVITE_REVOKED", "INVITE", "inv-seed-20"],
     ["WAITLIST_REMOVED", "WAITLIST", "wl-gone"],

@@ -100,7 +100,7 @@ export function AdminTable<T extends { id: string }>({
                 {columns.map((column, index) => (
                   <td
                     key={column.header || `column-${index}`}
-                    className={`px-4 py-2.5 align-middle text-ink-primary ${column.align === "right" ? "text-right" : ""} ${index === 0 && selected ? "shadow-[inset_2px_0_0_var(--accent)]" : ""}`}
+                    className={`px-4 py-2.5 align-middle whitespace-nowrap text-ink-primary ${column.align === "right" ? "text-right" : ""} ${index === 0 && selected ? "shadow-[inset_2px_0_0_var(--accent)]" : ""}`}
                   >
                     {index === 0 && onSelect ? (
                       <button
