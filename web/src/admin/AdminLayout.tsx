@@ -3,15 +3,24 @@ import type { ReactNode } from "react";
 import { Link } from "react-router";
 import { SidebarLink } from "../app/layout/SidebarLink";
 import { ThemeSwitch } from "../app/ThemeControls";
+import { isWindowsShell } from "../app/WindowFrame";
 import { LogoMark } from "../ui/LogoMark";
 import { adminNavItems } from "./adminNav";
 
 /** The console's own frame: side navigation, the way back to the app, the theme switch. */
 export function AdminLayout({ children }: { children: ReactNode }) {
+  // Where the page draws its own title bar, the frame already sits below it; elsewhere the
+  // top of the window stays clear for the system's window buttons.
+  const belowBar = isWindowsShell();
+  const height = belowBar ? "min-h-[calc(100vh-2.25rem)]" : "min-h-screen";
+  const asideHeight = belowBar ? "md:h-[calc(100vh-2.25rem)]" : "md:h-screen";
+  const top = belowBar ? "pt-4" : "pt-10";
   return (
-    <div className="flex min-h-screen flex-col bg-surface md:flex-row">
-      <aside className="shrink-0 border-b border-border-subtle bg-surface-sunken md:sticky md:top-0 md:flex md:h-screen md:w-52 md:flex-col md:border-r md:border-b-0">
-        <div className="flex items-center gap-2 px-4 pt-9 pb-3 md:pt-10">
+    <div className={`flex flex-col bg-surface md:flex-row ${height}`}>
+      <aside
+        className={`shrink-0 border-b border-border-subtle bg-surface-sunken md:sticky md:top-0 md:flex md:w-52 md:flex-col md:border-r md:border-b-0 ${asideHeight}`}
+      >
+        <div className={`flex items-center gap-2 px-4 pb-3 ${top}`}>
           <LogoMark className="size-6" />
           <span className="font-display text-[15px] font-semibold text-ink-primary">Talvik</span>
           <span className="rounded bg-ink-primary px-1.5 py-0.5 text-[10px] font-semibold tracking-[0.06em] text-surface uppercase">
@@ -39,7 +48,7 @@ export function AdminLayout({ children }: { children: ReactNode }) {
           <ThemeSwitch />
         </div>
       </aside>
-      <main className="min-w-0 flex-1 px-6 pt-10 pb-8">{children}</main>
+      <main className={`min-w-0 flex-1 px-6 pb-8 ${top}`}>{children}</main>
     </div>
   );
 }

@@ -9,7 +9,7 @@ export function AuditTargetCell({ entry }: { entry: AuditEntry }) {
   return (
     <span className="inline-flex min-w-0 items-center font-mono text-[12px]">
       {to ? (
-        <Link to={to} className="text-accent hover:underline">
+        <Link to={to} className="whitespace-pre text-accent hover:underline">
           {type}
         </Link>
       ) : (
