@@ -7,6 +7,13 @@ import {
   plaidCompleteRouter,
   resetAccounts,
 } from "./accounts.mjs";
+import {
+  adminRouter,
+  adminTestRouter,
+  impersonationGuard,
+  resetAdmin,
+  staffAuthRouter,
+} from "./admin.mjs";
 import { authRouter, signupRouter } from "./auth.mjs";
 import { debtsRouter, debtsTestRouter, resetDebts } from "./debts.mjs";
 import { resetFinance } from "./finance.mjs";
@@ -44,6 +51,8 @@ export async function createApp(options = {}) {
   const origins = options.origins ?? defaultOrigins;
   await resetStore();
   resetFinance();
+  resetHouseholds();
+  resetAdmin();
   const limiter = rateLimit((path) => (strictPaths.test(path) ? strictLimit : looseLimit));
 
   const app = express();
@@ -60,6 +69,7 @@ export async function createApp(options = {}) {
       resetTour();
       resetAccounts();
       resetDebts();
+      resetAdmin();
     }),
   );
   app.use("/__test/household", householdTestRouter());
@@ -67,6 +77,7 @@ export async function createApp(options = {}) {
   app.use("/__test", tourTestRouter());
   app.use("/__test", debtsTestRouter());
   app.use("/__test/plaid", accountsTestRouter());
+  app.use("/__test", adminTestRouter());
   app.use(hookMiddleware);
   app.use("/api", limiter);
   app.use("/__bank", bankPageRouter());
@@ -75,7 +86,10 @@ export async function createApp(options = {}) {
     res.json({ ok: true });
   });
   app.use("/api", viewerGuard);
+  app.use("/api", impersonationGuard);
   app.use("/api/auth/admin", stopImpersonatingRouter());
+  app.use("/api/auth/admin", staffAuthRouter());
+  app.use("/api/admin", adminRouter(origins));
   app.use("/api/auth", authRouter(origins));
   app.use("/api/household", householdRouter());
   app.use("/api/notifications", notificationsRouter());

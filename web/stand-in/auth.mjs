@@ -137,6 +137,7 @@ export function authRouter(origins) {
       throw new HttpError(401, "Invalid email or password", "INVALID_EMAIL_OR_PASSWORD");
     }
     if (!user.emailVerified) throw new HttpError(403, "Email not verified", "EMAIL_NOT_VERIFIED");
+    if (user.banned) throw new HttpError(403, "This account is banned.", "BANNED_USER");
     if (user.totpSecret) {
       const challenge = randomToken();
       store.challenges.set(challenge, {
@@ -181,7 +182,11 @@ export function authRouter(origins) {
     const inviteCode = requireText(req.body, "inviteCode").trim();
     if (!emailPattern.test(email)) throw new HttpError(400, "Invalid email", "INVALID_EMAIL");
     checkPasswordLength(password);
-    if (store.invites.get(inviteCode) !== null) {
+    const expiresAt = store.inviteExpiry.get(inviteCode);
+    if (
+      store.invites.get(inviteCode) !== null ||
+      (expiresAt !== undefined && expiresAt <= Date.now())
+    ) {
       throw new HttpError(400, "That invite code is not valid.", "INVALID_INVITE");
     }
     if (findUserByEmail(email)) {

@@ -54,6 +54,21 @@ export function resetHouseholds() {
 }
 resetHouseholds();
 
+/** Every household, for the staff console. */
+export function listHouseholds() {
+  return [...households.values()];
+}
+
+/** @param {Household} household */
+export function putHousehold(household) {
+  households.set(household.householdId, household);
+}
+
+/** @param {string} householdId */
+export function deleteHousehold(householdId) {
+  households.delete(householdId);
+}
+
 /** @param {string} userId @returns {{ household: Household, role: Role } | null} */
 export function membershipOf(userId) {
   for (const household of households.values()) {

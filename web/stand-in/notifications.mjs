@@ -188,6 +188,21 @@ export function notificationsRouter() {
   return router;
 }
 
+/** Puts a notification into a user's inbox and pushes it down the channel. */
+/** @param {string} userId @param {Omit<Item, "id" | "readAt" | "createdAt">} fields */
+export function deliverNotification(userId, fields) {
+  /** @type {Item} */
+  const item = {
+    id: `n-${nextId++}`,
+    ...fields,
+    readAt: null,
+    createdAt: new Date().toISOString(),
+  };
+  inboxOf(userId).unshift(item);
+  emitToUser(userId, item);
+  return item;
+}
+
 /** Test hooks: make a notification for a user and push it, or push only "the inbox changed". */
 export function notificationsTestRouter() {
   const router = Router();

@@ -16,11 +16,13 @@ import { seedInvites, seedPassword, seedUsers } from "./seed.mjs";
  * @property {Set<string>} backupCodes
  * @property {number} lastTotpCounter the last authenticator step used, so a code works once
  * @property {string} createdAt
+ * @property {boolean} [banned] refused at sign-in while set
+ * @property {string | null} [banReason]
  *
  * @typedef {{ id: string, userId: string, expiresAt: number, impersonatedBy: string | null }} Session
  * @typedef {{ userId: string, expiresAt: number }} Challenge
  * @typedef {{ userId: string, kind: "verify" | "reset", expiresAt: number }} MailToken
- * @typedef {{ id: number, to: string, kind: "verification" | "reset", subject: string, link: string, sentAt: string }} Mail
+ * @typedef {{ id: number, to: string, kind: "verification" | "reset" | "invite", subject: string, link: string, sentAt: string }} Mail
  */
 
 export const store = {
@@ -34,6 +36,8 @@ export const store = {
   mailTokens: new Map(),
   /** @type {Map<string, string | null>} invite code -> id of the user who used it */
   invites: new Map(),
+  /** @type {Map<string, number>} invite code -> when it stops working (codes without one never do) */
+  inviteExpiry: new Map(),
   /** @type {Mail[]} */
   outbox: [],
 };
@@ -48,6 +52,7 @@ export async function resetStore() {
   store.challenges.clear();
   store.mailTokens.clear();
   store.invites.clear();
+  store.inviteExpiry.clear();
   store.outbox.length = 0;
   for (const seed of seedUsers) {
     store.users.set(seed.id, {

@@ -1,5 +1,6 @@
 // The product tour's state and the staff member's way back from acting as a user.
 import { Router } from "express";
+import { recordAudit } from "./admin.mjs";
 import { requireUser } from "./household.mjs";
 import { HttpError } from "./http.mjs";
 import { findUserByEmail, randomToken, store } from "./store.mjs";
@@ -46,6 +47,7 @@ export function stopImpersonatingRouter() {
       throw new HttpError(400, "This session is not impersonating anyone.", "NOT_IMPERSONATING");
     }
     store.sessions.delete(token);
+    recordAudit(session.impersonatedBy, "IMPERSONATION_STOPPED", "USER", session.userId);
     res.set("set-auth-token", newSession(session.impersonatedBy, null));
     res.json({ success: true });
   });

@@ -19,6 +19,13 @@ test.each([
   ["no user", null, "Page not found", "Go to Talvik", "/"],
   ["a member", member, "Page not found", "Go to Talvik", "/"],
   [
+    "a session viewing as someone",
+    { ...member, role: "admin", impersonatedBy: "u-staff" },
+    "Page not found",
+    "Go to Talvik",
+    "/",
+  ],
+  [
     "staff without two-step sign-in",
     { ...member, role: "admin", twoFactorEnabled: false },
     "Two-factor authentication required",

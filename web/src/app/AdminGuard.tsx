@@ -7,7 +7,8 @@ import { MessagePage } from "./MessagePage";
 type Refusal = { title: string; body: string; link: string; to: string };
 
 function refusalFor(user: User | null | undefined): Refusal | null {
-  if (user?.role !== "admin") {
+  // A session viewing as someone acts under another name: no console for it.
+  if (user?.role !== "admin" || user.impersonatedBy) {
     return {
       title: "Page not found",
       body: "This page does not exist.",

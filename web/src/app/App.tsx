@@ -1,3 +1,4 @@
+import { lazy, Suspense } from "react";
 import { Route, Routes } from "react-router";
 import { AccountsPage } from "../accounts/AccountsPage";
 import { PlaidCompletePage } from "../accounts/PlaidCompletePage";
@@ -9,11 +10,16 @@ import { DebtsPage } from "../debts/DebtsPage";
 import { HouseholdProvider } from "../household/HouseholdProvider";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { ToastProvider } from "../ui/toast";
+import { AdminGuard } from "./AdminGuard";
 import { AppLayout } from "./layout/AppLayout";
+import { ImpersonationBanner } from "./layout/ImpersonationBanner";
 import { SettingsLayout } from "./layout/SettingsLayout";
 import { SessionGate } from "./SessionGate";
 import { useSession } from "./useSession";
 import { WindowFrame } from "./WindowFrame";
+
+// The staff console is fetched on the first visit under /admin/.
+const AdminConsole = lazy(() => import("../admin/AdminConsole"));
 
 /** The route tree: which guards and providers stand around which page. */
 export function App() {
@@ -59,6 +65,21 @@ export function App() {
             <WindowFrame>
               <PlaidCompletePage />
             </WindowFrame>
+          }
+        />
+        <Route
+          path="/admin/*"
+          element={
+            <SessionGate status={status} onRetry={refresh}>
+              <WindowFrame>
+                <AdminGuard user={user}>
+                  <Suspense fallback={<div className="min-h-screen bg-surface" />}>
+                    <AdminConsole />
+                  </Suspense>
+                </AdminGuard>
+                {user?.impersonatedBy && <ImpersonationBanner user={user} />}
+              </WindowFrame>
+            </SessionGate>
           }
         />
         <Route

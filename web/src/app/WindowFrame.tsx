@@ -1,11 +1,7 @@
 import type { ReactNode } from "react";
+import { isWindowsShell } from "../desktop/isWindowsShell";
 import { UpdateBanner } from "./UpdateBanner";
 import { WindowControls } from "./WindowControls";
-
-/** The shell draws no window buttons of its own here, so the page draws them. */
-export function isWindowsShell(): boolean {
-  return document.documentElement.dataset.os === "windows";
-}
 
 /** The frame of every page outside the application layout. */
 export function WindowFrame({ children }: { children: ReactNode }) {

@@ -2,6 +2,7 @@ import { Menu, X } from "lucide-react";
 import { type ReactNode, useCallback, useEffect, useRef, useState } from "react";
 import { useLocation, useNavigate } from "react-router";
 import type { User } from "../../api/session";
+import { isWindowsShell } from "../../desktop/isWindowsShell";
 import { useHousehold } from "../../household/HouseholdProvider";
 import { LogoMark } from "../../ui/LogoMark";
 import { headerButtonClass } from "../../ui/menuClasses";
@@ -9,7 +10,6 @@ import { SidebarLink } from "../../ui/SidebarLink";
 import { ThemeToggleButton } from "../../ui/ThemeControls";
 import { UpdateBanner } from "../UpdateBanner";
 import { WindowControls } from "../WindowControls";
-import { isWindowsShell } from "../WindowFrame";
 import { AccountMenu } from "./AccountMenu";
 import { HouseholdMenu } from "./HouseholdMenu";
 import { ImpersonationBanner } from "./ImpersonationBanner";
@@ -59,7 +59,14 @@ export function AppLayout({
     return () => document.removeEventListener("keydown", onKey);
   }, [navOpen]);
 
-  if (noMembership) return <NoHouseholdScreen onSignOut={runSignOut} />;
+  if (noMembership) {
+    return (
+      <>
+        <NoHouseholdScreen onSignOut={runSignOut} />
+        {user?.impersonatedBy && <ImpersonationBanner user={user} />}
+      </>
+    );
+  }
 
   return (
     <div className="app-shell flex min-h-screen flex-col bg-surface">

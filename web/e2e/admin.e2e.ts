@@ -1,0 +1,261 @@
+import * as OTPAuth from "otpauth";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import { seedPassword, twoStepSecret } from "../stand-in/seed.mjs";
+import { launchBrowser, newContext } from "./browser";
+import { fakeShell } from "./fakeShell";
+import { appOrigin, standInOrigin } from "./ports";
+import { SignInPage } from "./signInPage";
+import { resetStandIn } from "./standIn";
+
+let browser: Browser;
+let context: BrowserContext;
+let page: Page;
+
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser.close();
+});
+beforeEach(async () => {
+  await resetStandIn();
+  context = await newContext(browser);
+  page = await context.newPage();
+  // The token outlives reloads, as the shell's credential store keeps it.
+  await page.addInitScript(fakeShell);
+});
+afterEach(async () => {
+  await context.close();
+});
+
+const staffEmail = "staff@talvik.test";
+
+async function hook(path: string, body: unknown): Promise<void> {
+  const response = await fetch(`${standInOrigin}/__test/${path}`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
+}
+
+async function signIn(email: string): Promise<void> {
+  const form = new SignInPage(page);
+  await form.open();
+  await form.signedInAs(async () => {
+    await form.submit(email, seedPassword);
+    if (email === staffEmail) {
+      const code = new OTPAuth.TOTP({ secret: OTPAuth.Secret.fromBase32(twoStepSecret) });
+      await form.verifyCode(code.generate());
+    }
+  });
+}
+
+async function signInAsStaffAt(path: string): Promise<void> {
+  await signIn(staffEmail);
+  await page.goto(`${appOrigin}${path}`);
+}
+
+/** A bearer token of the service for `email`, signed in without the page. */
+async function serviceToken(email: string): Promise<string> {
+  const response = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email, password: seedPassword }),
+  });
+  return response.headers.get("set-auth-token") ?? "";
+}
+
+const heading = (name: string) => page.getByRole("heading", { level: 1, name });
+const toast = (text: string) => page.getByText(text, { exact: true });
+
+test("a member gets Page not found at /admin, and the service refuses their console call", async () => {
+  await signIn("owner@talvik.test");
+  await page.goto(`${appOrigin}/admin`);
+  await heading("Page not found").waitFor();
+  const token = await serviceToken("owner@talvik.test");
+  const refused = await fetch(`${standInOrigin}/api/admin/overview`, {
+    headers: { authorization: `Bearer ${token}` },
+  });
+  expect(refused.status).toBe(403);
+  expect((await fetch(`${standInOrigin}/api/admin/overview`)).status).toBe(401);
+});
+
+test("staff with two-step reach every console entry from the account menu", async () => {
+  await signIn(staffEmail);
+  await page.getByRole("button", { name: "Account menu" }).click();
+  await page.getByRole("menuitem", { name: "Admin" }).click();
+  await heading("Overview").waitFor();
+  const nav = page.getByRole("navigation", { name: "Admin navigation" });
+  for (const [link, title] of [
+    ["Invites", "Invites"],
+    ["Waitlist", "Waitlist"],
+    ["System health", "System health"],
+    ["Overview", "Overview"],
+  ] as const) {
+    await nav.getByRole("link", { name: link }).click();
+    await heading(title).waitFor();
+  }
+  await page.goto(`${appOrigin}/admin/no-such-page`);
+  await page.waitForURL(`${appOrigin}/admin`);
+  await heading("Overview").waitFor();
+});
+
+test("an invite sent from the console signs up once through its mailed link", async () => {
+  await signInAsStaffAt("/admin/invites");
+  await page.getByRole("button", { name: "New invite" }).click();
+  await page.getByLabel("Email", { exact: true }).fill("newcomer@example.test");
+  await page.getByRole("button", { name: "Send invite", exact: true }).click();
+  await page.getByText(/^Invite \S+ sent to newcomer@example\.test\.$/).waitFor();
+  expect(new URL(page.url()).searchParams.get("new")).toBeNull();
+  await page.getByRole("cell", { name: "newcomer@example.test" }).waitFor();
+
+  const mails = (await (
+    await fetch(`${standInOrigin}/__test/outbox?to=newcomer@example.test`)
+  ).json()) as { kind: string; link: string }[];
+  const link = mails.find((mail) => mail.kind === "invite")?.link ?? "";
+  expect(link).toContain("/signup?invite=");
+
+  const stranger = await newContext(browser);
+  const signup = await stranger.newPage();
+  await signup.goto(link);
+  await signup.getByLabel("Name").fill("New Comer");
+  await signup.getByLabel("Email").fill("newcomer@example.test");
+  await signup.getByLabel("Password", { exact: true }).fill("a long and unusual passphrase 42");
+  await signup.getByRole("button", { name: "Create account" }).click();
+  await signup.getByRole("heading", { name: "Check your email" }).waitFor();
+  await stranger.close();
+
+  await page.reload();
+  const row = page.getByRole("row").filter({ hasText: "newcomer@example.test" });
+  await row.getByText("Accepted").waitFor();
+});
+
+test("revoking an invite asks first; Load more appends the next page once", async () => {
+  await hook("admin/page-size", { size: 5 });
+  await signInAsStaffAt("/admin/invites?status=pending");
+  const rows = page.locator("tbody tr");
+  await expect.poll(() => rows.count()).toBe(5);
+  const first = rows.first();
+  const email = (await first.locator("td").first().innerText()).trim();
+  await first.getByRole("button", { name: "Revoke invite" }).click();
+  await page.getByRole("dialog", { name: "Revoke this invite?" }).waitFor();
+  await page.getByRole("button", { name: "Revoke", exact: true }).click();
+  await toast("Invite revoked.").waitFor();
+  await expect.poll(async () => (await rows.first().innerText()).includes(email)).toBe(false);
+
+  const pages: string[] = [];
+  page.on("request", (request) => {
+    if (request.url().includes("/api/admin/invites?") && request.url().includes("after="))
+      pages.push(request.url());
+  });
+  await page.getByRole("button", { name: "Load more" }).dblclick();
+  await expect.poll(() => rows.count()).toBe(10);
+  expect(pages).toHaveLength(1);
+});
+
+test("the waitlist invites the next ten of 25 waiting", async () => {
+  await signInAsStaffAt("/admin/waitlist");
+  const inviteNext = page.getByRole("button", { name: "Invite next 10" });
+  await inviteNext.click();
+  await toast("Invited 10.").waitFor();
+  await page.getByRole("button", { name: "Invite next 10" }).waitFor();
+  await expect
+    .poll(() => page.getByRole("button", { name: /^Waiting/ }).innerText())
+    .toContain("15");
+});
+
+test("users: search and j/k, a ban through its question with its record, a typed delete", async () => {
+  await signInAsStaffAt("/admin/users");
+  const rows = page.locator("tbody tr");
+  await page.getByPlaceholder("Search name, email or user ID").fill("@talvik.test");
+  await expect.poll(() => rows.count()).toBe(6);
+  await heading("Users").click();
+  await page.keyboard.press("k");
+  await expect.poll(() => rows.nth(0).getAttribute("aria-selected")).toBe("true");
+  await page.keyboard.press("j");
+  await expect.poll(() => rows.nth(1).getAttribute("aria-selected")).toBe("true");
+  await page.keyboard.press("Escape");
+  await expect.poll(() => new URL(page.url()).searchParams.get("id")).toBeNull();
+
+  await page.getByPlaceholder("Search name, email or user ID").fill("owner@talvik.test");
+  await expect.poll(() => rows.count()).toBe(1);
+  await rows.first().getByRole("button").first().click();
+  const drawer = page.getByRole("complementary").filter({ hasText: "owner@talvik.test" });
+  await drawer.getByRole("heading", { name: "Olivia Owner" }).waitFor();
+  await drawer.getByRole("button", { name: "Ban", exact: true }).click();
+  const question = page.getByRole("dialog", { name: "Ban this user?" });
+  await question.waitFor();
+  await page.keyboard.press("Escape");
+  await question.waitFor({ state: "detached" });
+  await drawer.getByRole("heading", { name: "Olivia Owner" }).waitFor();
+  await drawer.getByRole("button", { name: "Ban", exact: true }).click();
+  await question.getByRole("button", { name: "Ban" }).click();
+  await toast("User banned.").waitFor();
+  await drawer.getByText("User banned · staff@talvik.test · 1 min ago").waitFor();
+  await drawer.getByRole("link", { name: "View all" }).click();
+  await page.waitForURL(`${appOrigin}/admin/system?targetType=USER&targetId=u-owner`);
+  await page.getByRole("cell", { name: "User banned" }).waitFor();
+
+  await page.goto(`${appOrigin}/admin/users?id=u-editor`);
+  await page.getByRole("button", { name: "Delete", exact: true }).click();
+  const remove = page.getByRole("dialog", { name: "Delete this user?" });
+  const confirm = remove.getByRole("button", { name: "Delete" });
+  expect(await confirm.isDisabled()).toBe(true);
+  await remove.getByRole("textbox").fill("editor@talvik.tes");
+  expect(await confirm.isDisabled()).toBe(true);
+  await remove.getByRole("textbox").fill("editor@talvik.test");
+  await confirm.click();
+  await toast("User deleted.").waitFor();
+  await expect.poll(() => new URL(page.url()).searchParams.get("id")).toBeNull();
+});
+
+for (const [who, email, id, marker] of [
+  ["a household member", "owner@talvik.test", "u-owner", "Main navigation"],
+  ["a user without a household", "elif.eklund@example.test", "u-seed-05", null],
+] as const) {
+  test(`viewing as ${who} shows the banner, and Stop returns to the console`, async () => {
+    await signInAsStaffAt(`/admin/users?id=${id}`);
+    await page.getByRole("button", { name: "View", exact: true }).click();
+    await page.waitForURL(`${appOrigin}/`);
+    await page.getByText(`Viewing as ${email} · read-only`).waitFor();
+    if (marker) await page.getByRole("navigation", { name: marker }).waitFor();
+    else await page.getByRole("heading", { name: "This account is not in a household" }).waitFor();
+    await page.getByRole("button", { name: "Stop" }).click();
+    await page.waitForURL(`${appOrigin}/admin/users?id=${id}`);
+    await heading("Users").waitFor();
+    await page.getByRole("complementary").getByText(email).first().waitFor();
+  });
+}
+
+test("a release draft survives a reload, previews raw HTML as text, and reaches a member's bell", async () => {
+  const member = await newContext(browser);
+  const memberPage = await member.newPage();
+  const memberSignIn = new SignInPage(memberPage);
+  await memberSignIn.open();
+  await memberSignIn.signedInAs(() => memberSignIn.submit("owner@talvik.test", seedPassword));
+  await memberPage.getByRole("button", { name: "Notifications, 2 unread" }).waitFor();
+
+  await signInAsStaffAt("/admin/releases/new");
+  const version = page.getByLabel("Version");
+  await expect.poll(() => version.inputValue()).toMatch(/^\d{4}\.\d{2}\.\d{2}$/);
+  await page.getByLabel("Title").fill("Talvik 1.5");
+  await page.getByLabel("Notes").fill("Hello <script>alert(1)</script> there\n\n- more");
+  await page.reload();
+  await expect.poll(() => page.getByLabel("Title").inputValue()).toBe("Talvik 1.5");
+  await expect
+    .poll(() => page.getByLabel("Notes").inputValue())
+    .toBe("Hello <script>alert(1)</script> there\n\n- more");
+  await page.getByText("Hello <script>alert(1)</script> there").first().waitFor();
+  expect(await page.locator("script", { hasText: "alert(1)" }).count()).toBe(0);
+
+  const publish = page.getByRole("button", { name: /^Publish to \d+ users$/ });
+  await publish.click();
+  await page.getByRole("dialog").getByRole("button", { name: "Publish release" }).click();
+  await page.getByText(/^Published to \d+ users$/).waitFor();
+  await page.waitForURL(`${appOrigin}/admin/releases`);
+  await page.getByRole("cell", { name: "Talvik 1.5" }).waitFor();
+  await memberPage.getByRole("button", { name: "Notifications, 3 unread" }).waitFor();
+  await member.close();
+});

@@ -1,0 +1,128 @@
+import { Link } from "react-router";
+import { Select } from "../ui/Select";
+import { AdminPage, AdminSection } from "./AdminPage";
+import { AdminTable, LoadMore } from "./AdminTable";
+import { AuditTargetCell } from "./AuditTargetCell";
+import { adminDate } from "./adminFormats";
+import { auditActionLabel, connectionLabel, connectionTone } from "./adminLabels";
+import type { AdminColumn } from "./adminTable";
+import { auditPath } from "./api";
+import { auditActionOptions, auditTargetOptions } from "./audit";
+import { RefreshButton } from "./RefreshButton";
+import { RelativeTime } from "./RelativeTime";
+import { SearchBox } from "./SearchBox";
+import { ServicesPanel } from "./ServicesPanel";
+import { StatCard } from "./StatCard";
+import { StatusPill } from "./StatusPill";
+import {
+  type AuditEntry,
+  type ConnectionProblem,
+  parseAuditEntry,
+  parseSystemHealth,
+} from "./types";
+import { useAdminData, useAdminList } from "./useAdminData";
+import { focusSearch, useShortcuts } from "./useShortcuts";
+import { useDebouncedUrlParam, useUrlParam } from "./useUrlParams";
+
+const problemColumns: AdminColumn<ConnectionProblem>[] = [
+  {
+    header: "Institution",
+    cell: (row) => <span className="font-medium">{row.institutionName}</span>,
+  },
+  {
+    header: "Household",
+    cell: (row) => (
+      <Link
+        to={`/admin/households?${new URLSearchParams({ id: row.householdId }).toString()}`}
+        className="text-accent hover:underline"
+      >
+        {row.householdName}
+      </Link>
+    ),
+  },
+  {
+    header: "Status",
+    cell: (row) => (
+      <StatusPill tone={connectionTone(row.status)}>{connectionLabel(row.status)}</StatusPill>
+    ),
+  },
+  { header: "Since", cell: (row) => adminDate(row.since) },
+  { header: "Consent ends", cell: (row) => adminDate(row.consentExpiresAt) },
+];
+
+const auditColumns: AdminColumn<AuditEntry>[] = [
+  {
+    header: "Action",
+    cell: (row) => <span className="font-medium">{auditActionLabel(row.action)}</span>,
+  },
+  { header: "Target", cell: (row) => <AuditTargetCell entry={row} /> },
+  { header: "Admin", cell: (row) => row.adminEmail ?? "Removed admin" },
+  { header: "When", cell: (row) => <RelativeTime iso={row.createdAt} /> },
+];
+
+export function SystemHealthPage() {
+  const [action, setAction] = useUrlParam("action");
+  const [targetType, setTargetType] = useUrlParam("targetType");
+  const [targetId, setTargetId] = useDebouncedUrlParam("targetId");
+  const system = useAdminData("/api/admin/system", parseSystemHealth);
+  const audit = useAdminList(auditPath({ action, targetType, targetId }), parseAuditEntry);
+  useShortcuts({ "/": focusSearch });
+
+  const health = system.data;
+  const byStatus = health?.items.byStatus ?? {};
+  return (
+    <AdminPage
+      title="System health"
+      error={system.error ?? audit.error}
+      actions={<RefreshButton onRefresh={() => Promise.all([system.reload(), audit.reload()])} />}
+    >
+      {health && (
+        <>
+          <div className="grid grid-cols-2 gap-3 lg:grid-cols-4">
+            <StatCard
+              label="Bank connections"
+              value={health.items.total}
+              note={`${byStatus.ACTIVE ?? 0} active`}
+              tone="ok"
+            />
+            <StatCard label="Login required" value={byStatus.LOGIN_REQUIRED ?? 0} />
+            <StatCard label="Pending expiration" value={byStatus.PENDING_EXPIRATION ?? 0} />
+          </div>
+          <div className="grid grid-cols-1 gap-4 lg:grid-cols-5">
+            <div className="lg:col-span-3">
+              <AdminSection title="Bank connections with problems">
+                <AdminTable
+                  columns={problemColumns}
+                  rows={health.items.problems}
+                  empty="Every bank connection is active."
+                />
+              </AdminSection>
+            </div>
+            <div className="lg:col-span-2">
+              <ServicesPanel services={health.services} />
+            </div>
+          </div>
+        </>
+      )}
+      <AdminSection title="Audit log">
+        <div className="flex flex-wrap items-center gap-2 border-b border-border-hairline px-4 py-2.5">
+          <Select
+            label="Action"
+            value={action}
+            options={auditActionOptions}
+            onChange={(value) => setAction(value || null)}
+          />
+          <Select
+            label="Target type"
+            value={targetType}
+            options={auditTargetOptions}
+            onChange={(value) => setTargetType(value || null)}
+          />
+          <SearchBox value={targetId} onChange={setTargetId} placeholder="Target ID (exact)" />
+        </div>
+        <AdminTable columns={auditColumns} rows={audit.rows} empty="No admin actions yet." />
+        <LoadMore next={audit.next} onLoad={audit.loadMore} busy={audit.loadingMore} />
+      </AdminSection>
+    </AdminPage>
+  );
+}

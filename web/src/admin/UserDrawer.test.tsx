@@ -1,0 +1,65 @@
+import { render, screen } from "@testing-library/react";
+import { MemoryRouter } from "react-router";
+import { beforeEach, expect, test, vi } from "vitest";
+import { ToastProvider } from "../ui/toast";
+import { adminGet } from "./api";
+import { UserDrawer } from "./UserDrawer";
+
+vi.mock("./api", async (original) => ({
+  ...(await original<typeof import("./api")>()),
+  adminGet: vi.fn(),
+}));
+
+const user = {
+  id: "u-1",
+  name: "Ada Lovelace",
+  email: "ada@example.test",
+  emailVerified: true,
+  twoFactorEnabled: false,
+  banned: false,
+  banReason: null,
+  role: "user",
+  createdAt: "2026-01-01T00:00:00Z",
+  inviteCode: null,
+  household: null,
+  items: { total: 0, failing: 0 },
+  sessions: [],
+};
+
+beforeEach(() => {
+  vi.mocked(adminGet).mockReset();
+});
+
+function renderDrawer(id: string) {
+  render(
+    <MemoryRouter>
+      <ToastProvider>
+        <UserDrawer id={id} onClose={() => undefined} onChanged={() => undefined} />
+      </ToastProvider>
+    </MemoryRouter>,
+  );
+}
+
+test.each([
+  ["verified", true, "Mark email unverified", "Resend verification email"],
+  ["unverified", false, "Resend verification email", "Mark email unverified"],
+])("a %s user is offered the fitting e-mail action", async (_name, verified, shown, hidden) => {
+  vi.mocked(adminGet).mockImplementation(async (path: string) =>
+    path.startsWith("/api/admin/users/") ? { ...user, emailVerified: verified } : { rows: [] },
+  );
+  renderDrawer("u-1");
+  expect(await screen.findByText(shown)).toBeInTheDocument();
+  expect(screen.queryByText(hidden)).toBeNull();
+  expect(screen.getByText("No active sessions.")).toBeInTheDocument();
+  expect(adminGet).toHaveBeenCalledWith("/api/admin/users/u-1");
+});
+
+test("an unknown id shows the load error; an id the address would fold is not requested", async () => {
+  vi.mocked(adminGet).mockRejectedValue(new Error("No user with that ID."));
+  renderDrawer("nobody");
+  expect(await screen.findByText("No user with that ID.")).toBeInTheDocument();
+  vi.mocked(adminGet).mockClear();
+  renderDrawer("..");
+  expect(await screen.findByText("That user ID cannot be opened.")).toBeInTheDocument();
+  expect(adminGet).not.toHaveBeenCalledWith(expect.stringContaining("/api/admin/users/."));
+});

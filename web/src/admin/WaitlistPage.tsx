@@ -1,0 +1,216 @@
+import { Send, Trash2 } from "lucide-react";
+import { useState } from "react";
+import { ghostButtonClass, primaryButtonClass, secondaryButtonClass } from "../ui/classes";
+import { useToast } from "../ui/toast";
+import { useRun } from "../ui/useRun";
+import { AdminPage, adminCardClass } from "./AdminPage";
+import { AdminTable, LoadMore } from "./AdminTable";
+import { AdminTabs } from "./AdminTabs";
+import { adminDate } from "./adminFormats";
+import type { AdminColumn } from "./adminTable";
+import { inviteFromWaitlist, removeFromWaitlist, waitlistPath } from "./api";
+import { daysText, waitlistBatchSize, waitlistReport } from "./invites";
+import { RelativeTime } from "./RelativeTime";
+import { SearchBox } from "./SearchBox";
+import { StatCard } from "./StatCard";
+import { StatusPill } from "./StatusPill";
+import { parseOldestWaitingAt, parseWaitlistEntry, type WaitlistEntry } from "./types";
+import { useAdminList } from "./useAdminData";
+import { useConfirmAsk } from "./useConfirmAsk";
+import { focusSearch, useShortcuts } from "./useShortcuts";
+import { useDebouncedUrlParam, useUrlParam } from "./useUrlParams";
+
+export function WaitlistPage() {
+  const [status, setStatus] = useUrlParam("status");
+  const [query, setQuery] = useDebouncedUrlParam("q");
+  const invitedView = status === "invited";
+  const list = useAdminList(waitlistPath({ status, q: query }), parseWaitlistEntry);
+  const [selected, setSelected] = useState<ReadonlySet<string>>(() => new Set());
+  const [inviting, setInviting] = useState(false);
+  const { run } = useRun();
+  const toast = useToast();
+  const { ask, dialog } = useConfirmAsk(() => void list.reload());
+
+  useShortcuts({ "/": focusSearch });
+
+  const invite = async (ids: readonly string[]) => {
+    if (inviting) return;
+    const done = await run(() => inviteFromWaitlist(ids), undefined, { busy: setInviting });
+    if (!done.ok) return;
+    setSelected(new Set());
+    void list.reload();
+    for (const report of waitlistReport(done.value)) {
+      if (report.tone === "success") toast.success(report.text);
+      else toast.error(report.text);
+    }
+  };
+
+  const toggle = (id: string) =>
+    setSelected((was) => {
+      const next = new Set(was);
+      if (!next.delete(id)) next.add(id);
+      return next;
+    });
+
+  const counts = list.data?.counts ?? null;
+  const oldest = parseOldestWaitingAt(list.data?.fields);
+  const shown = (value: number | undefined) => (value === undefined ? "—" : value);
+
+  const emailColumn: AdminColumn<WaitlistEntry> = {
+    header: "Email",
+    cell: (row) =>
+      invitedView ? (
+        row.email
+      ) : (
+        <label className="inline-flex items-center gap-2">
+          <input
+            type="checkbox"
+            aria-label={`Select ${row.email}`}
+            checked={selected.has(row.id)}
+            onChange={() => toggle(row.id)}
+          />
+          <span>{row.email}</span>
+        </label>
+      ),
+  };
+  const columns: AdminColumn<WaitlistEntry>[] = invitedView
+    ? [
+        emailColumn,
+        { header: "Joined", cell: (row) => <RelativeTime iso={row.createdAt} /> },
+        { header: "Invited", cell: (row) => <RelativeTime iso={row.invitedAt} /> },
+        {
+          header: "Signed up",
+          cell: (row) =>
+            row.signedUp ? (
+              <StatusPill tone="ok">Yes</StatusPill>
+            ) : (
+              <StatusPill tone="neutral">Not yet</StatusPill>
+            ),
+        },
+      ]
+    : [
+        emailColumn,
+        { header: "Joined", cell: (row) => <RelativeTime iso={row.createdAt} /> },
+        { header: "Waiting", cell: (row) => daysText(row.createdAt) },
+        {
+          header: "",
+          align: "right",
+          cell: (row) => (
+            <span className="inline-flex items-center justify-end gap-1">
+              <button
+                type="button"
+                disabled={inviting}
+                onClick={() => void invite([row.id])}
+                className={secondaryButtonClass}
+              >
+                Invite
+              </button>
+              <button
+                type="button"
+                aria-label={`Remove ${row.email}`}
+                title={`Remove ${row.email}`}
+                onClick={() =>
+                  ask({
+                    title: "Remove from the waitlist?",
+                    body: `${row.email} will not get an invite.`,
+                    confirmLabel: "Remove",
+                    success: "Removed from the waitlist.",
+                    act: () => removeFromWaitlist(row.id),
+                  })
+                }
+                className="inline-flex size-7 items-center justify-center rounded text-ink-muted hover:bg-surface-sunken hover:text-negative"
+              >
+                <Trash2 size={14} aria-hidden="true" />
+              </button>
+            </span>
+          ),
+        },
+      ];
+
+  const batch = list.rows.slice(0, waitlistBatchSize).map((row) => row.id);
+
+  return (
+    <AdminPage
+      title="Waitlist"
+      subtitle="People who asked for access on the marketing site. Oldest first."
+      error={list.error}
+      actions={
+        !invitedView && list.rows.length > 0 ? (
+          <button
+            type="button"
+            disabled={inviting}
+            onClick={() => void invite(batch)}
+            className={`inline-flex items-center gap-1.5 ${primaryButtonClass}`}
+          >
+            <Send size={13} aria-hidden="true" />
+            Invite next {batch.length}
+          </button>
+        ) : null
+      }
+    >
+      <div className="grid grid-cols-1 gap-3 sm:grid-cols-3">
+        <StatCard label="Waiting" value={shown(counts?.waiting)} />
+        <StatCard
+          label="Oldest entry"
+          value={oldest ? daysText(oldest) : "—"}
+          note={oldest ? adminDate(oldest) : undefined}
+          tone="warn"
+        />
+        <StatCard
+          label="Invited from waitlist"
+          value={shown(counts?.invited)}
+          note={counts ? `${counts.signedUp ?? 0} signed up` : undefined}
+          tone="ok"
+        />
+      </div>
+      <div className={adminCardClass}>
+        <AdminTabs
+          options={[
+            { value: "", label: "Waiting", count: counts?.waiting ?? null },
+            { value: "invited", label: "Invited", count: counts?.invited ?? null },
+          ]}
+          value={invitedView ? "invited" : ""}
+          onChange={(value) => {
+            setSelected(new Set());
+            setStatus(value);
+          }}
+        />
+        <div className="flex gap-2 border-b border-border-hairline px-4 py-2.5">
+          <SearchBox value={query} onChange={setQuery} placeholder="Search email" />
+        </div>
+        {!invitedView && selected.size > 0 && (
+          <div className="flex flex-wrap items-center gap-3 bg-ink-primary px-4 py-2.5 text-surface">
+            <span className="text-[13px] font-semibold">{selected.size} selected</span>
+            <span className="text-[12.5px] opacity-80">
+              Each gets a 7-day signup code by email.
+            </span>
+            <span className="ml-auto flex gap-2">
+              <button
+                type="button"
+                onClick={() => setSelected(new Set())}
+                className={`${ghostButtonClass} text-surface hover:text-surface`}
+              >
+                Clear
+              </button>
+              <button
+                type="button"
+                disabled={inviting}
+                onClick={() => void invite([...selected])}
+                className={primaryButtonClass}
+              >
+                Invite {selected.size}
+              </button>
+            </span>
+          </div>
+        )}
+        <AdminTable
+          columns={columns}
+          rows={list.rows}
+          empty={invitedView ? "Nobody invited yet." : "Nobody is waiting."}
+        />
+        <LoadMore next={list.next} onLoad={list.loadMore} busy={list.loadingMore} />
+      </div>
+      {dialog}
+    </AdminPage>
+  );
+}
