@@ -1,6 +1,8 @@
-import { Route, Routes } from "react-router";
+import { Navigate, Route, Routes } from "react-router";
 import { useSession } from "../api/useSession";
+import { NotificationsPage } from "../notifications/NotificationsPage";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
+import { NotificationSettingsPage } from "../settings/NotificationSettingsPage";
 import { ToastProvider } from "../ui/toast";
 import { ResetPasswordPage } from "./auth/ResetPasswordPage";
 import { SignInPage } from "./auth/SignInPage";
@@ -58,7 +60,17 @@ export function App() {
                 <NotificationsProvider>
                   <AppLayout user={user} onSignOut={refresh}>
                     <Routes>
-                      {user && <Route path="/settings/*" element={<SettingsLayout />} />}
+                      <Route path="/notifications" element={<NotificationsPage />} />
+                      <Route
+                        path="/profile"
+                        element={<Navigate to="/settings/profile" replace />}
+                      />
+                      {user && (
+                        <Route path="/settings" element={<SettingsLayout />}>
+                          <Route index element={<Navigate to="/settings/profile" replace />} />
+                          <Route path="notifications" element={<NotificationSettingsPage />} />
+                        </Route>
+                      )}
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>
