@@ -7,6 +7,7 @@ import {
   resetHouseholds,
   viewerGuard,
 } from "./household.mjs";
+import { householdSettingsRouter } from "./householdSettings.mjs";
 import { cors, errorHandler, HttpError, rateLimit } from "./http.mjs";
 import {
   notificationsRouter,
@@ -62,6 +63,7 @@ export async function createApp(options = {}) {
   app.use("/api/auth/admin", stopImpersonatingRouter());
   app.use("/api/auth", authRouter(origins));
   app.use("/api/household", householdRouter());
+  app.use("/api/household", householdSettingsRouter(origins));
   app.use("/api/notifications", notificationsRouter());
   app.use("/api/profile", tourRouter());
   app.use("/api/signup", signupRouter());

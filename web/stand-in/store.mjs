@@ -20,7 +20,7 @@ import { seedInvites, seedPassword, seedUsers } from "./seed.mjs";
  * @typedef {{ id: string, userId: string, expiresAt: number, impersonatedBy: string | null }} Session
  * @typedef {{ userId: string, expiresAt: number }} Challenge
  * @typedef {{ userId: string, kind: "verify" | "reset", expiresAt: number }} MailToken
- * @typedef {{ id: number, to: string, kind: "verification" | "reset", subject: string, link: string, sentAt: string }} Mail
+ * @typedef {{ id: number, to: string, kind: "verification" | "reset" | "invite", subject: string, link: string, sentAt: string }} Mail
  */
 
 export const store = {

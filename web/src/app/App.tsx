@@ -2,6 +2,7 @@ import { Navigate, Route, Routes } from "react-router";
 import { useSession } from "../api/useSession";
 import { NotificationsPage } from "../notifications/NotificationsPage";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
+import { HouseholdSettingsPage } from "../settings/HouseholdSettingsPage";
 import { NotificationSettingsPage } from "../settings/NotificationSettingsPage";
 import { ToastProvider } from "../ui/toast";
 import { ResetPasswordPage } from "./auth/ResetPasswordPage";
@@ -68,6 +69,7 @@ export function App() {
                       {user && (
                         <Route path="/settings" element={<SettingsLayout />}>
                           <Route index element={<Navigate to="/settings/profile" replace />} />
+                          <Route path="household" element={<HouseholdSettingsPage user={user} />} />
                           <Route path="notifications" element={<NotificationSettingsPage />} />
                         </Route>
                       )}
