@@ -14,6 +14,7 @@ import {
   notificationsTestRouter,
   resetNotifications,
 } from "./notifications.mjs";
+import { profileAuthRouter, profilePictureRouter, resetProfiles } from "./profile.mjs";
 import { resetStore } from "./store.mjs";
 import { hookMiddleware, testRouter } from "./testHooks.mjs";
 import { resetTour, stopImpersonatingRouter, tourRouter, tourTestRouter } from "./tour.mjs";
@@ -49,6 +50,7 @@ export async function createApp(options = {}) {
       resetHouseholds();
       resetNotifications();
       resetTour();
+      resetProfiles();
     }),
   );
   app.use("/__test/household", householdTestRouter());
@@ -61,11 +63,13 @@ export async function createApp(options = {}) {
   });
   app.use("/api", viewerGuard);
   app.use("/api/auth/admin", stopImpersonatingRouter());
+  app.use("/api/auth", profileAuthRouter());
   app.use("/api/auth", authRouter(origins));
   app.use("/api/household", householdRouter());
   app.use("/api/household", householdSettingsRouter(origins));
   app.use("/api/notifications", notificationsRouter());
   app.use("/api/profile", tourRouter());
+  app.use("/api/profile", profilePictureRouter());
   app.use("/api/signup", signupRouter());
   app.use("/api", () => {
     throw new HttpError(404, "Not found", "NOT_FOUND");

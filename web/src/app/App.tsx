@@ -4,6 +4,7 @@ import { NotificationsPage } from "../notifications/NotificationsPage";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { HouseholdSettingsPage } from "../settings/HouseholdSettingsPage";
 import { NotificationSettingsPage } from "../settings/NotificationSettingsPage";
+import { ProfilePage } from "../settings/ProfilePage";
 import { ToastProvider } from "../ui/toast";
 import { ResetPasswordPage } from "./auth/ResetPasswordPage";
 import { SignInPage } from "./auth/SignInPage";
@@ -69,6 +70,10 @@ export function App() {
                       {user && (
                         <Route path="/settings" element={<SettingsLayout />}>
                           <Route index element={<Navigate to="/settings/profile" replace />} />
+                          <Route
+                            path="profile"
+                            element={<ProfilePage user={user} onProfileChanged={refresh} />}
+                          />
                           <Route path="household" element={<HouseholdSettingsPage user={user} />} />
                           <Route path="notifications" element={<NotificationSettingsPage />} />
                         </Route>

@@ -1,15 +1,8 @@
-import { type FormEvent, useId, useState } from "react";
+import { type FormEvent, useState } from "react";
 import { useRun } from "../ui/useRun";
 import { renameHousehold } from "./api";
-import { FormError } from "./FormError";
 import { nameChanged } from "./householdControls";
-import {
-  settingsCardClass,
-  settingsHintClass,
-  settingsInputClass,
-  settingsLabelClass,
-  settingsPrimaryButtonClass,
-} from "./settingsClasses";
+import { NameFormCard } from "./NameFormCard";
 
 /** The owner's form for the household's name. */
 export function HouseholdNameForm({
@@ -19,8 +12,6 @@ export function HouseholdNameForm({
   name: string;
   onRenamed: () => Promise<void>;
 }) {
-  const headingId = useId();
-  const inputId = useId();
   const [input, setInput] = useState(name);
   const [error, setError] = useState<string | null>(null);
   const [busy, setBusy] = useState(false);
@@ -48,38 +39,20 @@ export function HouseholdNameForm({
   };
 
   return (
-    <section aria-labelledby={headingId} className={settingsCardClass}>
-      <h2 id={headingId} className="sr-only">
-        Household name
-      </h2>
-      <form onSubmit={submit} noValidate className="flex flex-col gap-2">
-        <label htmlFor={inputId} className={settingsLabelClass}>
-          Household name
-        </label>
-        <div className="flex gap-2">
-          <input
-            id={inputId}
-            value={input}
-            maxLength={60}
-            aria-invalid={error ? true : undefined}
-            disabled={busy}
-            onChange={(event) => {
-              setInput(event.target.value);
-              setError(null);
-            }}
-            className={settingsInputClass}
-          />
-          <button
-            type="submit"
-            disabled={busy || !changed}
-            className={`${settingsPrimaryButtonClass} shrink-0`}
-          >
-            {busy ? "Saving…" : "Save name"}
-          </button>
-        </div>
-        <p className={settingsHintClass}>This is the name everyone in your household sees.</p>
-        <FormError error={error} />
-      </form>
-    </section>
+    <NameFormCard
+      heading="Household name"
+      label="Household name"
+      hint="This is the name everyone in your household sees."
+      value={input}
+      error={error}
+      busy={busy}
+      changed={changed}
+      inputProps={{ maxLength: 60 }}
+      onType={(value) => {
+        setInput(value);
+        setError(null);
+      }}
+      onSubmit={submit}
+    />
   );
 }
