@@ -18,7 +18,7 @@ export function ProfilePage({
     <div className="@container flex flex-col gap-4">
       <section aria-label="Identity" className={settingsCardClass}>
         <ProfilePictureEditor user={user} onProfileChanged={onProfileChanged}>
-          <h2 className="text-[16px] font-semibold break-all text-ink-primary">{user.name}</h2>
+          <h2 className="text-[16px] font-semibold wrap-anywhere text-ink-primary">{user.name}</h2>
           <div className="mt-0.5 flex flex-wrap items-center gap-2">
             <span className={settingsHintClass}>{user.email}</span>
             {user.emailVerified ? (

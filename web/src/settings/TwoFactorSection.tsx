@@ -185,7 +185,7 @@ export function TwoFactorSection({
           <QRCode value={totpURI} size={168} />
         </div>
         {key && (
-          <p className={`${settingsHintClass} break-all`}>
+          <p className={`${settingsHintClass} wrap-anywhere`}>
             Can't scan? Enter this key manually:{" "}
             <code className="font-mono text-[12px] text-ink-primary">{key}</code>
           </p>
