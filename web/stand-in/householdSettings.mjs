@@ -25,7 +25,7 @@ function requireOwner(req) {
   return { user, household: membership.household };
 }
 
-/** Another member of the owner's household, or a 4xx. @param {Request} req */
+/** Another member of the owner's household, or a 4xx. @param {Request} req @param {string} userId */
 function otherMember(req, userId) {
   const { user, household } = requireOwner(req);
   if (userId === user.id) throw new HttpError(400, "You cannot do that to yourself.", "SELF");
