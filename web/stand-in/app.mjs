@@ -23,12 +23,14 @@ import {
   resetHouseholds,
   viewerGuard,
 } from "./household.mjs";
+import { householdSettingsRouter } from "./householdSettings.mjs";
 import { cors, errorHandler, HttpError, rateLimit } from "./http.mjs";
 import {
   notificationsRouter,
   notificationsTestRouter,
   resetNotifications,
 } from "./notifications.mjs";
+import { profileAuthRouter, profilePictureRouter, resetProfiles } from "./profile.mjs";
 import { resetStore } from "./store.mjs";
 import { hookMiddleware, testRouter } from "./testHooks.mjs";
 import { resetTour, stopImpersonatingRouter, tourRouter, tourTestRouter } from "./tour.mjs";
@@ -70,6 +72,7 @@ export async function createApp(options = {}) {
       resetAccounts();
       resetDebts();
       resetAdmin();
+      resetProfiles();
     }),
   );
   app.use("/__test/household", householdTestRouter());
@@ -90,10 +93,13 @@ export async function createApp(options = {}) {
   app.use("/api/auth/admin", stopImpersonatingRouter());
   app.use("/api/auth/admin", staffAuthRouter());
   app.use("/api/admin", adminRouter(origins));
+  app.use("/api/auth", profileAuthRouter());
   app.use("/api/auth", authRouter(origins));
   app.use("/api/household", householdRouter());
+  app.use("/api/household", householdSettingsRouter(origins));
   app.use("/api/notifications", notificationsRouter());
   app.use("/api/profile", tourRouter());
+  app.use("/api/profile", profilePictureRouter());
   app.use("/api/signup", signupRouter());
   app.use("/api/plaid", debtsRouter());
   app.use("/api/plaid", accountsRouter());

@@ -3,6 +3,7 @@
 import { Router } from "express";
 import { requireUser } from "./household.mjs";
 import { HttpError } from "./http.mjs";
+import { ownerHistory } from "./inboxSeed.mjs";
 import { emitToUser, waitForConnection } from "./socket.mjs";
 import { findUserByEmail } from "./store.mjs";
 
@@ -69,7 +70,11 @@ export function resetNotifications() {
       detail: null,
       read: true,
     }),
+    ...ownerHistory.map(({ hoursAgo, ...fields }) =>
+      seedItem(hoursAgo, { ...fields, detail: null, read: true }),
+    ),
   ]);
+  inboxOf("u-owner").sort((a, b) => b.createdAt.localeCompare(a.createdAt));
   inboxes.set("u-viewer", [
     seedItem(5, {
       kind: "BUDGET_WARNING",

@@ -1,5 +1,5 @@
 import { lazy, Suspense } from "react";
-import { Route, Routes } from "react-router";
+import { Navigate, Route, Routes } from "react-router";
 import { AccountsPage } from "../accounts/AccountsPage";
 import { PlaidCompletePage } from "../accounts/PlaidCompletePage";
 import { ResetPasswordPage } from "../auth/ResetPasswordPage";
@@ -8,7 +8,11 @@ import { SignUpPage } from "../auth/SignUpPage";
 import { VerifyEmailPage } from "../auth/VerifyEmailPage";
 import { DebtsPage } from "../debts/DebtsPage";
 import { HouseholdProvider } from "../household/HouseholdProvider";
+import { NotificationsPage } from "../notifications/NotificationsPage";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
+import { HouseholdSettingsPage } from "../settings/HouseholdSettingsPage";
+import { NotificationSettingsPage } from "../settings/NotificationSettingsPage";
+import { ProfilePage } from "../settings/ProfilePage";
 import { ToastProvider } from "../ui/toast";
 import { AdminGuard } from "./AdminGuard";
 import { AppLayout } from "./layout/AppLayout";
@@ -90,9 +94,24 @@ export function App() {
                 <NotificationsProvider>
                   <AppLayout user={user} onSignOut={signedOut}>
                     <Routes>
-                      {user && <Route path="/settings/*" element={<SettingsLayout />} />}
                       <Route path="/debts" element={<DebtsPage />} />
                       <Route path="/accounts" element={<AccountsPage />} />
+                      <Route path="/notifications" element={<NotificationsPage />} />
+                      <Route
+                        path="/profile"
+                        element={<Navigate to="/settings/profile" replace />}
+                      />
+                      {user && (
+                        <Route path="/settings" element={<SettingsLayout />}>
+                          <Route index element={<Navigate to="/settings/profile" replace />} />
+                          <Route
+                            path="profile"
+                            element={<ProfilePage user={user} onProfileChanged={refresh} />}
+                          />
+                          <Route path="household" element={<HouseholdSettingsPage user={user} />} />
+                          <Route path="notifications" element={<NotificationSettingsPage />} />
+                        </Route>
+                      )}
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>

@@ -7,6 +7,7 @@ import {
   parseNotificationItem,
   parseNotificationList,
   parsePreferences,
+  parsePreferencesAnswer,
 } from "./types";
 
 export type ListQuery = { unread?: boolean; group?: string; cursor?: string; limit?: number };
@@ -41,8 +42,12 @@ export async function getPreferences(): Promise<NotificationPreferences> {
   return parsePreferences(await apiRequest("/api/notifications/preferences"));
 }
 
+/** Saves every row, unknown kinds included; null when the answer holds no rows to show. */
 export async function putPreferences(
-  body: NotificationPreferences,
-): Promise<NotificationPreferences> {
-  return parsePreferences(await jsonRequest("/api/notifications/preferences", "PUT", body));
+  preferences: NotificationPreferences,
+): Promise<NotificationPreferences | null> {
+  const rows = [...preferences.rows, ...preferences.otherRows];
+  return parsePreferencesAnswer(
+    await jsonRequest("/api/notifications/preferences", "PUT", { rows }),
+  );
 }

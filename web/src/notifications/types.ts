@@ -31,7 +31,11 @@ export type NotificationList = {
 };
 
 export type NotificationPreference = { kind: NotificationKind; inApp: boolean; email: boolean };
-export type NotificationPreferences = { rows: NotificationPreference[] };
+export type NotificationPreferences = {
+  rows: NotificationPreference[];
+  /** Rows of kinds this build does not know, kept as received so a save sends them back. */
+  otherRows: Record<string, unknown>[];
+};
 
 /** How many notifications the shared inbox state keeps. */
 export const providerItemLimit = 10;
@@ -137,13 +141,22 @@ export function parseNotificationList(value: unknown): NotificationList {
   };
 }
 
+/** The preferences answer, or null when it holds no list of rows. */
+export function parsePreferencesAnswer(value: unknown): NotificationPreferences | null {
+  if (!isRecord(value) || !Array.isArray(value.rows)) return null;
+  const rows: NotificationPreference[] = [];
+  const otherRows: Record<string, unknown>[] = [];
+  for (const row of value.rows) {
+    if (!isRecord(row) || typeof row.kind !== "string") continue;
+    if (isNotificationKind(row.kind)) {
+      rows.push({ kind: row.kind, inApp: row.inApp === true, email: row.email === true });
+    } else {
+      otherRows.push(row);
+    }
+  }
+  return { rows, otherRows };
+}
+
 export function parsePreferences(value: unknown): NotificationPreferences {
-  const rows = isRecord(value) && Array.isArray(value.rows) ? value.rows : [];
-  return {
-    rows: rows.flatMap((row) =>
-      isRecord(row) && typeof row.kind === "string" && isNotificationKind(row.kind)
-        ? [{ kind: row.kind, inApp: row.inApp === true, email: row.email === true }]
-        : [],
-    ),
-  };
+  return parsePreferencesAnswer(value) ?? { rows: [], otherRows: [] };
 }

@@ -1,0 +1,255 @@
+import { Settings } from "lucide-react";
+import { useCallback, useEffect, useRef, useState } from "react";
+import { Link, useSearchParams } from "react-router";
+import { errorMessage } from "../api/errors";
+import { RetryBanner } from "../ui/RetryBanner";
+import { useToast } from "../ui/toast";
+import {
+  countSum,
+  inboxPageSize,
+  initialInboxPage,
+  type ReadFilter,
+  withInboxPage,
+  withOpenedItem,
+} from "./inboxPage";
+import { NotificationRow } from "./NotificationRow";
+import { useNotifications, useOpenNotification } from "./NotificationsProvider";
+import { groupNotificationsByDay } from "./notificationDayLabel";
+import {
+  type NotificationGroup,
+  notificationGroupLabels,
+  notificationGroups,
+} from "./notificationKinds";
+import { getNotification, listNotifications } from "./notificationsApi";
+import { relativeTime } from "./relativeTime";
+import type { NotificationItem } from "./types";
+
+const chipBase = "rounded-full border px-2.5 py-1 text-[12px] transition-colors duration-200";
+const chipOn = "border-accent/40 bg-accent-soft font-medium text-accent";
+const chipOff = "border-border-subtle bg-surface-card text-ink-secondary hover:text-ink-primary";
+const toggleBase = "rounded-md px-2.5 py-1 text-[12px] font-medium transition-colors duration-200";
+
+function Chip({
+  label,
+  count,
+  on,
+  onPress,
+}: {
+  label: string;
+  count: number;
+  on: boolean;
+  onPress: () => void;
+}) {
+  return (
+    <button
+      type="button"
+      aria-pressed={on}
+      onClick={onPress}
+      className={`${chipBase} ${on ? chipOn : chipOff}`}
+    >
+      {label} <span className="opacity-70">{count}</span>
+    </button>
+  );
+}
+
+/** The whole inbox, a page at a time, with its read and group filters. */
+export function NotificationsPage() {
+  const { unreadCount, version, markRead, markAllRead } = useNotifications();
+  const openNotification = useOpenNotification();
+  const toast = useToast();
+  const [filter, setFilter] = useState<ReadFilter>("all");
+  const [group, setGroup] = useState<NotificationGroup | null>(null);
+  const [state, setState] = useState(initialInboxPage);
+  // Only the newest load may apply its answer: a filter change, a push or another page overtakes.
+  const latest = useRef(0);
+
+  const load = useCallback(
+    async (cursor?: string) => {
+      const request = ++latest.current;
+      setState((current) => ({ ...current, loading: true }));
+      try {
+        const list = await listNotifications({
+          unread: filter === "unread",
+          group: group ?? undefined,
+          cursor,
+          limit: inboxPageSize,
+        });
+        if (request === latest.current) {
+          setState((current) => withInboxPage(current, list, cursor !== undefined));
+        }
+      } catch (error) {
+        if (request === latest.current) {
+          setState((current) => ({ ...current, loading: false, error: errorMessage(error) }));
+        }
+      }
+    },
+    [filter, group],
+  );
+
+  // biome-ignore lint/correctness/useExhaustiveDependencies: a push (a new version) reloads too
+  useEffect(() => {
+    void load();
+  }, [load, version]);
+
+  useEffect(
+    () => () => {
+      latest.current += 1;
+    },
+    [],
+  );
+
+  const open = useCallback(
+    (item: NotificationItem) => {
+      let opened = item;
+      if (item.readAt === null) {
+        const now = new Date().toISOString();
+        void markRead([item.id], 1);
+        setState((current) => withOpenedItem(current, item, now, filter));
+        opened = { ...item, readAt: now };
+      }
+      openNotification(opened);
+    },
+    [filter, markRead, openNotification],
+  );
+
+  const [params, setParams] = useSearchParams();
+  const openId = params.get("open");
+  const openRef = useRef(open);
+  openRef.current = open;
+  useEffect(() => {
+    if (!openId) return;
+    let live = true;
+    void getNotification(openId)
+      .then(
+        (item) => {
+          if (live) openRef.current(item);
+        },
+        (error: unknown) => {
+          if (live) toast.error(errorMessage(error));
+        },
+      )
+      .finally(() => {
+        if (!live) return;
+        setParams(
+          (current) => {
+            const next = new URLSearchParams(current);
+            next.delete("open");
+            return next;
+          },
+          { replace: true },
+        );
+      });
+    return () => {
+      live = false;
+    };
+  }, [openId, setParams, toast]);
+
+  const markAll = async () => {
+    await markAllRead();
+    void load();
+  };
+
+  const groups = groupNotificationsByDay(state.items);
+
+  return (
+    <div className="mx-auto flex w-full max-w-[820px] flex-col gap-4">
+      <div className="flex flex-wrap items-center gap-3">
+        <h1 className="mr-auto text-[24px] font-semibold text-ink-primary">Notifications</h1>
+        <div className="flex rounded-lg border border-border-subtle bg-surface-card p-0.5">
+          {(["all", "unread"] as const).map((value) => (
+            <button
+              key={value}
+              type="button"
+              aria-pressed={filter === value}
+              onClick={() => setFilter(value)}
+              className={`${toggleBase} ${
+                filter === value
+                  ? "bg-surface-sunken text-ink-primary"
+                  : "text-ink-secondary hover:text-ink-primary"
+              }`}
+            >
+              {value === "all" ? "All" : `Unread · ${unreadCount}`}
+            </button>
+          ))}
+        </div>
+        {unreadCount > 0 && (
+          <button
+            type="button"
+            onClick={() => void markAll()}
+            className="text-[12.5px] font-medium text-accent hover:opacity-80"
+          >
+            Mark all read
+          </button>
+        )}
+        <Link
+          to="/settings/notifications"
+          className="inline-flex items-center gap-1.5 text-[12.5px] font-medium text-ink-secondary hover:text-ink-primary"
+        >
+          <Settings aria-hidden="true" size={14} />
+          Settings
+        </Link>
+      </div>
+
+      <div className="flex flex-wrap gap-2">
+        <Chip
+          label="All"
+          count={countSum(state.counts)}
+          on={group === null}
+          onPress={() => setGroup(null)}
+        />
+        {notificationGroups.map((name) => (
+          <Chip
+            key={name}
+            label={notificationGroupLabels[name]}
+            count={state.counts[name]}
+            on={group === name}
+            onPress={() => setGroup(name)}
+          />
+        ))}
+      </div>
+
+      {state.error && (
+        <RetryBanner what="notifications" error={state.error} onRetry={() => void load()} />
+      )}
+
+      <div className="overflow-hidden rounded-xl border border-border-hairline bg-surface-card">
+        {state.items.length === 0 && !state.loading ? (
+          <p className="px-4 py-10 text-center text-[13px] text-ink-muted">Nothing here yet.</p>
+        ) : (
+          groups.map((day) => (
+            <section key={day.items[0]?.id ?? day.label}>
+              <h2 className="bg-surface-sunken px-3.5 py-1.5 text-[10.5px] font-semibold tracking-[0.06em] text-ink-secondary uppercase">
+                {day.label}
+              </h2>
+              <ul className="divide-y divide-border-hairline">
+                {day.items.map((item) => (
+                  <li key={item.id}>
+                    <NotificationRow
+                      item={item}
+                      onOpen={open}
+                      trailing={
+                        <span className="shrink-0 text-[11px] text-ink-muted">
+                          {relativeTime(item.createdAt)}
+                        </span>
+                      }
+                    />
+                  </li>
+                ))}
+              </ul>
+            </section>
+          ))
+        )}
+        {state.nextCursor && (
+          <button
+            type="button"
+            disabled={state.loading}
+            onClick={() => void load(state.nextCursor ?? undefined)}
+            className="w-full border-t border-border-hairline py-2.5 text-[12.5px] font-medium text-ink-secondary hover:text-ink-primary disabled:opacity-60"
+          >
+            {state.loading ? "Loading…" : "Load more"}
+          </button>
+        )}
+      </div>
+    </div>
+  );
+}

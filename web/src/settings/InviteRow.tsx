@@ -1,0 +1,23 @@
+import type { ReactNode } from "react";
+import { type HouseholdInvite, inviteSummary } from "../household/household";
+import { memberPillClass } from "./MemberRow";
+
+/** One pending invite, with the owner's "Revoke". */
+export function InviteRow({ invite, children }: { invite: HouseholdInvite; children?: ReactNode }) {
+  return (
+    <li className="flex flex-wrap items-center gap-3 py-3">
+      <span
+        aria-hidden="true"
+        className="flex size-8 shrink-0 items-center justify-center rounded-full border border-dashed border-border-subtle text-[11px] text-ink-muted"
+      >
+        —
+      </span>
+      <div className="min-w-0 flex-1">
+        <p className="truncate text-[13px] font-medium text-ink-primary">{invite.email}</p>
+        <p className="truncate text-[12.5px] text-ink-secondary">{inviteSummary(invite)}</p>
+      </div>
+      <span className={memberPillClass}>Pending</span>
+      {children}
+    </li>
+  );
+}
