@@ -23,6 +23,7 @@ import {
 import { resetStore } from "./store.mjs";
 import { hookMiddleware, testRouter } from "./testHooks.mjs";
 import { resetTour, stopImpersonatingRouter, tourRouter, tourTestRouter } from "./tour.mjs";
+import { reportsRouter, transactionsRouter, transactionsTestRouter } from "./transactions.mjs";
 
 export const defaultOrigins = [
   "http://127.0.0.1:4173",
@@ -62,6 +63,7 @@ export async function createApp(options = {}) {
   app.use("/__test", notificationsTestRouter());
   app.use("/__test", tourTestRouter());
   app.use("/__test/plaid", accountsTestRouter());
+  app.use("/__test/plaid", transactionsTestRouter());
   app.use(hookMiddleware);
   app.use("/api", limiter);
   app.use("/__bank", bankPageRouter());
@@ -76,7 +78,10 @@ export async function createApp(options = {}) {
   app.use("/api/notifications", notificationsRouter());
   app.use("/api/profile", tourRouter());
   app.use("/api/signup", signupRouter());
+  // The ledger's list answers before the accounts router's register list.
+  app.use("/api/plaid", transactionsRouter());
   app.use("/api/plaid", accountsRouter());
+  app.use("/api/reports", reportsRouter());
   app.use("/api", () => {
     throw new HttpError(404, "Not found", "NOT_FOUND");
   });
