@@ -20,6 +20,8 @@ import {
   notificationsTestRouter,
   resetNotifications,
 } from "./notifications.mjs";
+import { planningClockTestRouter, resetPlanningClock } from "./planningClock.mjs";
+import { recurringRouter } from "./recurring.mjs";
 import { resetStore } from "./store.mjs";
 import { hookMiddleware, testRouter } from "./testHooks.mjs";
 import { resetTour, stopImpersonatingRouter, tourRouter, tourTestRouter } from "./tour.mjs";
@@ -57,6 +59,7 @@ export async function createApp(options = {}) {
       resetNotifications();
       resetTour();
       resetAccounts();
+      resetPlanningClock();
     }),
   );
   app.use("/__test/household", householdTestRouter());
@@ -64,6 +67,7 @@ export async function createApp(options = {}) {
   app.use("/__test", tourTestRouter());
   app.use("/__test/plaid", accountsTestRouter());
   app.use("/__test/plaid", transactionsTestRouter());
+  app.use("/__test/plaid", planningClockTestRouter());
   app.use(hookMiddleware);
   app.use("/api", limiter);
   app.use("/__bank", bankPageRouter());
@@ -81,6 +85,7 @@ export async function createApp(options = {}) {
   // The ledger's list answers before the accounts router's register list.
   app.use("/api/plaid", transactionsRouter());
   app.use("/api/plaid", accountsRouter());
+  app.use("/api/plaid", recurringRouter());
   app.use("/api/reports", reportsRouter());
   app.use("/api", () => {
     throw new HttpError(404, "Not found", "NOT_FOUND");

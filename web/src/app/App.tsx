@@ -3,6 +3,7 @@ import { AccountsPage } from "../accounts/AccountsPage";
 import { PlaidCompletePage } from "../accounts/PlaidCompletePage";
 import { useSession } from "../api/useSession";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
+import { RecurringPage } from "../recurring/RecurringPage";
 import { CategoriesRulesPage } from "../transactions/CategoriesRulesPage";
 import { ToastProvider } from "../ui/toast";
 import { ResetPasswordPage } from "./auth/ResetPasswordPage";
@@ -72,6 +73,7 @@ export function App() {
                       {user && <Route path="/settings/*" element={<SettingsLayout />} />}
                       <Route path="/accounts" element={<AccountsPage />} />
                       <Route path="/rules" element={<CategoriesRulesPage />} />
+                      <Route path="/recurring" element={<RecurringPage />} />
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>
