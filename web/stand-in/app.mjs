@@ -8,6 +8,7 @@ import {
   resetAccounts,
 } from "./accounts.mjs";
 import { authRouter, signupRouter } from "./auth.mjs";
+import { budgetsRouter } from "./budgets.mjs";
 import {
   householdRouter,
   householdTestRouter,
@@ -86,6 +87,7 @@ export async function createApp(options = {}) {
   app.use("/api/plaid", transactionsRouter());
   app.use("/api/plaid", accountsRouter());
   app.use("/api/plaid", recurringRouter());
+  app.use("/api/plaid", budgetsRouter());
   app.use("/api/reports", reportsRouter());
   app.use("/api", () => {
     throw new HttpError(404, "Not found", "NOT_FOUND");

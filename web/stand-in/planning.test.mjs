@@ -130,3 +130,51 @@ test("a viewer reads the streams but cannot dismiss a flag", async () => {
   });
   expect(answer.status).toBe(403);
 });
+
+test("a month of budgets: a line over, one ahead of the day, and unbudgeted spending", async () => {
+  const api = await signIn("owner@talvik.test");
+  const month = (await api("/api/plaid/budgets?month=2026-03")).body;
+  expect(month).toMatchObject({ month: "2026-03", current: true, dayOfMonth: 10, daysInMonth: 31 });
+  const byCategory = Object.fromEntries(
+    month.budgeted.map((/** @type {any} */ l) => [l.category, l]),
+  );
+  expect(byCategory.LOAN_PAYMENTS.over).toBe(true);
+  const entertainment = byCategory.ENTERTAINMENT;
+  expect(entertainment.spentCents / entertainment.limitCents).toBeGreaterThan(10 / 31);
+  expect(month.unbudgetedSpentCents).toBeGreaterThan(0);
+  expect(month.categories).toEqual(expect.arrayContaining(["Coffee", "TRANSFER_IN", "INCOME"]));
+  expect((await api("/api/plaid/budgets?month=2026-13")).status).toBe(400);
+});
+
+test.each([
+  ["0", 0],
+  ["a fraction", 1.5],
+  ["above the maximum", 100_000_000_001],
+  ["text", "12"],
+])("a limit of %s is refused", async (_case, limitCents) => {
+  const api = await signIn("owner@talvik.test");
+  const body = { category: "Kids", month: "2026-03", limitCents };
+  expect((await api("/api/plaid/budgets", "PUT", body)).status).toBe(400);
+});
+
+test("a limit holds from its month on; null removes it", async () => {
+  const api = await signIn("owner@talvik.test");
+  const saved = await api("/api/plaid/budgets", "PUT", {
+    category: "Kids",
+    month: "2026-03",
+    limitCents: 10_000,
+  });
+  expect(saved.body.budgeted.map((/** @type {any} */ l) => l.category)).toContain("Kids");
+  const later = (await api("/api/plaid/budgets?month=2026-05")).body;
+  expect(later.budgeted.find((/** @type {any} */ l) => l.category === "Kids")?.limitCents).toBe(
+    10_000,
+  );
+  const earlier = (await api("/api/plaid/budgets?month=2026-02")).body;
+  expect(earlier.budgeted.some((/** @type {any} */ l) => l.category === "Kids")).toBe(false);
+  const removed = await api("/api/plaid/budgets", "PUT", {
+    category: "Kids",
+    month: "2026-04",
+    limitCents: null,
+  });
+  expect(removed.body.budgeted.some((/** @type {any} */ l) => l.category === "Kids")).toBe(false);
+});

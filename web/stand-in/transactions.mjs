@@ -847,3 +847,15 @@ export function transactionsTestRouter() {
   });
   return router;
 }
+
+/**
+ * The visible spending rows of a date range (transfers left out) with their categories as the
+ * list shows them, and every category name; the budgets read these.
+ * @param {Finance} finance @param {string} from @param {string} to
+ */
+export function spendingView(finance, from, to) {
+  const ledger = ledgerOf(finance);
+  const { bank, own } = categoryNames(finance, ledger);
+  const rows = filteredRows(finance, ledger, { from, to }).filter((row) => !isTransfer(row));
+  return { rows, categories: [...own, ...bank] };
+}

@@ -2,6 +2,7 @@ import { Route, Routes } from "react-router";
 import { AccountsPage } from "../accounts/AccountsPage";
 import { PlaidCompletePage } from "../accounts/PlaidCompletePage";
 import { useSession } from "../api/useSession";
+import { BudgetsPage } from "../budgets/BudgetsPage";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { RecurringPage } from "../recurring/RecurringPage";
 import { CategoriesRulesPage } from "../transactions/CategoriesRulesPage";
@@ -74,6 +75,7 @@ export function App() {
                       <Route path="/accounts" element={<AccountsPage />} />
                       <Route path="/rules" element={<CategoriesRulesPage />} />
                       <Route path="/recurring" element={<RecurringPage />} />
+                      <Route path="/budgets" element={<BudgetsPage />} />
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>

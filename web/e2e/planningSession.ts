@@ -1,0 +1,54 @@
+// Shared steps of the planning pages' browser tests: the stand-in's planning day fixed together
+// with the browser's clock, a signed-in page, and the stand-in's fail and delay hooks.
+import type { Page } from "playwright-core";
+import { seedPassword } from "../stand-in/seed.mjs";
+import { standInOrigin } from "./ports";
+import { SignInPage } from "./signInPage";
+
+/** A Tuesday in the middle of a 31-day month. */
+export const fixedToday = "2026-03-10";
+
+export async function hook(path: string, body: unknown): Promise<void> {
+  const response = await fetch(`${standInOrigin}/__test/${path}`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
+}
+
+/** Fixes the day for the stand-in (reseeding the money) and for the page's clock. */
+export async function fixDay(page: Page): Promise<void> {
+  await hook("plaid/today", { date: fixedToday });
+  await page.clock.setFixedTime(new Date(`${fixedToday}T15:00:00Z`));
+}
+
+export async function signInAs(page: Page, email: string): Promise<void> {
+  const signIn = new SignInPage(page);
+  await signIn.open();
+  await signIn.signedInAs(() => signIn.submit(email, seedPassword));
+}
+
+/**
+ * Opens a page through the sidebar, as the member would; a plain browser keeps no session
+ * across a full page load.
+ */
+export async function open(page: Page, link: "Recurring" | "Budgets" | "Savings"): Promise<void> {
+  await page.getByRole("link", { name: link, exact: true }).click();
+}
+
+/** A service call made as a member, outside the page (what another device would do). */
+export async function asMember(email: string) {
+  const response = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email, password: seedPassword }),
+  });
+  const token = response.headers.get("set-auth-token") ?? "";
+  return (path: string, method = "GET", body?: unknown) =>
+    fetch(`${standInOrigin}${path}`, {
+      method,
+      headers: { authorization: `Bearer ${token}`, "content-type": "application/json" },
+      ...(body === undefined ? {} : { body: JSON.stringify(body) }),
+    });
+}

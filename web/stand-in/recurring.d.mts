@@ -1,0 +1,3 @@
+// Types of the seeded stream ids for the browser tests, which dismiss and restore their flags.
+export declare const streamIds: { netflix: string; payroll: string; planetFitness: string };
+export declare const oddFlagKey: string;
