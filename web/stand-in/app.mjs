@@ -23,6 +23,7 @@ import {
 } from "./notifications.mjs";
 import { planningClockTestRouter, resetPlanningClock } from "./planningClock.mjs";
 import { recurringRouter } from "./recurring.mjs";
+import { savingsRouter } from "./savings.mjs";
 import { resetStore } from "./store.mjs";
 import { hookMiddleware, testRouter } from "./testHooks.mjs";
 import { resetTour, stopImpersonatingRouter, tourRouter, tourTestRouter } from "./tour.mjs";
@@ -88,6 +89,7 @@ export async function createApp(options = {}) {
   app.use("/api/plaid", accountsRouter());
   app.use("/api/plaid", recurringRouter());
   app.use("/api/plaid", budgetsRouter());
+  app.use("/api/plaid", savingsRouter());
   app.use("/api/reports", reportsRouter());
   app.use("/api", () => {
     throw new HttpError(404, "Not found", "NOT_FOUND");

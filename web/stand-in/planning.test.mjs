@@ -178,3 +178,44 @@ test("a limit holds from its month on; null removes it", async () => {
   });
   expect(removed.body.budgeted.some((/** @type {any} */ l) => l.category === "Kids")).toBe(false);
 });
+
+test("savings: every write answers the whole state; ids in paths are encoded", async () => {
+  const api = await signIn("owner@talvik.test");
+  const state = (await api("/api/plaid/savings")).body;
+  expect(state.goals.map((/** @type {any} */ g) => g.name)).toEqual([
+    "Emergency fund",
+    "Japan trip",
+    "New roof",
+    "Kitchen refresh",
+  ]);
+  expect(state.goals[0].complete).toBe(true);
+  const roof = state.goals[2].id;
+  const edited = await api(`/api/plaid/savings/goals/${path(roof)}`, "PATCH", {
+    name: "Roof",
+    targetCents: 1_000_000,
+    targetDate: null,
+  });
+  expect(edited.body.goals[2]).toMatchObject({ name: "Roof", targetCents: 1_000_000 });
+  const ids = state.goals.map((/** @type {any} */ g) => g.id).reverse();
+  expect((await api("/api/plaid/savings/goals/order", "PUT", { ids })).body.goals[0].id).toBe(
+    ids[0],
+  );
+  expect((await api("/api/plaid/savings/goals/order", "PUT", { ids: ids.slice(1) })).status).toBe(
+    400,
+  );
+  const pool = await api("/api/plaid/savings/pool", "PUT", { accountIds: [seedIds.allySavings] });
+  expect(pool.body.poolCents).toBe(2_050_000);
+  const added = await api("/api/plaid/savings/goals", "POST", {
+    name: "Bike",
+    targetCents: 90_000,
+    targetDate: "2026-09-01",
+  });
+  expect(added.body.goals).toHaveLength(5);
+  expect((await api(`/api/plaid/savings/goals/${path(roof)}`, "DELETE")).body.goals).toHaveLength(
+    4,
+  );
+  expect(
+    (await api("/api/plaid/savings/goals", "POST", { name: "x", targetCents: 0, targetDate: null }))
+      .status,
+  ).toBe(400);
+});

@@ -5,6 +5,7 @@ import { useSession } from "../api/useSession";
 import { BudgetsPage } from "../budgets/BudgetsPage";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { RecurringPage } from "../recurring/RecurringPage";
+import { SavingsPage } from "../savings/SavingsPage";
 import { CategoriesRulesPage } from "../transactions/CategoriesRulesPage";
 import { ToastProvider } from "../ui/toast";
 import { ResetPasswordPage } from "./auth/ResetPasswordPage";
@@ -76,6 +77,7 @@ export function App() {
                       <Route path="/rules" element={<CategoriesRulesPage />} />
                       <Route path="/recurring" element={<RecurringPage />} />
                       <Route path="/budgets" element={<BudgetsPage />} />
+                      <Route path="/savings" element={<SavingsPage />} />
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>
