@@ -1,9 +1,12 @@
 // Shared steps of the planning pages' browser tests: the stand-in's planning day fixed together
 // with the browser's clock, a signed-in page, and the stand-in's fail and delay hooks.
-import type { Page } from "playwright-core";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, beforeEach } from "vitest";
 import { seedPassword } from "../stand-in/seed.mjs";
+import { collectErrors, launchBrowser, newContext } from "./browser";
 import { standInOrigin } from "./ports";
 import { SignInPage } from "./signInPage";
+import { resetStandIn } from "./standIn";
 
 /** A Tuesday in the middle of a 31-day month. */
 export const fixedToday = "2026-03-10";
@@ -51,4 +54,41 @@ export async function asMember(email: string) {
       headers: { authorization: `Bearer ${token}`, "content-type": "application/json" },
       ...(body === undefined ? {} : { body: JSON.stringify(body) }),
     });
+}
+
+export type PlanningSession = { page: Page; errors: string[] };
+
+/**
+ * Each test starts from the seed on the fixed day in a fresh context, signed in as the owner,
+ * on the given page once `ready` holds (or on the dashboard without one).
+ */
+export function planningSuite(
+  link: "Recurring" | "Budgets" | "Savings" | null,
+  ready: (page: Page) => Promise<void> = async () => {},
+): PlanningSession {
+  let browser: Browser;
+  let context: BrowserContext;
+  const session = {} as PlanningSession;
+  beforeAll(async () => {
+    browser = await launchBrowser();
+  });
+  afterAll(async () => {
+    await browser.close();
+  });
+  beforeEach(async () => {
+    await resetStandIn();
+    context = await newContext(browser);
+    session.page = await context.newPage();
+    session.errors = collectErrors(session.page);
+    await fixDay(session.page);
+    await signInAs(session.page, "owner@talvik.test");
+    if (link) {
+      await open(session.page, link);
+      await ready(session.page);
+    }
+  });
+  afterEach(async () => {
+    await context.close();
+  });
+  return session;
 }

@@ -1,31 +1,13 @@
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import type { Page } from "playwright-core";
+import { beforeEach, expect, test } from "vitest";
 import { oddFlagKey, streamIds } from "../stand-in/recurring.mjs";
-import { collectErrors, launchBrowser, newContext } from "./browser";
-import { asMember, fixDay, open, signInAs } from "./planningSession";
-import { resetStandIn } from "./standIn";
+import { asMember, open, planningSuite } from "./planningSession";
 
-let browser: Browser;
-let context: BrowserContext;
+const session = planningSuite(null);
 let page: Page;
 let errors: string[];
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser.close();
-});
-beforeEach(async () => {
-  await resetStandIn();
-  context = await newContext(browser);
-  page = await context.newPage();
-  errors = collectErrors(page);
-  await fixDay(page);
-  await signInAs(page, "owner@talvik.test");
-});
-afterEach(async () => {
-  await context.close();
+beforeEach(() => {
+  ({ page, errors } = session);
 });
 
 const streamList = () => page.getByRole("navigation", { name: "Recurring streams" });
@@ -95,7 +77,7 @@ test("the cancellation dialog: Escape in its calendar keeps it open; saving mark
     .click();
   await page.getByRole("button", { name: "Cancellation" }).click();
   const dialog = page.getByRole("dialog");
-  await dialog.getByRole("button", { name: "Status" }).click();
+  await dialog.getByRole("combobox", { name: "Status" }).click();
   await page.getByRole("option", { name: "Cancelling" }).click();
   await dialog.getByRole("button", { name: "Open the calendar" }).click();
   await dialog.getByRole("button", { name: "Next month" }).waitFor();
@@ -157,8 +139,10 @@ test("forecast: plan a payment, adjust a prediction and reset it, remove a plann
   const panel = page.getByRole("region", { name: "Next 30 days" });
   // The sum of the accounts comes first and plans nothing.
   await panel.getByText("Pick an account to plan a payment or deposit").waitFor();
-  expect(await panel.getByRole("button", { name: "Plan a payment or deposit" }).count()).toBe(0);
-  await panel.getByRole("button", { name: "Forecast account" }).click();
+  expect(
+    await panel.getByRole("button", { name: "Plan a payment or deposit", exact: true }).count(),
+  ).toBe(0);
+  await panel.getByRole("combobox", { name: "Forecast account" }).click();
   const options = page.getByRole("option");
   expect(await options.allTextContents()).toEqual([
     "All cash accounts",
@@ -195,6 +179,6 @@ test("forecast: plan a payment, adjust a prediction and reset it, remove a plann
   await panel.getByRole("button", { name: "Edit Car registration" }).click();
   await dialog.getByRole("button", { name: "Remove" }).click();
   await page.getByText("Forecast entry removed").waitFor();
-  expect(await panel.getByRole("button", { name: "Edit Car registration" }).count()).toBe(0);
+  await panel.getByRole("button", { name: "Edit Car registration" }).waitFor({ state: "detached" });
   expect(errors).toEqual([]);
 });

@@ -1,5 +1,5 @@
 // Used by the transaction rows and the savings goals: a row's menu of actions.
-import { type KeyboardEvent, useEffect, useRef } from "react";
+import { type KeyboardEvent, useCallback, useEffect, useRef } from "react";
 import { useHousehold } from "../app/household/HouseholdProvider";
 import { readOnlyModeFor } from "../app/household/household";
 import { useEscapeLayer } from "../ui/useEscapeLayer";
@@ -27,6 +27,16 @@ export function ActionsMenu({
   const menu = useRef<HTMLDivElement | null>(null);
   const closeRef = useRef(onClose);
   closeRef.current = onClose;
+  // One ref callback for the menu's life: a new one each render would measure again, set the
+  // placement again and render again without end.
+  const placeRef = placement.ref;
+  const menuRef = useCallback(
+    (node: HTMLDivElement | null) => {
+      menu.current = node;
+      return placeRef(node);
+    },
+    [placeRef],
+  );
   useEscapeLayer(onClose);
 
   useEffect(() => {
@@ -57,10 +67,7 @@ export function ActionsMenu({
 
   return (
     <div
-      ref={(node) => {
-        menu.current = node;
-        placement.ref(node);
-      }}
+      ref={menuRef}
       role="menu"
       aria-label={label}
       tabIndex={-1}
