@@ -55,7 +55,8 @@ test("an owner reaches the layout and every place of the sidebar", async () => {
     const link = sidebar().getByRole("link", { name: label });
     await link.click();
     await page.waitForURL(`${appOrigin}${path}`);
-    expect(await link.getAttribute("aria-current")).toBe("page");
+    // The address changes before the navigation's render commits; a busy page delays it.
+    await expect.poll(() => link.getAttribute("aria-current")).toBe("page");
   }
   await page.getByRole("link", { name: "Settings" }).click();
   await page.getByRole("heading", { name: "Settings" }).waitFor();

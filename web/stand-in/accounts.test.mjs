@@ -142,7 +142,7 @@ test("the register pages newest first with a total", async () => {
   const first = (
     await api(`/api/plaid/transactions?accountId=${path(seedIds.checking)}&sort=date_desc&page=1`)
   ).body;
-  expect(first.rows).toHaveLength(50);
+  expect(first.rows).toHaveLength(25);
   expect(first.total).toBeGreaterThan(100);
   const dates = first.rows.map((/** @type {{ date: string }} */ row) => row.date);
   expect([...dates].sort().reverse()).toEqual(dates);

@@ -15,6 +15,7 @@ import {
   staffAuthRouter,
 } from "./admin.mjs";
 import { authRouter, signupRouter } from "./auth.mjs";
+import { budgetsRouter } from "./budgets.mjs";
 import { debtsRouter, debtsTestRouter, resetDebts } from "./debts.mjs";
 import { resetFinance } from "./finance.mjs";
 import {
@@ -30,10 +31,14 @@ import {
   notificationsTestRouter,
   resetNotifications,
 } from "./notifications.mjs";
+import { planningClockTestRouter, resetPlanningClock } from "./planningClock.mjs";
 import { profileAuthRouter, profilePictureRouter, resetProfiles } from "./profile.mjs";
+import { recurringRouter } from "./recurring.mjs";
+import { savingsRouter } from "./savings.mjs";
 import { resetStore } from "./store.mjs";
 import { hookMiddleware, testRouter } from "./testHooks.mjs";
 import { resetTour, stopImpersonatingRouter, tourRouter, tourTestRouter } from "./tour.mjs";
+import { reportsRouter, transactionsRouter, transactionsTestRouter } from "./transactions.mjs";
 
 export const defaultOrigins = [
   "http://127.0.0.1:4173",
@@ -73,6 +78,7 @@ export async function createApp(options = {}) {
       resetDebts();
       resetAdmin();
       resetProfiles();
+      resetPlanningClock();
     }),
   );
   app.use("/__test/household", householdTestRouter());
@@ -81,6 +87,8 @@ export async function createApp(options = {}) {
   app.use("/__test", debtsTestRouter());
   app.use("/__test/plaid", accountsTestRouter());
   app.use("/__test", adminTestRouter());
+  app.use("/__test/plaid", transactionsTestRouter());
+  app.use("/__test/plaid", planningClockTestRouter());
   app.use(hookMiddleware);
   app.use("/api", limiter);
   app.use("/__bank", bankPageRouter());
@@ -102,7 +110,13 @@ export async function createApp(options = {}) {
   app.use("/api/profile", profilePictureRouter());
   app.use("/api/signup", signupRouter());
   app.use("/api/plaid", debtsRouter());
+  // The ledger's list answers before the accounts router's register list.
+  app.use("/api/plaid", transactionsRouter());
   app.use("/api/plaid", accountsRouter());
+  app.use("/api/plaid", recurringRouter());
+  app.use("/api/plaid", budgetsRouter());
+  app.use("/api/plaid", savingsRouter());
+  app.use("/api/reports", reportsRouter());
   app.use("/api", () => {
     throw new HttpError(404, "Not found", "NOT_FOUND");
   });

@@ -6,13 +6,17 @@ import { ResetPasswordPage } from "../auth/ResetPasswordPage";
 import { SignInPage } from "../auth/SignInPage";
 import { SignUpPage } from "../auth/SignUpPage";
 import { VerifyEmailPage } from "../auth/VerifyEmailPage";
+import { BudgetsPage } from "../budgets/BudgetsPage";
 import { DebtsPage } from "../debts/DebtsPage";
 import { HouseholdProvider } from "../household/HouseholdProvider";
 import { NotificationsPage } from "../notifications/NotificationsPage";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
+import { RecurringPage } from "../recurring/RecurringPage";
+import { SavingsPage } from "../savings/SavingsPage";
 import { HouseholdSettingsPage } from "../settings/HouseholdSettingsPage";
 import { NotificationSettingsPage } from "../settings/NotificationSettingsPage";
 import { ProfilePage } from "../settings/ProfilePage";
+import { CategoriesRulesPage } from "../transactions/CategoriesRulesPage";
 import { ToastProvider } from "../ui/toast";
 import { AdminGuard } from "./AdminGuard";
 import { AppLayout } from "./layout/AppLayout";
@@ -112,6 +116,10 @@ export function App() {
                           <Route path="notifications" element={<NotificationSettingsPage />} />
                         </Route>
                       )}
+                      <Route path="/rules" element={<CategoriesRulesPage />} />
+                      <Route path="/recurring" element={<RecurringPage />} />
+                      <Route path="/budgets" element={<BudgetsPage />} />
+                      <Route path="/savings" element={<SavingsPage />} />
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>

@@ -1,0 +1,184 @@
+import type { Page } from "playwright-core";
+import { beforeEach, expect, test } from "vitest";
+import { oddFlagKey, streamIds } from "../stand-in/recurring.mjs";
+import { asMember, open, planningSuite } from "./planningSession";
+
+const session = planningSuite(null);
+let page: Page;
+let errors: string[];
+beforeEach(() => {
+  ({ page, errors } = session);
+});
+
+const streamList = () => page.getByRole("navigation", { name: "Recurring streams" });
+
+async function openRecurring(): Promise<void> {
+  await open(page, "Recurring");
+  await streamList()
+    .getByRole("button", { name: /Netflix/ })
+    .waitFor();
+}
+
+test("search narrows the list; the gone box shows cancelled and missing streams", async () => {
+  await openRecurring();
+  const search = page.getByLabel("Search recurring streams");
+  await search.fill("  NETF ");
+  await streamList().getByText("Going out · 1").waitFor();
+  expect(await streamList().getByRole("button").count()).toBe(1);
+  await search.fill("zzz");
+  await streamList().getByText("No stream matches “zzz”.").waitFor();
+  await search.fill("");
+  // Planet Fitness is cancelled but still charging, so it stays; Hulu and The Atlantic are gone.
+  await streamList()
+    .getByRole("button", { name: /Planet Fitness/ })
+    .waitFor();
+  expect(await streamList().getByRole("button", { name: /Hulu/ }).count()).toBe(0);
+  await page.getByLabel("Show 2 cancelled or gone").check();
+  await streamList().getByRole("button", { name: /Hulu/ }).waitFor();
+  await streamList()
+    .getByRole("button", { name: /The Atlantic/ })
+    .waitFor();
+  expect(errors).toEqual([]);
+});
+
+test("a flag on a stream whose id and key need escaping is dismissed and restored", async () => {
+  await openRecurring();
+  await streamList()
+    .getByRole("button", { name: /Netflix/ })
+    .click();
+  const detail = page.getByRole("region", { name: "Netflix" });
+  const row = detail.getByText(oddFlagKey).locator("..");
+  const dismissed = page.waitForRequest(
+    (r) => r.method() === "POST" && r.url().includes(encodeURIComponent(streamIds.netflix)),
+  );
+  await row.getByRole("button", { name: "Dismiss" }).click();
+  await dismissed;
+  await page.getByText("Dismissed").first().waitFor();
+  const restored = page.waitForRequest(
+    (r) =>
+      r.method() === "DELETE" &&
+      r
+        .url()
+        .endsWith(
+          `/${encodeURIComponent(streamIds.netflix)}/dismiss/${encodeURIComponent(oddFlagKey)}`,
+        ),
+  );
+  await detail.getByRole("button", { name: "Undo" }).click();
+  await restored;
+  await page.getByText("Restored").first().waitFor();
+  await detail.getByRole("button", { name: "Dismiss" }).nth(1).waitFor();
+  expect(errors).toEqual([]);
+});
+
+test("the cancellation dialog: Escape in its calendar keeps it open; saving marks the stream", async () => {
+  await openRecurring();
+  await streamList()
+    .getByRole("button", { name: /Spotify/ })
+    .click();
+  await page.getByRole("button", { name: "Cancellation" }).click();
+  const dialog = page.getByRole("dialog");
+  await dialog.getByRole("combobox", { name: "Status" }).click();
+  await page.getByRole("option", { name: "Cancelling" }).click();
+  await dialog.getByRole("button", { name: "Open the calendar" }).click();
+  await dialog.getByRole("button", { name: "Next month" }).waitFor();
+  await page.keyboard.press("Escape");
+  expect(await dialog.getByRole("button", { name: "Next month" }).count()).toBe(0);
+  expect(await dialog.isVisible()).toBe(true);
+  await dialog.getByLabel("Last charge expected").fill("2026-03-31");
+  await dialog.getByLabel("Note").fill("Cancelled online, #A-1");
+  const saved = page.waitForRequest((r) => r.method() === "PATCH");
+  await dialog.getByRole("button", { name: "Save" }).click();
+  expect((await saved).postDataJSON()).toEqual({
+    lifecycle: "CANCELLING",
+    cancelEffective: "2026-03-31",
+    cancelNote: "Cancelled online, #A-1",
+  });
+  await page.getByText("Marked as cancelling").waitFor();
+  await page
+    .getByRole("region", { name: /Spotify/ })
+    .getByText("Cancelling")
+    .first()
+    .waitFor();
+  await page.getByRole("button", { name: "Cancellation" }).click();
+  await page.keyboard.press("Escape");
+  await page.getByRole("dialog").waitFor({ state: "detached" });
+});
+
+test("a slow first load does not overwrite the reload that followed it", async () => {
+  let first = true;
+  let taken: () => void = () => {};
+  const answerTaken = new Promise<void>((resolve) => {
+    taken = resolve;
+  });
+  await page.route("**/api/plaid/recurring", async (route) => {
+    if (!first) return route.continue();
+    first = false;
+    // The answer is taken now and delivered late, after the household changed something.
+    const response = await route.fetch();
+    taken();
+    await new Promise((resolve) => setTimeout(resolve, 2_500));
+    await route.fulfill({ response });
+  });
+  await open(page, "Recurring");
+  await answerTaken;
+  const owner = await asMember("owner@talvik.test");
+  const path = `/api/plaid/recurring/${encodeURIComponent(streamIds.netflix)}/dismiss`;
+  expect((await owner(path, "POST", { flag: "price_increased" })).status).toBe(204);
+  await page.getByRole("button", { name: "Refresh" }).click();
+  await streamList()
+    .getByRole("button", { name: /Netflix/ })
+    .click();
+  const detail = page.getByRole("region", { name: "Netflix" });
+  await detail.getByRole("button", { name: "Undo" }).waitFor();
+  await page.waitForTimeout(3_000);
+  expect(await detail.getByRole("button", { name: "Undo" }).count()).toBe(1);
+});
+
+test("forecast: plan a payment, adjust a prediction and reset it, remove a planned entry", async () => {
+  await openRecurring();
+  const panel = page.getByRole("region", { name: "Next 30 days" });
+  // The sum of the accounts comes first and plans nothing.
+  await panel.getByText("Pick an account to plan a payment or deposit").waitFor();
+  expect(
+    await panel.getByRole("button", { name: "Plan a payment or deposit", exact: true }).count(),
+  ).toBe(0);
+  await panel.getByRole("combobox", { name: "Forecast account" }).click();
+  const options = page.getByRole("option");
+  expect(await options.allTextContents()).toEqual([
+    "All cash accounts",
+    "Chase · Total Checking ···4321",
+    "Chase · Chase Savings ···9876",
+  ]);
+  await page.getByRole("option", { name: "Chase · Total Checking ···4321" }).click();
+
+  await panel.getByRole("button", { name: "Plan a payment or deposit" }).click();
+  const dialog = page.getByRole("dialog");
+  await dialog.getByLabel("Name").fill("Car repair");
+  await dialog.getByLabel("Amount").fill("120.50");
+  const planned = page.waitForRequest((r) => r.method() === "PUT");
+  await dialog.getByRole("button", { name: "Save" }).click();
+  expect((await planned).postDataJSON()).toEqual({
+    label: "Car repair",
+    date: "2026-03-11",
+    amountCents: -12_050,
+  });
+  await panel.getByRole("button", { name: "Edit Car repair" }).waitFor();
+
+  await panel.getByRole("button", { name: "Adjust Wells Fargo mortgage" }).click();
+  await dialog
+    .getByText("Only this one occurrence changes. The stream keeps its schedule.")
+    .waitFor();
+  await dialog.getByLabel("Amount").fill("2000");
+  await dialog.getByRole("button", { name: "Save" }).click();
+  const adjusted = panel.getByRole("button", { name: "Edit Wells Fargo mortgage" });
+  await adjusted.getByText("Adjusted").waitFor();
+  await adjusted.click();
+  await dialog.getByRole("button", { name: "Reset to predicted" }).click();
+  await panel.getByRole("button", { name: "Adjust Wells Fargo mortgage" }).waitFor();
+
+  await panel.getByRole("button", { name: "Edit Car registration" }).click();
+  await dialog.getByRole("button", { name: "Remove" }).click();
+  await page.getByText("Forecast entry removed").waitFor();
+  await panel.getByRole("button", { name: "Edit Car registration" }).waitFor({ state: "detached" });
+  expect(errors).toEqual([]);
+});

@@ -1,0 +1,69 @@
+import { useEffect, useId, useRef, useState } from "react";
+import { limitText, parseLimit } from "./budgetFigures";
+
+interface LimitEditorProps {
+  initialCents: number | null;
+  saving: boolean;
+  onSave: (cents: number) => void;
+  onCancel: () => void;
+}
+
+/** The limit field: Enter or leaving it saves, Escape cancels. */
+export function LimitEditor({ initialCents, saving, onSave, onCancel }: LimitEditorProps) {
+  const id = useId();
+  const field = useRef<HTMLInputElement>(null);
+  const [typed, setTyped] = useState(() => limitText(initialCents));
+  const [error, setError] = useState<string | null>(null);
+  // Escape ends the edit; the blur that follows must not save it.
+  const cancelled = useRef(false);
+
+  useEffect(() => {
+    field.current?.focus();
+  }, []);
+
+  const commit = () => {
+    if (saving || cancelled.current) return;
+    const parsed = parseLimit(typed);
+    if ("error" in parsed) setError(parsed.error);
+    else onSave(parsed.cents);
+  };
+
+  return (
+    <div className="flex flex-col gap-1">
+      <div data-writes="" className="flex items-center gap-1">
+        <span className="text-[15px] text-ink-muted">$</span>
+        <input
+          ref={field}
+          id={id}
+          type="text"
+          inputMode="decimal"
+          aria-label="Limit"
+          autoComplete="off"
+          value={typed}
+          disabled={saving}
+          onChange={(event) => {
+            setTyped(event.target.value);
+            setError(null);
+          }}
+          onKeyDown={(event) => {
+            if (event.key === "Enter") {
+              event.preventDefault();
+              commit();
+            } else if (event.key === "Escape") {
+              event.preventDefault();
+              cancelled.current = true;
+              onCancel();
+            }
+          }}
+          onBlur={commit}
+          className="h-8 w-full min-w-0 rounded-md border border-border-subtle bg-surface-card px-2 text-[15px] text-ink-primary tabular-nums focus:border-accent focus:outline-none"
+        />
+      </div>
+      {error && (
+        <p role="alert" className="text-[12px] text-negative">
+          {error}
+        </p>
+      )}
+    </div>
+  );
+}

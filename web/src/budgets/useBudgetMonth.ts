@@ -1,0 +1,78 @@
+import { useCallback, useEffect, useRef, useState } from "react";
+import { errorMessage } from "../api/errors";
+import type { BudgetMonth } from "../planning/types";
+import { useRun } from "../ui/useRun";
+import { fetchBudgetMonth, saveBudget } from "./api";
+import { withLimit } from "./budgetFigures";
+
+/**
+ * One month of budgets and its limit saves. Answers for a month no longer shown, or after the
+ * page left, are dropped; a limit shows at once and the month comes back if the save fails.
+ */
+export function useBudgetMonth(month: string, onMonthLoad: () => void) {
+  const { run } = useRun();
+  const [data, setData] = useState<BudgetMonth | null>(null);
+  const [loading, setLoading] = useState(true);
+  const [error, setError] = useState<string | null>(null);
+  const [round, setRound] = useState(0);
+  const [saving, setSaving] = useState(false);
+  const shownMonth = useRef(month);
+  const savingNow = useRef(false);
+  const dataNow = useRef(data);
+  dataNow.current = data;
+  const onLoadStart = useRef(onMonthLoad);
+  onLoadStart.current = onMonthLoad;
+
+  // biome-ignore lint/correctness/useExhaustiveDependencies: a new round asks again
+  useEffect(() => {
+    shownMonth.current = month;
+    let live = true;
+    setLoading(true);
+    onLoadStart.current();
+    fetchBudgetMonth(month).then(
+      (answer) => {
+        if (!live) return;
+        setData(answer);
+        setError(null);
+        setLoading(false);
+      },
+      (failure: unknown) => {
+        if (!live) return;
+        setError(errorMessage(failure));
+        setLoading(false);
+      },
+    );
+    return () => {
+      live = false;
+    };
+  }, [month, round]);
+
+  const reload = useCallback(() => setRound((n) => n + 1), []);
+
+  /** Saves a limit (null removes it); true when the service took it. */
+  const saveLimit = useCallback(
+    async (category: string, limitCents: number | null): Promise<boolean> => {
+      if (savingNow.current) return false;
+      const savedMonth = shownMonth.current;
+      const before = dataNow.current;
+      if (before && limitCents !== null) setData(withLimit(before, category, limitCents));
+      const result = await run(
+        () => saveBudget(category, savedMonth, limitCents),
+        limitCents === null ? "Budget removed" : "Budget saved",
+        {
+          busy: (busy) => {
+            savingNow.current = busy;
+            setSaving(busy);
+          },
+        },
+      );
+      const stillShown = shownMonth.current === savedMonth;
+      if (result.ok && stillShown) setData(result.value);
+      if (!result.ok && stillShown) setData(before);
+      return result.ok;
+    },
+    [run],
+  );
+
+  return { data, loading, error, reload, saving, saveLimit };
+}

@@ -1,0 +1,94 @@
+import { useId, useState } from "react";
+import { lifecycleLabels, lifecycles } from "../planning/streams";
+import type { RecurringStream, StreamLifecycle } from "../planning/types";
+import { ghostButtonClass, inputClass, primaryButtonClass } from "../ui/classes";
+import { DateField } from "../ui/DateField";
+import { Dialog } from "../ui/Dialog";
+import { Field } from "../ui/Field";
+import { Select } from "../ui/Select";
+import { useRun } from "../ui/useRun";
+import { saveLifecycle } from "./api";
+
+interface CancellationDialogProps {
+  stream: RecurringStream;
+  onSaved: () => void;
+  onCancel: () => void;
+}
+
+function savedMessage(lifecycle: string): string {
+  const label = Object.hasOwn(lifecycleLabels, lifecycle)
+    ? lifecycleLabels[lifecycle as StreamLifecycle].toLowerCase()
+    : "updated";
+  return `Marked as ${label}`;
+}
+
+/** The household's own record of cancelling a stream. */
+export function CancellationDialog({ stream, onSaved, onCancel }: CancellationDialogProps) {
+  const titleId = useId();
+  const dateId = useId();
+  const noteId = useId();
+  const { run } = useRun();
+  const [status, setStatus] = useState<StreamLifecycle>(stream.lifecycle);
+  const [date, setDate] = useState(stream.cancelEffective ?? "");
+  const [note, setNote] = useState(stream.cancelNote ?? "");
+  const [saving, setSaving] = useState(false);
+
+  const save = async () => {
+    // The date goes along even when Active hides its field, as the household left it.
+    const change = {
+      lifecycle: status,
+      cancelEffective: date.trim() === "" ? null : date.trim(),
+      cancelNote: note.trim() === "" ? null : note,
+    };
+    const result = await run(() => saveLifecycle(stream.id, change), savedMessage(status), {
+      busy: setSaving,
+    });
+    if (result.ok) onSaved();
+  };
+
+  return (
+    <Dialog labelledBy={titleId} backdropTestId="cancel-backdrop" onClose={onCancel}>
+      <h2 id={titleId} className="text-[15px] font-semibold text-ink-primary">
+        {stream.label}
+      </h2>
+      <div className="mt-4 flex flex-col gap-3">
+        <Field label="Status">
+          <Select
+            value={status}
+            label="Status"
+            options={lifecycles.map((value) => ({ value, label: lifecycleLabels[value] }))}
+            onChange={setStatus}
+          />
+        </Field>
+        {status !== "ACTIVE" && (
+          <Field label="Last charge expected" htmlFor={dateId}>
+            <DateField id={dateId} value={date} onChange={setDate} />
+          </Field>
+        )}
+        <Field label="Note" htmlFor={noteId}>
+          <textarea
+            id={noteId}
+            value={note}
+            rows={3}
+            placeholder="Cancelled on the site, confirmation #…"
+            onChange={(event) => setNote(event.target.value)}
+            className={`${inputClass} py-1.5`}
+          />
+        </Field>
+      </div>
+      <div className="mt-5 flex justify-end gap-2">
+        <button type="button" className={ghostButtonClass} onClick={onCancel}>
+          Cancel
+        </button>
+        <button
+          type="button"
+          className={primaryButtonClass}
+          disabled={saving}
+          onClick={() => void save()}
+        >
+          Save
+        </button>
+      </div>
+    </Dialog>
+  );
+}

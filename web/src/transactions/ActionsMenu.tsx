@@ -1,0 +1,101 @@
+// Used by the transaction rows and the savings goals: a row's menu of actions.
+import { type KeyboardEvent, useCallback, useEffect, useRef } from "react";
+import { useHousehold } from "../household/HouseholdProvider";
+import { readOnlyModeFor } from "../household/household";
+import { useEscapeLayer } from "../ui/useEscapeLayer";
+import { usePopoverPlacement } from "../ui/usePopoverPlacement";
+import type { RowAction } from "./transactionActions";
+
+interface ActionsMenuProps {
+  actions: readonly RowAction[];
+  onClose: () => void;
+  label?: string;
+  align?: "right" | "left";
+}
+
+/** A menu of a row's actions; a member who may only view sees none that write. */
+export function ActionsMenu({
+  actions,
+  onClose,
+  label = "Transaction actions",
+  align = "right",
+}: ActionsMenuProps) {
+  const household = useHousehold();
+  const readOnly = readOnlyModeFor(household.data) !== null;
+  const shown = readOnly ? actions.filter((action) => !action.writes) : actions;
+  const placement = usePopoverPlacement<HTMLDivElement>();
+  const menu = useRef<HTMLDivElement | null>(null);
+  const closeRef = useRef(onClose);
+  closeRef.current = onClose;
+  // One ref callback for the menu's life: a new one each render would measure again, set the
+  // placement again and render again without end.
+  const placeRef = placement.ref;
+  const menuRef = useCallback(
+    (node: HTMLDivElement | null) => {
+      menu.current = node;
+      return placeRef(node);
+    },
+    [placeRef],
+  );
+  useEscapeLayer(onClose);
+
+  useEffect(() => {
+    menu.current?.querySelector<HTMLElement>('[role="menuitem"]')?.focus();
+    const onPress = (event: PointerEvent) => {
+      // The anchor beside the menu toggles it itself.
+      const area = menu.current?.parentElement ?? menu.current;
+      if (event.target instanceof Node && !area?.contains(event.target)) closeRef.current();
+    };
+    document.addEventListener("pointerdown", onPress);
+    return () => document.removeEventListener("pointerdown", onPress);
+  }, []);
+
+  const onKeyDown = (event: KeyboardEvent) => {
+    const items = [...(menu.current?.querySelectorAll<HTMLElement>('[role="menuitem"]') ?? [])];
+    const at = items.indexOf(document.activeElement as HTMLElement);
+    const moves: Record<string, number> = {
+      ArrowDown: at + 1,
+      ArrowUp: at - 1,
+      Home: 0,
+      End: items.length - 1,
+    };
+    const to = moves[event.key];
+    if (to === undefined) return;
+    event.preventDefault();
+    items[(to + items.length) % items.length]?.focus();
+  };
+
+  return (
+    <div
+      ref={menuRef}
+      role="menu"
+      aria-label={label}
+      tabIndex={-1}
+      onKeyDown={onKeyDown}
+      onClick={(event) => event.stopPropagation()}
+      style={{ maxHeight: placement.maxHeight }}
+      className={`pop scroll-slim absolute z-30 w-52 overflow-y-auto rounded-lg border border-border-subtle bg-surface-card py-1 shadow-popover ${
+        align === "right" ? "right-0" : "left-0"
+      } ${placement.above ? "bottom-full mb-1" : "top-full mt-1"}`}
+    >
+      {shown.map((action) => {
+        const Icon = action.icon;
+        return (
+          <button
+            key={action.key}
+            type="button"
+            role="menuitem"
+            onClick={(event) => {
+              event.stopPropagation();
+              action.onSelect();
+            }}
+            className="flex w-full items-center gap-2 px-3 py-1.5 text-left text-[12.5px] text-ink-secondary hover:bg-surface-sunken hover:text-ink-primary focus:bg-surface-sunken focus:outline-none"
+          >
+            <Icon aria-hidden size={14} className="shrink-0" />
+            {action.label}
+          </button>
+        );
+      })}
+    </div>
+  );
+}

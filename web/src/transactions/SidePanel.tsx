@@ -1,0 +1,81 @@
+// The side panel of the transaction list (details, transfer review): an overlay, a panel at the
+// right edge that slides in and out, and Escape, the overlay or "Close" to close it.
+import { X } from "lucide-react";
+import { type ReactNode, useEffect, useRef, useState } from "react";
+import { useEscapeLayer } from "../ui/useEscapeLayer";
+
+interface SidePanelProps {
+  label: string;
+  overlayLabel: string;
+  /** Tailwind width from 40rem on, e.g. "sm:w-96". */
+  widthClass: string;
+  /** Runs as closing starts (for example to send a changed field). */
+  beforeClose?: () => void;
+  /** Called once the panel has closed. */
+  onClosed: () => void;
+  /** The panel's content; `close` closes it as the Close button does. */
+  children: (close: () => void) => ReactNode;
+}
+
+function reducedMotion(): boolean {
+  return (
+    typeof window.matchMedia === "function" &&
+    window.matchMedia("(prefers-reduced-motion: reduce)").matches
+  );
+}
+
+export function SidePanel({
+  label,
+  overlayLabel,
+  widthClass,
+  beforeClose,
+  onClosed,
+  children,
+}: SidePanelProps) {
+  const [closing, setClosing] = useState(false);
+  const panel = useRef<HTMLDivElement>(null);
+  useEffect(() => panel.current?.focus(), []);
+
+  const close = () => {
+    if (closing) return;
+    beforeClose?.();
+    if (reducedMotion()) onClosed();
+    else setClosing(true);
+  };
+  useEscapeLayer(close);
+
+  return (
+    <>
+      <button
+        type="button"
+        data-plain=""
+        aria-label={overlayLabel}
+        onClick={close}
+        className={`fixed inset-0 z-40 cursor-default bg-overlay ${closing ? "fade-out" : "fade-in"}`}
+      />
+      <div
+        ref={panel}
+        role="dialog"
+        aria-modal="true"
+        aria-label={label}
+        tabIndex={-1}
+        onAnimationEnd={(event) => {
+          if (closing && event.target === event.currentTarget) onClosed();
+        }}
+        className={`scroll-slim fixed inset-y-0 right-0 z-50 flex w-full flex-col overflow-y-auto border-l border-border-subtle bg-surface-card shadow-popover outline-none ${widthClass} ${
+          closing ? "slide-out-right" : "slide-in-right"
+        }`}
+      >
+        <button
+          type="button"
+          aria-label="Close"
+          onClick={close}
+          className="absolute top-3 right-3 grid size-7 place-items-center rounded-md text-ink-muted hover:bg-surface-sunken hover:text-ink-primary"
+        >
+          <X aria-hidden size={15} />
+        </button>
+        {children(close)}
+      </div>
+    </>
+  );
+}

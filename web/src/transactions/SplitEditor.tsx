@@ -1,0 +1,114 @@
+import { Plus, X } from "lucide-react";
+import { useState } from "react";
+import { categoryLabel } from "../domain/categories";
+import { formatMoney } from "../domain/money";
+import { validateSplit } from "../domain/spending";
+import { compactInputClass, ghostButtonClass, primaryButtonClass } from "../ui/classes";
+import { Select } from "../ui/Select";
+import { splitPartsOf, splitRemainder } from "./splits";
+import type { SplitDraft, SplitPart } from "./types";
+
+interface SplitEditorProps {
+  amountCents: number;
+  initial: readonly SplitDraft[];
+  categories: readonly string[];
+  saving: boolean;
+  onSave: (parts: SplitPart[]) => void;
+  onCancel: () => void;
+}
+
+/** The remainder in words: all allocated, some left, or over. */
+export function remainderText(remainder: number, amountCents: number): string {
+  if (remainder === 0) return `All ${formatMoney(Math.abs(amountCents))} allocated`;
+  if (remainder > 0) return `${formatMoney(remainder)} left to allocate`;
+  return `${formatMoney(-remainder)} over`;
+}
+
+/** Edits the parts of a split; every part takes the transaction's sign. */
+export function SplitEditor({
+  amountCents,
+  initial,
+  categories,
+  saving,
+  onSave,
+  onCancel,
+}: SplitEditorProps) {
+  const [drafts, setDrafts] = useState<SplitDraft[]>(() => [...initial]);
+  const remainder = splitRemainder(drafts, amountCents);
+  const parts = splitPartsOf(drafts, amountCents);
+  const message = validateSplit(amountCents, parts);
+  const change = (index: number, next: Partial<SplitDraft>) =>
+    setDrafts((list) => list.map((draft, i) => (i === index ? { ...draft, ...next } : draft)));
+
+  return (
+    <div className="flex flex-col gap-2">
+      {drafts.map((draft, index) => {
+        const n = index + 1;
+        const names =
+          draft.category && !categories.includes(draft.category)
+            ? [draft.category, ...categories]
+            : categories;
+        return (
+          // biome-ignore lint/suspicious/noArrayIndexKey: parts have no identity but their place
+          <div key={index} className="flex items-center gap-1.5">
+            <Select
+              label={`Part ${n} category`}
+              value={draft.category ?? ""}
+              className="h-7.5 w-40"
+              options={[
+                { value: "", label: categoryLabel(null) },
+                ...names.map((name) => ({ value: name, label: categoryLabel(name) })),
+              ]}
+              onChange={(value) => change(index, { category: value === "" ? null : value })}
+            />
+            <input
+              type="text"
+              inputMode="decimal"
+              aria-label={`Part ${n} amount`}
+              placeholder="0.00"
+              value={draft.amount}
+              onChange={(event) => change(index, { amount: event.target.value })}
+              className={`${compactInputClass} tabular w-24 min-w-0 text-right`}
+            />
+            <button
+              type="button"
+              aria-label={`Remove part ${n}`}
+              onClick={() => setDrafts((list) => list.filter((_, i) => i !== index))}
+              className="grid size-7 shrink-0 place-items-center rounded-md text-ink-muted hover:text-negative"
+            >
+              <X aria-hidden size={14} />
+            </button>
+          </div>
+        );
+      })}
+      <button
+        type="button"
+        onClick={() => setDrafts((list) => [...list, { category: null, amount: "" }])}
+        className={`${ghostButtonClass} inline-flex items-center gap-1 self-start`}
+      >
+        <Plus aria-hidden size={13} />
+        Add part
+      </button>
+      <p
+        aria-live="polite"
+        className={`text-[12px] ${remainder === 0 ? "text-ink-muted" : "text-negative"}`}
+      >
+        {remainderText(remainder, amountCents)}
+      </p>
+      {message && <p className="text-[12px] text-ink-muted">{message}</p>}
+      <div className="flex justify-end gap-2">
+        <button type="button" className={ghostButtonClass} onClick={onCancel}>
+          Cancel
+        </button>
+        <button
+          type="button"
+          className={primaryButtonClass}
+          disabled={saving || message !== null}
+          onClick={() => onSave(parts)}
+        >
+          Save split
+        </button>
+      </div>
+    </div>
+  );
+}

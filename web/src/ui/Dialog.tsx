@@ -1,0 +1,60 @@
+import { type ReactNode, useEffect, useRef } from "react";
+import { useEscapeLayer } from "./useEscapeLayer";
+
+interface DialogProps {
+  /** The id of the element that names the dialog. */
+  labelledBy: string;
+  /** Marks the backdrop for tests and the tour. */
+  backdropTestId: string;
+  onClose: () => void;
+  children: ReactNode;
+  /** Width and padding of the card. */
+  className?: string;
+}
+
+/**
+ * A modal card over a backdrop, focused when it opens unless a field inside took the focus.
+ * Escape closes it only when it is the topmost layer (a calendar or list open inside it
+ * closes alone); a backdrop click closes it.
+ */
+export function Dialog({
+  labelledBy,
+  backdropTestId,
+  onClose,
+  children,
+  className = "max-w-md p-5",
+}: DialogProps) {
+  useEscapeLayer(onClose);
+  const card = useRef<HTMLDivElement>(null);
+  // A press that starts in the card and ends on the backdrop is no click on the backdrop.
+  const pressedInCard = useRef(false);
+  useEffect(() => {
+    if (!card.current?.contains(document.activeElement)) card.current?.focus();
+  }, []);
+  return (
+    // Escape is the keyboard path to closing; the backdrop click is the pointer path.
+    // biome-ignore lint/a11y/noStaticElementInteractions: see above
+    // biome-ignore lint/a11y/useKeyWithClickEvents: see above
+    <div
+      data-testid={backdropTestId}
+      className="fixed inset-0 z-30 flex items-center justify-center bg-overlay p-4"
+      onPointerDown={(event) => {
+        pressedInCard.current = event.target !== event.currentTarget;
+      }}
+      onClick={(event) => {
+        if (event.target === event.currentTarget && !pressedInCard.current) onClose();
+      }}
+    >
+      <div
+        ref={card}
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby={labelledBy}
+        tabIndex={-1}
+        className={`pop flex max-h-[calc(100vh-2rem)] w-full flex-col overflow-y-auto rounded-xl border border-border-subtle bg-surface-card shadow-popover focus:outline-none ${className}`}
+      >
+        {children}
+      </div>
+    </div>
+  );
+}
