@@ -4,6 +4,7 @@ import { PlaidCompletePage } from "../accounts/PlaidCompletePage";
 import { useSession } from "../api/useSession";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { CategoriesRulesPage } from "../transactions/CategoriesRulesPage";
+import { TransactionsPage } from "../transactions/TransactionsPage";
 import { ToastProvider } from "../ui/toast";
 import { ResetPasswordPage } from "./auth/ResetPasswordPage";
 import { SignInPage } from "./auth/SignInPage";
@@ -71,6 +72,7 @@ export function App() {
                     <Routes>
                       {user && <Route path="/settings/*" element={<SettingsLayout />} />}
                       <Route path="/accounts" element={<AccountsPage />} />
+                      <Route path="/transactions" element={<TransactionsPage />} />
                       <Route path="/rules" element={<CategoriesRulesPage />} />
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
