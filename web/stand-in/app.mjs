@@ -15,11 +15,13 @@ import {
   viewerGuard,
 } from "./household.mjs";
 import { cors, errorHandler, HttpError, rateLimit } from "./http.mjs";
+import { insightsRouter } from "./insights.mjs";
 import {
   notificationsRouter,
   notificationsTestRouter,
   resetNotifications,
 } from "./notifications.mjs";
+import { monthlyReportsRouter } from "./reports.mjs";
 import { resetStore } from "./store.mjs";
 import { hookMiddleware, testRouter } from "./testHooks.mjs";
 import { resetTour, stopImpersonatingRouter, tourRouter, tourTestRouter } from "./tour.mjs";
@@ -81,7 +83,9 @@ export async function createApp(options = {}) {
   // The ledger's list answers before the accounts router's register list.
   app.use("/api/plaid", transactionsRouter());
   app.use("/api/plaid", accountsRouter());
+  app.use("/api/plaid", insightsRouter());
   app.use("/api/reports", reportsRouter());
+  app.use("/api/reports", monthlyReportsRouter());
   app.use("/api", () => {
     throw new HttpError(404, "Not found", "NOT_FOUND");
   });

@@ -2,6 +2,7 @@ import { Route, Routes } from "react-router";
 import { AccountsPage } from "../accounts/AccountsPage";
 import { PlaidCompletePage } from "../accounts/PlaidCompletePage";
 import { useSession } from "../api/useSession";
+import { OverviewPage } from "../insights/OverviewPage";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { CategoriesRulesPage } from "../transactions/CategoriesRulesPage";
 import { TransactionsPage } from "../transactions/TransactionsPage";
@@ -71,6 +72,7 @@ export function App() {
                   <AppLayout user={user} onSignOut={refresh}>
                     <Routes>
                       {user && <Route path="/settings/*" element={<SettingsLayout />} />}
+                      <Route path="/" element={<OverviewPage />} />
                       <Route path="/accounts" element={<AccountsPage />} />
                       <Route path="/transactions" element={<TransactionsPage />} />
                       <Route path="/rules" element={<CategoriesRulesPage />} />
