@@ -3,6 +3,7 @@ import { AccountsPage } from "../accounts/AccountsPage";
 import { PlaidCompletePage } from "../accounts/PlaidCompletePage";
 import { useSession } from "../api/useSession";
 import { OverviewPage } from "../insights/OverviewPage";
+import { ReportsPage } from "../insights/ReportsPage";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { CategoriesRulesPage } from "../transactions/CategoriesRulesPage";
 import { TransactionsPage } from "../transactions/TransactionsPage";
@@ -76,6 +77,7 @@ export function App() {
                       <Route path="/accounts" element={<AccountsPage />} />
                       <Route path="/transactions" element={<TransactionsPage />} />
                       <Route path="/rules" element={<CategoriesRulesPage />} />
+                      <Route path="/reports" element={<ReportsPage />} />
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>
