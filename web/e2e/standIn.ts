@@ -35,3 +35,22 @@ export async function startStandIn(): Promise<void> {
   }
   throw new Error("the stand-in did not come back");
 }
+
+async function testHook(name: string, body: unknown): Promise<void> {
+  const response = await fetch(`${standInOrigin}/__test/${name}`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`stand-in hook ${name} failed: ${response.status}`);
+}
+
+/** The next call to `path` (no query) is answered with `status` and `message`. */
+export function failNext(path: string, status = 500, message = "Injected failure"): Promise<void> {
+  return testHook("fail-next", { path, status, message });
+}
+
+/** The next call to `path` (no query) waits `ms` before it is answered. */
+export function delayNext(path: string, ms: number): Promise<void> {
+  return testHook("delay", { path, ms });
+}
