@@ -32,7 +32,7 @@ afterEach(async () => {
 });
 
 const monthButtons = () =>
-  page.getByRole("navigation", { name: "Report months" }).locator("> button");
+  page.getByRole("navigation", { name: "Report months" }).locator(":scope > button");
 const preview = () => page.getByRole("region", { name: "Report preview" });
 const insights = () => page.locator("[data-tour=report-insights]");
 
