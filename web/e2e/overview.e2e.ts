@@ -48,7 +48,8 @@ test("the dashboard shows the net worth with its split, the connections and the 
     .getByRole("link", { name: /View all \d+ →/ })
     .waitFor();
   const rows = await accounts()
-    .getByRole("link", { name: /accounts?$/ })
+    .getByRole("link")
+    .filter({ hasNotText: "View all" })
     .allTextContents();
   expect(rows.join("\n")).toMatch(/Chase.*3 accounts/);
   expect(rows.join("\n")).toMatch(/Wells Fargo.*Reconnect required · 1 account/);
