@@ -4,7 +4,8 @@ import { expect, test } from "vitest";
 import { CashFlowCard } from "./CashFlowCard";
 import { CommitmentsCard } from "./CommitmentsCard";
 import { PaceCard } from "./PaceCard";
-import type { Commitments, SpendingPace } from "./types";
+import { paceRecord } from "./testRecords";
+import type { Commitments } from "./types";
 
 const inRouter = (node: React.ReactNode) => render(<MemoryRouter>{node}</MemoryRouter>);
 
@@ -85,16 +86,7 @@ test("bills with nothing available", () => {
   expect(screen.getByText("No available cash")).toBeInTheDocument();
 });
 
-const pace: SpendingPace = {
-  month: "2026-09",
-  dayOfMonth: 12,
-  daysInMonth: 30,
-  spentCents: 500_00,
-  typicalToDateCents: 400_00,
-  typicalMonthCents: 1_000_00,
-  projectedCents: 1_100_00,
-  today: "2026-09-12",
-};
+const pace = paceRecord();
 
 test.each([
   [

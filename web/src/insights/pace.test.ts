@@ -1,20 +1,8 @@
 import { expect, test } from "vitest";
 import { paceView } from "./pace";
-import type { SpendingPace } from "./types";
+import { paceRecord } from "./testRecords";
 
-function pace(fields: Partial<SpendingPace>): SpendingPace {
-  return {
-    month: "2026-09",
-    dayOfMonth: 12,
-    daysInMonth: 30,
-    spentCents: 500_00,
-    typicalToDateCents: 400_00,
-    typicalMonthCents: 1_000_00,
-    projectedCents: 1_100_00,
-    today: "2026-09-12",
-    ...fields,
-  };
-}
+const pace = paceRecord;
 
 test.each([
   [
