@@ -55,8 +55,8 @@ test("an owner reaches the layout and every place of the sidebar", async () => {
     const link = sidebar().getByRole("link", { name: label });
     await link.click();
     await page.waitForURL(`${appOrigin}${path}`);
-    // The address changes before the navigation's render commits; a busy page delays it.
-    await expect.poll(() => link.getAttribute("aria-current")).toBe("page");
+    // The route renders after the address changes; a busy page may take a moment.
+    await expect.poll(() => link.getAttribute("aria-current"), { message: label }).toBe("page");
   }
   await page.getByRole("link", { name: "Settings" }).click();
   await page.getByRole("heading", { name: "Settings" }).waitFor();

@@ -45,3 +45,13 @@ export async function standInHook(path: string, body: unknown): Promise<void> {
   });
   if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
 }
+
+/** The next call to `path` (no query) is answered with `status` and `message`. */
+export function failNext(path: string, status = 500, message = "Injected failure"): Promise<void> {
+  return standInHook("fail-next", { path, status, message });
+}
+
+/** The next call to `path` (no query) waits `ms` before it is answered. */
+export function delayNext(path: string, ms: number): Promise<void> {
+  return standInHook("delay", { path, ms });
+}

@@ -26,6 +26,7 @@ import {
 } from "./household.mjs";
 import { householdSettingsRouter } from "./householdSettings.mjs";
 import { cors, errorHandler, HttpError, rateLimit } from "./http.mjs";
+import { insightsRouter } from "./insights.mjs";
 import {
   notificationsRouter,
   notificationsTestRouter,
@@ -34,6 +35,7 @@ import {
 import { planningClockTestRouter, resetPlanningClock } from "./planningClock.mjs";
 import { profileAuthRouter, profilePictureRouter, resetProfiles } from "./profile.mjs";
 import { recurringRouter } from "./recurring.mjs";
+import { monthlyReportsRouter } from "./reports.mjs";
 import { savingsRouter } from "./savings.mjs";
 import { resetStore } from "./store.mjs";
 import { hookMiddleware, testRouter } from "./testHooks.mjs";
@@ -116,7 +118,9 @@ export async function createApp(options = {}) {
   app.use("/api/plaid", recurringRouter());
   app.use("/api/plaid", budgetsRouter());
   app.use("/api/plaid", savingsRouter());
+  app.use("/api/plaid", insightsRouter());
   app.use("/api/reports", reportsRouter());
+  app.use("/api/reports", monthlyReportsRouter());
   app.use("/api", () => {
     throw new HttpError(404, "Not found", "NOT_FOUND");
   });

@@ -9,6 +9,8 @@ import { VerifyEmailPage } from "../auth/VerifyEmailPage";
 import { BudgetsPage } from "../budgets/BudgetsPage";
 import { DebtsPage } from "../debts/DebtsPage";
 import { HouseholdProvider } from "../household/HouseholdProvider";
+import { OverviewPage } from "../insights/OverviewPage";
+import { ReportsPage } from "../insights/ReportsPage";
 import { NotificationsPage } from "../notifications/NotificationsPage";
 import { NotificationsProvider } from "../notifications/NotificationsProvider";
 import { RecurringPage } from "../recurring/RecurringPage";
@@ -17,6 +19,7 @@ import { HouseholdSettingsPage } from "../settings/HouseholdSettingsPage";
 import { NotificationSettingsPage } from "../settings/NotificationSettingsPage";
 import { ProfilePage } from "../settings/ProfilePage";
 import { CategoriesRulesPage } from "../transactions/CategoriesRulesPage";
+import { TransactionsPage } from "../transactions/TransactionsPage";
 import { ToastProvider } from "../ui/toast";
 import { AdminGuard } from "./AdminGuard";
 import { AppLayout } from "./layout/AppLayout";
@@ -98,6 +101,7 @@ export function App() {
                 <NotificationsProvider>
                   <AppLayout user={user} onSignOut={signedOut}>
                     <Routes>
+                      <Route path="/" element={<OverviewPage />} />
                       <Route path="/debts" element={<DebtsPage />} />
                       <Route path="/accounts" element={<AccountsPage />} />
                       <Route path="/notifications" element={<NotificationsPage />} />
@@ -120,6 +124,8 @@ export function App() {
                       <Route path="/recurring" element={<RecurringPage />} />
                       <Route path="/budgets" element={<BudgetsPage />} />
                       <Route path="/savings" element={<SavingsPage />} />
+                      <Route path="/transactions" element={<TransactionsPage />} />
+                      <Route path="/reports" element={<ReportsPage />} />
                       {/* Any other address shows the layout with an empty main column. */}
                       <Route path="*" element={null} />
                     </Routes>

@@ -1,25 +1,10 @@
-import { useLayoutEffect, useMemo, useRef, useState } from "react";
+import { useMemo } from "react";
 import { formatMoney } from "../domain/money";
 import { chartHeight, chartPoints, linePath, nearestIndex, shortDate } from "./chartMath";
 import type { NetWorthPoint } from "./netWorth";
+import { useMeasuredWidth } from "./useMeasuredWidth";
 
 const unmeasuredWidth = 640;
-
-/** Follows the element's width as it resizes. */
-function useMeasuredWidth() {
-  const ref = useRef<HTMLDivElement>(null);
-  const [width, setWidth] = useState(unmeasuredWidth);
-  useLayoutEffect(() => {
-    const element = ref.current;
-    if (!element || typeof ResizeObserver === "undefined") return;
-    const observer = new ResizeObserver(([entry]) => {
-      if (entry && entry.contentRect.width > 0) setWidth(entry.contentRect.width);
-    });
-    observer.observe(element);
-    return () => observer.disconnect();
-  }, []);
-  return { ref, width };
-}
 
 function labelShift(x: number, width: number): string {
   if (x > width * 0.75) return "-100%";
@@ -36,7 +21,7 @@ export function NetWorthChart({
   hovered: NetWorthPoint | null;
   onHover: (point: NetWorthPoint | null) => void;
 }) {
-  const { ref, width } = useMeasuredWidth();
+  const { ref, width } = useMeasuredWidth(unmeasuredWidth);
   const geometry = useMemo(
     () =>
       chartPoints(

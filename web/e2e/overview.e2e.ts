@@ -1,0 +1,120 @@
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import { shortDate } from "../src/insights/chartMath";
+import { seedPassword } from "../stand-in/seed.mjs";
+import { collectErrors, launchBrowser, newContext } from "./browser";
+import { SignInPage } from "./signInPage";
+import { delayNext, failNext, resetStandIn } from "./standIn";
+
+let browser: Browser;
+let context: BrowserContext;
+let page: Page;
+
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser.close();
+});
+beforeEach(async () => {
+  await resetStandIn();
+  context = await newContext(browser);
+  page = await context.newPage();
+});
+afterEach(async () => {
+  await context.close();
+});
+
+async function signInAsOwner(): Promise<void> {
+  const signIn = new SignInPage(page);
+  await signIn.open();
+  await signIn.signedInAs(() => signIn.submit("owner@talvik.test", seedPassword));
+}
+
+const accounts = () => page.getByRole("region", { name: "Accounts" });
+const chartLabels = () =>
+  page
+    .getByRole("img", { name: "Net worth over time" })
+    .locator("xpath=../following-sibling::*[1]");
+
+test("the dashboard shows the net worth with its split, the connections and the three cards", async () => {
+  const errors = collectErrors(page);
+  await signInAsOwner();
+  const netWorth = page.locator("[data-tour=net-worth]");
+  await netWorth.getByRole("img", { name: "Net worth over time" }).waitFor();
+  expect(await netWorth.textContent()).toMatch(/assets · -\$[\d,.]+ debts/);
+
+  await accounts()
+    .getByRole("link", { name: /View all \d+ →/ })
+    .waitFor();
+  const rows = await accounts()
+    .getByRole("link")
+    .filter({ hasNotText: "View all" })
+    .allTextContents();
+  expect(rows.join("\n")).toMatch(/Chase.*3 accounts/);
+  expect(rows.join("\n")).toMatch(/Wells Fargo.*Reconnect required · 1 account/);
+  expect(rows.join("\n")).toMatch(/Capital One.*Revoked · 1 account/);
+  expect(rows.join("\n")).toMatch(/American Express.*Expires in \d+ days? · 1 account/);
+
+  await page.getByRole("link", { name: /^Chase/ }).hover();
+  const breakdown = page.getByRole("tooltip");
+  await breakdown.getByText("Assets").waitFor();
+  expect(await breakdown.textContent()).toMatch(/Debts.*Sapphire Preferred.*Synced 2 hours ago/);
+
+  await page.getByRole("img", { name: "Cash flow by month" }).waitFor();
+  await page.getByText("Cushion after bills").waitFor();
+  await page.getByText(/^[A-Z][a-z]+ pace$/).waitFor();
+  await page.getByText(/^\d+ transactions$/).waitFor();
+  expect(errors).toEqual([]);
+});
+
+test("the last range chosen wins, even when an earlier answer arrives later", async () => {
+  await signInAsOwner();
+  await chartLabels().waitFor();
+  await delayNext("/api/plaid/balances/history", 1_500);
+  const slow = page.waitForResponse((r) => r.url().includes("range=3m"));
+  const fast = page.waitForResponse((r) => r.url().includes("range=1y"));
+  await page.getByRole("button", { name: "3M" }).click();
+  await page.getByRole("button", { name: "1Y" }).click();
+  const year = (await (await fast).json()) as { points: { date: string }[] };
+  await slow;
+  await page.waitForTimeout(200);
+  const first = year.points[0]?.date ?? "";
+  expect((await chartLabels().textContent())?.startsWith(shortDate(first))).toBe(true);
+  expect(await page.getByRole("button", { name: "1Y" }).getAttribute("aria-pressed")).toBe("true");
+});
+
+test("a search typed while an earlier answer is slow ends on the rows of the last text", async () => {
+  await signInAsOwner();
+  const search = page.getByRole("searchbox", { name: "Search recent activity" });
+  await search.waitFor();
+  await delayNext("/api/plaid/transactions", 1_500);
+  const slow = page.waitForResponse((r) => r.url().includes("search=Starbucks"));
+  await search.fill("Starbucks");
+  await search.fill("Netflix");
+  await slow;
+  await page.waitForTimeout(200);
+  const rows = await page.getByTestId("transaction-row").allTextContents();
+  expect(rows.length).toBeGreaterThan(0);
+  for (const row of rows) expect(row).toContain("Netflix");
+
+  await search.fill("no such merchant");
+  await page.getByText("No transactions match “no such merchant”.").waitFor();
+  await page.getByText("0 transactions").waitFor();
+});
+
+test("one failing insight shows only that card's line", async () => {
+  await failNext("/api/plaid/insights/pace");
+  await signInAsOwner();
+  await page.getByRole("alert").filter({ hasText: "Couldn't load spending pace" }).waitFor();
+  await page.getByText("Cushion after bills").waitFor();
+  await page.getByRole("img", { name: "Cash flow by month" }).waitFor();
+  await page.getByRole("img", { name: "Net worth over time" }).waitFor();
+});
+
+test("a failing connections load replaces the dashboard with the error", async () => {
+  await failNext("/api/plaid/items", 500, "Banks are unreachable");
+  await signInAsOwner();
+  await page.getByText("error: Banks are unreachable").waitFor();
+  expect(await page.getByRole("img", { name: "Net worth over time" }).count()).toBe(0);
+});

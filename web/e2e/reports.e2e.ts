@@ -1,0 +1,87 @@
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import { seedPassword } from "../stand-in/seed.mjs";
+import { launchBrowser, newContext } from "./browser";
+import { SignInPage } from "./signInPage";
+import { failNext, resetStandIn } from "./standIn";
+
+let browser: Browser;
+let context: BrowserContext;
+let page: Page;
+
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser.close();
+});
+beforeEach(async () => {
+  await resetStandIn();
+  context = await newContext(browser);
+  page = await context.newPage();
+  const signIn = new SignInPage(page);
+  await signIn.open();
+  await signIn.signedInAs(() => signIn.submit("owner@talvik.test", seedPassword));
+  await page
+    .getByRole("navigation", { name: "Main navigation" })
+    .getByRole("link", { name: "Reports" })
+    .click();
+});
+afterEach(async () => {
+  await context.close();
+});
+
+const monthButtons = () =>
+  page.getByRole("navigation", { name: "Report months" }).locator(":scope > button");
+const preview = () => page.getByRole("region", { name: "Report preview" });
+const insights = () => page.locator("[data-tour=report-insights]");
+
+/** "September 2026" of a month button's first line. */
+async function titleOf(index: number): Promise<string> {
+  const text = (await monthButtons().nth(index).locator("span").first().textContent()) ?? "";
+  return text.replace("MTD", "").trim();
+}
+
+test("the newest month is selected, its PDF embedded and saved under the month's name", async () => {
+  await monthButtons().first().waitFor();
+  expect(await monthButtons().first().getAttribute("aria-current")).toBe("true");
+  expect(await monthButtons().first().textContent()).toContain("MTD");
+  const title = await titleOf(0);
+  await preview().locator('object[type="application/pdf"]').waitFor({ state: "attached" });
+  expect(await preview().locator("object").getAttribute("aria-label")).toBe(`${title} report`);
+  await insights()
+    .getByText(new RegExp(`insights? · ${title}$`))
+    .waitFor();
+
+  const download = page.waitForEvent("download");
+  await preview().getByRole("link", { name: "Download PDF" }).click();
+  const file = await download;
+  expect(file.suggestedFilename()).toBe(`talvik-${title.toLowerCase().replace(" ", "-")}.pdf`);
+});
+
+test("another month loads its own document and insights; a failing PDF leaves the insights", async () => {
+  await preview().locator("object").waitFor({ state: "attached" });
+  const firstUrl = await preview().locator("object").getAttribute("data");
+
+  await monthButtons().nth(1).click();
+  const second = await titleOf(1);
+  await preview().getByRole("heading", { name: second }).waitFor();
+  await preview().locator(`object[aria-label="${second} report"]`).waitFor({ state: "attached" });
+  expect(await preview().locator("object").getAttribute("data")).not.toBe(firstUrl);
+  await insights()
+    .getByText(new RegExp(`insights? · ${second}$`))
+    .waitFor();
+  await insights().getByText("Budget & savings recap").waitFor();
+
+  const third = await titleOf(2);
+  const [name = "", year = ""] = third.split(" ");
+  const number = new Date(`${name} 1, 2000`).getMonth() + 1;
+  const month = `${year}-${String(number).padStart(2, "0")}`;
+  await failNext(`/api/reports/monthly/${month}/pdf`);
+  await monthButtons().nth(2).click();
+  await preview().getByText("HTTP 500").waitFor();
+  await insights()
+    .getByText(new RegExp(`insights? · ${third}$`))
+    .waitFor();
+  expect(await preview().getByRole("link", { name: "Download PDF" }).count()).toBe(0);
+});

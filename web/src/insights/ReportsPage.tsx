@@ -1,0 +1,70 @@
+import { useState } from "react";
+import { parseReportMonths, reportMonthsPath } from "./api";
+import { MonthCard } from "./MonthCard";
+import { MonthInsights } from "./MonthInsights";
+import { ReportPreview } from "./ReportPreview";
+import { useApiData } from "./useApiData";
+
+/** The household's months, each month's PDF report and its insights. */
+export function ReportsPage() {
+  const { data: months, error } = useApiData(reportMonthsPath, parseReportMonths);
+  const [chosen, setChosen] = useState<string | null>(null);
+  // Until a month is chosen, the newest one is.
+  const selected = chosen ?? months?.[0]?.month ?? null;
+  const entry = months?.find((m) => m.month === selected) ?? null;
+
+  let body: React.ReactNode;
+  if (error !== null) {
+    body = (
+      <div
+        role="alert"
+        className="rounded-lg border border-negative/40 bg-negative/10 px-3.5 py-2.5 text-[12.5px] text-negative"
+      >
+        {error}
+      </div>
+    );
+  } else if (months === null) {
+    body = <p className="text-[13px] text-ink-muted">Loading…</p>;
+  } else if (months.length === 0) {
+    body = (
+      <div className="rounded-lg border border-dashed border-border-subtle px-6 py-10 text-center">
+        <p className="text-[14px] font-medium text-ink-primary">No reports yet</p>
+        <p className="mt-1 text-[12.5px] text-ink-muted">
+          Connect an account and sync a month of transactions to build your first report.
+        </p>
+      </div>
+    );
+  } else {
+    body = (
+      <div className="grid grid-cols-1 gap-3 md:grid-cols-[210px_1fr]">
+        <nav aria-label="Report months" className="flex flex-col gap-2">
+          {months.map((month) => (
+            <MonthCard
+              key={month.month}
+              entry={month}
+              selected={month.month === selected}
+              onSelect={() => setChosen(month.month)}
+            />
+          ))}
+        </nav>
+        <div className="flex min-w-0 flex-col gap-3">
+          <ReportPreview entry={entry} />
+          {selected && <MonthInsights key={selected} month={selected} />}
+        </div>
+      </div>
+    );
+  }
+
+  return (
+    <div data-tour="reports" className="mx-auto flex w-full max-w-[64rem] flex-col gap-4">
+      <div>
+        <h1 className="text-[20px] font-semibold text-ink-primary">Reports</h1>
+        <p className="text-[13px] text-ink-secondary">
+          A monthly summary of what came in, what went out, and where you stand, ready to download
+          as a PDF.
+        </p>
+      </div>
+      {body}
+    </div>
+  );
+}

@@ -1,0 +1,47 @@
+import { expect, test } from "vitest";
+import { paceView } from "./pace";
+import { paceRecord } from "./testRecords";
+
+const pace = paceRecord;
+
+test.each([
+  [
+    "over typical",
+    pace({}),
+    {
+      fillPercent: (500 / 1100) * 100,
+      typicalPercent: (400 / 1100) * 100,
+      projectionPercent: 100,
+      showTypicalWord: true,
+      over: true,
+      differencePercent: 25,
+    },
+  ],
+  [
+    "no history",
+    pace({ typicalToDateCents: null, typicalMonthCents: null }),
+    { typicalPercent: null, showTypicalWord: false, over: false, differencePercent: null },
+  ],
+  [
+    "typical by now at 5 % of the scale: a tick without the word",
+    pace({
+      typicalToDateCents: 50_00,
+      typicalMonthCents: 1_000_00,
+      projectedCents: 0,
+      spentCents: 0,
+    }),
+    { typicalPercent: 5, showTypicalWord: false, over: false, differencePercent: -100 },
+  ],
+  [
+    "typical by now 0",
+    pace({ typicalToDateCents: 0 }),
+    { typicalPercent: 0, over: true, differencePercent: null },
+  ],
+  [
+    "nothing at all keeps a scale of 1",
+    pace({ spentCents: 0, typicalToDateCents: null, typicalMonthCents: null, projectedCents: 0 }),
+    { fillPercent: 0, projectionPercent: 0 },
+  ],
+])("%s", (_, record, expected) => {
+  expect(paceView(record)).toMatchObject(expected);
+});

@@ -1,0 +1,196 @@
+import { CalendarDays, ChevronLeft, ChevronRight } from "lucide-react";
+import { useEffect, useRef, useState } from "react";
+import { type DateRange, localDateString } from "../domain/dates";
+import {
+  type CalendarMonth,
+  calendarMonthOf,
+  monthTitle,
+  monthWeeks,
+  nextRange,
+  rangeDayRole,
+  rangeLabel,
+  shiftMonth,
+  weekdayInitials,
+} from "../ui/calendar";
+import { ghostButtonClass } from "../ui/classes";
+import { useEscapeLayer } from "../ui/useEscapeLayer";
+import { usePopoverPlacement } from "../ui/usePopoverPlacement";
+
+interface DateRangePickerProps {
+  range: DateRange;
+  /** True while the custom preset is the current one. */
+  active: boolean;
+  triggerClassName: string;
+  onChange: (range: DateRange) => void;
+  onActivate: () => void;
+}
+
+/** The month shown first: the range's, else last month so last month and this one show. */
+function anchorMonth(range: DateRange, now: Date): CalendarMonth {
+  const date = range.from || range.to;
+  return date ? calendarMonthOf(date, now) : shiftMonth(calendarMonthOf(null, now), -1);
+}
+
+/** The "Custom" preset: two months to pick a start and an end day. */
+export function DateRangePicker({
+  range,
+  active,
+  triggerClassName,
+  onChange,
+  onActivate,
+}: DateRangePickerProps) {
+  const [open, setOpen] = useState(false);
+  const [anchor, setAnchor] = useState(() => anchorMonth(range, new Date()));
+  const [hovered, setHovered] = useState<string | null>(null);
+  const wrapper = useRef<HTMLDivElement>(null);
+  const placement = usePopoverPlacement<HTMLDivElement>();
+  const shown = open && active;
+  const lastDay = localDateString();
+
+  useEscapeLayer(() => setOpen(false), shown);
+  useEffect(() => {
+    if (!shown) return;
+    const onPress = (event: PointerEvent) => {
+      if (event.target instanceof Node && !wrapper.current?.contains(event.target)) setOpen(false);
+    };
+    document.addEventListener("pointerdown", onPress);
+    return () => document.removeEventListener("pointerdown", onPress);
+  }, [shown]);
+
+  const pick = (day: string) => {
+    const next = nextRange(range, day);
+    onChange(next);
+    if (next.to) {
+      setOpen(false);
+      setHovered(null);
+    }
+  };
+
+  return (
+    <div ref={wrapper} className="relative">
+      <button
+        type="button"
+        aria-label="Custom date range"
+        aria-pressed={active}
+        className={`${triggerClassName} inline-flex items-center gap-1.5`}
+        onClick={() => {
+          if (active) setOpen((was) => !was);
+          else {
+            onActivate();
+            setOpen(true);
+          }
+        }}
+      >
+        <CalendarDays aria-hidden size={13} />
+        {active && range.from ? rangeLabel(range.from, range.to) : "Custom"}
+      </button>
+      {shown && (
+        <div
+          ref={placement.ref}
+          style={{ maxHeight: placement.maxHeight }}
+          className={`pop absolute left-0 z-30 flex flex-col gap-2 overflow-y-auto rounded-lg border border-border-subtle bg-surface-card p-3 shadow-popover ${
+            placement.above ? "bottom-full mb-1" : "top-full mt-1"
+          }`}
+        >
+          <div className="flex justify-between">
+            <button
+              type="button"
+              aria-label="Previous month"
+              className={ghostButtonClass}
+              onClick={() => setAnchor((m) => shiftMonth(m, -1))}
+            >
+              <ChevronLeft aria-hidden size={14} />
+            </button>
+            <button
+              type="button"
+              aria-label="Next month"
+              className={ghostButtonClass}
+              onClick={() => setAnchor((m) => shiftMonth(m, 1))}
+            >
+              <ChevronRight aria-hidden size={14} />
+            </button>
+          </div>
+          <div className="flex gap-4">
+            {[anchor, shiftMonth(anchor, 1)].map((month) => (
+              <RangeMonth
+                key={`${month.year}-${month.month}`}
+                month={month}
+                range={range}
+                hovered={hovered}
+                lastDay={lastDay}
+                onHover={setHovered}
+                onPick={pick}
+              />
+            ))}
+          </div>
+          <div className="flex items-center justify-between border-t border-border-hairline pt-2">
+            <button
+              type="button"
+              className={ghostButtonClass}
+              onClick={() => {
+                onChange({ from: "", to: "" });
+                setHovered(null);
+              }}
+            >
+              Clear
+            </button>
+            <span className="text-[12px] text-ink-muted">{rangeLabel(range.from, range.to)}</span>
+          </div>
+        </div>
+      )}
+    </div>
+  );
+}
+
+interface RangeMonthProps {
+  month: CalendarMonth;
+  range: DateRange;
+  hovered: string | null;
+  lastDay: string;
+  onHover: (day: string | null) => void;
+  onPick: (day: string) => void;
+}
+
+const roleClasses = {
+  start: "bg-accent text-surface",
+  end: "bg-accent text-surface",
+  inRange: "bg-accent-soft text-ink-primary",
+  none: "text-ink-secondary enabled:hover:bg-surface-sunken",
+} as const;
+
+export function RangeMonth({ month, range, hovered, lastDay, onHover, onPick }: RangeMonthProps) {
+  return (
+    <div className="w-[196px]">
+      <p className="mb-1 text-center text-[12.5px] font-medium text-ink-primary">
+        {monthTitle(month)}
+      </p>
+      <div className="grid grid-cols-7 text-center text-[10.5px] text-ink-muted">
+        {weekdayInitials.map((initial, index) => (
+          // biome-ignore lint/suspicious/noArrayIndexKey: two weekdays share an initial
+          <span key={index}>{initial}</span>
+        ))}
+      </div>
+      {monthWeeks(month.year, month.month).map((week) => (
+        <div key={week.find((day) => day !== null) ?? ""} className="grid grid-cols-7">
+          {week.map((day, index) =>
+            day === null ? (
+              // biome-ignore lint/suspicious/noArrayIndexKey: blank cells have only their place
+              <span key={`blank-${index}`} />
+            ) : (
+              <button
+                key={day}
+                type="button"
+                disabled={day > lastDay}
+                onPointerEnter={() => onHover(day)}
+                onClick={() => onPick(day)}
+                className={`h-7 rounded text-[12px] tabular disabled:opacity-30 ${roleClasses[rangeDayRole(day, range, hovered)]}`}
+              >
+                {Number(day.slice(8, 10))}
+              </button>
+            ),
+          )}
+        </div>
+      ))}
+    </div>
+  );
+}

@@ -1,0 +1,295 @@
+import { type ReactNode, useCallback, useEffect, useMemo, useState } from "react";
+import { useLocation, useNavigate } from "react-router";
+import { fetchItems } from "../accounts/api";
+import type { PlaidItem } from "../accounts/types";
+import type { DateRange } from "../domain/dates";
+import { linkClass } from "../ui/classes";
+import { RetryBanner } from "../ui/RetryBanner";
+import { useToast } from "../ui/toast";
+import { useRun } from "../ui/useRun";
+import { fetchCategories, fetchReviewList, updateTransaction } from "./api";
+import { BulkBar } from "./BulkBar";
+import { skippedText } from "./bulk";
+import { ExportMenu } from "./ExportMenu";
+import { FiltersBar } from "./FiltersBar";
+import { linkStart } from "./linkStart";
+import {
+  type DatePreset,
+  groupByDay,
+  presetRange,
+  presetSummaryLabels,
+  selectRange,
+  toggleSelection,
+} from "./listView";
+import { Pagination } from "./Pagination";
+import { queryString } from "./query";
+import { SummaryAside } from "./SummaryAside";
+import { TransactionDrawer } from "./TransactionDrawer";
+import { TransactionGroups } from "./TransactionGroups";
+import { TransferReview } from "./TransferReview";
+import { merchantText } from "./transactionText";
+import type { TransactionFilters, TransactionQuery, TransactionRow } from "./types";
+import { useTransactionList } from "./useTransactionList";
+
+type Turn = "forward" | "back" | null;
+
+/** The household's ledger at /transactions: filtered, paged, grouped by day. */
+export function TransactionsPage() {
+  const location = useLocation();
+  const navigate = useNavigate();
+  const toast = useToast();
+  const { run } = useRun();
+  const [start] = useState(() => linkStart(location.search));
+  const [filters, setFilters] = useState<TransactionFilters>(() =>
+    start.category ? { category: start.category } : {},
+  );
+  const [preset, setPreset] = useState<DatePreset>(start.custom ? "custom" : "30d");
+  const [custom, setCustom] = useState<DateRange>(start.custom ?? { from: "", to: "" });
+  const [uncategorized, setUncategorized] = useState(start.uncategorized);
+  const [page, setPage] = useState(1);
+  const [turn, setTurn] = useState<Turn>(null);
+  const [reload, setReload] = useState(0);
+  const [openId, setOpenId] = useState<string | null>(start.openId);
+  const [selection, setSelection] = useState<Set<string>>(() => new Set());
+  const [lastClicked, setLastClicked] = useState<string | null>(null);
+  const [categories, setCategories] = useState<string[]>([]);
+  const [items, setItems] = useState<PlaidItem[]>([]);
+  const [reviewCount, setReviewCount] = useState(0);
+  const [reviewing, setReviewing] = useState(false);
+
+  // biome-ignore lint/correctness/useExhaustiveDependencies: read on the first mount only
+  useEffect(() => {
+    // The open link is read once; the address then shows the page alone.
+    if (start.openId) void navigate(location.pathname, { replace: true });
+    fetchCategories().then(setCategories, () => {});
+    fetchItems().then(setItems, () => {});
+  }, []);
+
+  const countReview = useCallback(() => {
+    fetchReviewList().then(
+      (list) => setReviewCount(list.length),
+      () => setReviewCount(0),
+    );
+  }, []);
+  useEffect(countReview, [countReview]);
+
+  const query = useMemo<TransactionQuery>(() => {
+    const dates =
+      preset === "custom"
+        ? { from: custom.from, ...(custom.to ? { to: custom.to } : {}) }
+        : presetRange(preset, new Date());
+    return { ...filters, ...dates, uncategorized, page };
+  }, [filters, preset, custom, uncategorized, page]);
+  const list = useTransactionList(query, queryString(query), reload);
+  const current = list.page;
+  const refresh = () => setReload((n) => n + 1);
+
+  // A load past the last page (its only row hidden, say) moves to the last page.
+  useEffect(() => {
+    if (current && current.rows.length === 0 && current.page > 1 && current.total > 0) {
+      setPage(Math.ceil(current.total / current.pageSize));
+    }
+  }, [current]);
+
+  const toFirstPage = () => {
+    setPage(1);
+    setTurn(null);
+  };
+  const changePage = (next: number) => {
+    setTurn(next > page ? "forward" : "back");
+    setPage(next);
+    window.scrollTo({ top: 0 });
+  };
+
+  const editRow = (id: string, change: (row: TransactionRow) => TransactionRow) =>
+    list.edit((answer) => ({
+      ...answer,
+      rows: answer.rows.map((row) => (row.id === id ? change(row) : row)),
+    }));
+
+  const hide = async (row: TransactionRow) => {
+    const result = await run(() => updateTransaction(row.id, { hidden: true }));
+    if (!result.ok) return;
+    refresh();
+    toast.info(`Hid ${merchantText(row)}`, {
+      action: {
+        label: "Undo",
+        onClick: () =>
+          void run(() => updateTransaction(row.id, { hidden: false }), "Restored").then(
+            (undone) => {
+              if (undone.ok) refresh();
+            },
+          ),
+      },
+    });
+  };
+
+  const selectRow = (id: string, { shiftKey }: { shiftKey: boolean }) => {
+    const pageIds = current?.rows.map((row) => row.id) ?? [];
+    setSelection((selected) =>
+      shiftKey && lastClicked !== null
+        ? selectRange(selected, pageIds, lastClicked, id)
+        : toggleSelection(selected, id),
+    );
+    setLastClicked(id);
+  };
+
+  const loanAccount = items.some((item) =>
+    item.accounts.some((account) => account.id === filters.accountId && account.type === "loan"),
+  );
+  const turnClass = turn === "forward" ? "turn-forward" : turn === "back" ? "turn-back" : "rise";
+
+  let listArea: ReactNode = null;
+  if (!list.error) {
+    if (!current)
+      listArea = (
+        <p className="py-8 text-center text-[13px] text-ink-muted">Loading transactions…</p>
+      );
+    else if (current.rows.length === 0) {
+      listArea = (
+        <div className="py-12 text-center">
+          <p className="text-[14px] font-medium text-ink-primary">Nothing in this range</p>
+          <p className="mt-1 text-[12.5px] text-ink-muted">
+            Try a wider date range or clear the filters above.
+          </p>
+        </div>
+      );
+    } else {
+      listArea = (
+        <div key={list.loads} className={turnClass}>
+          <TransactionGroups
+            groups={groupByDay(current.rows)}
+            categories={categories}
+            openId={openId}
+            selectedIds={selection}
+            onCategoryChange={(id, name) =>
+              editRow(id, (row) => ({ ...row, category: name, userCategory: name }))
+            }
+            onResetCategory={(id, detail) =>
+              editRow(id, (row) => ({ ...row, category: detail.category, userCategory: null }))
+            }
+            onSelectRow={selectRow}
+            onRuleApplied={refresh}
+            onHide={(row) => void hide(row)}
+            onOpen={setOpenId}
+          />
+          <Pagination
+            page={current.page}
+            pageSize={current.pageSize}
+            total={current.total}
+            onChange={changePage}
+          />
+        </div>
+      );
+    }
+  }
+
+  return (
+    <div data-tour="transactions" className="mx-auto flex w-full max-w-5xl flex-col gap-4 p-6">
+      <header className="flex items-baseline justify-between gap-3">
+        <h1 className="text-[20px] font-semibold text-ink-primary">Transactions</h1>
+        {reviewCount > 0 && (
+          <button
+            type="button"
+            className={`${linkClass} text-[12.5px]`}
+            onClick={() => setReviewing(true)}
+          >
+            {reviewCount === 1 ? "1 transfer needs" : `${reviewCount} transfers need`} review →
+          </button>
+        )}
+      </header>
+      <div className="flex flex-wrap items-start gap-2">
+        <div className="min-w-0 flex-1">
+          <FiltersBar
+            filters={filters}
+            preset={preset}
+            custom={custom}
+            categories={categories}
+            items={items}
+            onFiltersChange={(next) => {
+              setFilters(next);
+              toFirstPage();
+            }}
+            onPresetChange={(next) => {
+              setPreset(next);
+              toFirstPage();
+            }}
+            onCustomChange={(next) => {
+              setCustom(next);
+              toFirstPage();
+            }}
+          />
+        </div>
+        <ExportMenu query={query} />
+      </div>
+      {list.error && <RetryBanner what="transactions" error={list.error} onRetry={refresh} />}
+      <div className="grid gap-8 lg:grid-cols-[minmax(0,1fr)_232px]">
+        <div className={`min-w-0 transition-opacity ${list.loading ? "opacity-50" : ""}`}>
+          {listArea}
+        </div>
+        {current && !list.error && (
+          <SummaryAside
+            summary={current.summary}
+            rangeLabel={presetSummaryLabels[preset]}
+            uncategorizedOnly={uncategorized}
+            loanAccount={loanAccount}
+            onToggleUncategorized={() => {
+              setUncategorized((on) => !on);
+              toFirstPage();
+            }}
+          />
+        )}
+      </div>
+      {selection.size > 0 && (
+        <BulkBar
+          selectedIds={selection}
+          categories={categories}
+          onClear={() => setSelection(new Set())}
+          onApplied={(_, answer) => {
+            setSelection(new Set());
+            const skipped = skippedText(answer.skipped);
+            if (skipped) toast.info(skipped);
+            refresh();
+          }}
+        />
+      )}
+      {openId && (
+        <TransactionDrawer
+          key="drawer"
+          transactionId={openId}
+          categories={categories}
+          onClose={() => setOpenId(null)}
+          onChanged={(detail) => {
+            if (detail.hidden) {
+              setOpenId(null);
+              refresh();
+            } else {
+              editRow(detail.id, (row) => ({
+                ...row,
+                category: detail.category,
+                userCategory: detail.userCategory,
+                splits: detail.splits,
+              }));
+            }
+          }}
+          onUnpaired={() => {
+            countReview();
+            refresh();
+          }}
+          onSplitChanged={refresh}
+          onManualEdited={refresh}
+          onManualDeleted={refresh}
+        />
+      )}
+      {reviewing && (
+        <TransferReview
+          onClose={() => setReviewing(false)}
+          onPaired={() => {
+            countReview();
+            refresh();
+          }}
+        />
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,107 @@
+import { useState } from "react";
+import { shortDayLabel } from "../domain/dates";
+import { formatMoney } from "../domain/money";
+import { primaryButtonClass } from "../ui/classes";
+import { useLoad } from "../ui/useLoad";
+import { busyFor, useRun } from "../ui/useRun";
+import { fetchReviewList, pairTransfer } from "./api";
+import { SidePanel } from "./SidePanel";
+import type { PairSide } from "./types";
+
+interface TransferReviewProps {
+  onClose: () => void;
+  onPaired: () => void;
+}
+
+function Side({ side }: { side: PairSide }) {
+  return (
+    <div className="min-w-0 flex-1">
+      <p className="truncate text-[12.5px] font-medium text-ink-primary">{side.name}</p>
+      <p className="text-[11.5px] text-ink-muted">
+        {side.accountName} · {shortDayLabel(side.date)}
+      </p>
+    </div>
+  );
+}
+
+/** Outflows with more than one matching inflow: the household picks the pair. */
+export function TransferReview({ onClose, onPaired }: TransferReviewProps) {
+  const { run } = useRun();
+  const [reload, setReload] = useState(0);
+  const review = useLoad(fetchReviewList, [reload]);
+  const [pairing, setPairing] = useState<string | null>(null);
+  const candidates = review.data ?? [];
+
+  const pair = async (outflowId: string, inflowId: string) => {
+    const result = await run(() => pairTransfer(outflowId, inflowId), "Marked as transfer", {
+      busy: busyFor(setPairing, inflowId),
+    });
+    if (result.ok) {
+      onPaired();
+      setReload((n) => n + 1);
+    }
+  };
+
+  return (
+    <SidePanel
+      label="Review transfers"
+      overlayLabel="Close transfer review"
+      widthClass="sm:w-[448px]"
+      onClosed={onClose}
+    >
+      {() => (
+        <div className="flex flex-col gap-4 p-5">
+          <header className="pr-8">
+            <h2 className="text-[16px] font-semibold text-ink-primary">Review transfers</h2>
+            <p className="mt-1 text-[12.5px] text-ink-muted">
+              Each outflow has more than one matching inflow. Pick the correct pair, or leave them
+              unpaired.
+            </p>
+          </header>
+          {review.error && <p className="text-[12.5px] text-negative">{review.error}</p>}
+          {candidates.length === 0 && !review.error && (
+            <p className="text-[12.5px] text-ink-muted">
+              {review.loading
+                ? "Loading…"
+                : "Nothing left to review. Ambiguous transfers appear here when they need a decision."}
+            </p>
+          )}
+          {!review.error &&
+            candidates.map((candidate) => (
+              <div
+                key={candidate.outflow.id}
+                data-testid="transfer-card"
+                className="rounded-lg border border-border-subtle p-3"
+              >
+                <div className="flex items-center gap-3">
+                  <Side side={candidate.outflow} />
+                  <span className="tabular text-[13px] text-ink-primary">
+                    {formatMoney(candidate.outflow.amountCents)}
+                  </span>
+                </div>
+                <hr className="my-2.5 border-border-hairline" />
+                <ul className="flex flex-col gap-2">
+                  {candidate.inflows.map((inflow) => (
+                    <li key={inflow.id} className="flex items-center gap-3">
+                      <Side side={inflow} />
+                      <span className="tabular text-[13px] text-positive">
+                        {formatMoney(inflow.amountCents)}
+                      </span>
+                      <button
+                        type="button"
+                        className={primaryButtonClass}
+                        disabled={pairing === inflow.id}
+                        onClick={() => void pair(candidate.outflow.id, inflow.id)}
+                      >
+                        Pair
+                      </button>
+                    </li>
+                  ))}
+                </ul>
+              </div>
+            ))}
+        </div>
+      )}
+    </SidePanel>
+  );
+}
