@@ -1,5 +1,5 @@
 // Used by the transaction rows and the savings goals: a row's menu of actions.
-import { type KeyboardEvent, useEffect, useRef } from "react";
+import { type KeyboardEvent, useCallback, useEffect, useRef } from "react";
 import { useHousehold } from "../app/household/HouseholdProvider";
 import { readOnlyModeFor } from "../app/household/household";
 import { useEscapeLayer } from "../ui/useEscapeLayer";
@@ -25,6 +25,15 @@ export function ActionsMenu({
   const shown = readOnly ? actions.filter((action) => !action.writes) : actions;
   const placement = usePopoverPlacement<HTMLDivElement>();
   const menu = useRef<HTMLDivElement | null>(null);
+  const placeRef = placement.ref;
+  // One stable ref: a new function each render would measure, set state and render again.
+  const setMenu = useCallback(
+    (node: HTMLDivElement | null) => {
+      menu.current = node;
+      return placeRef(node);
+    },
+    [placeRef],
+  );
   const closeRef = useRef(onClose);
   closeRef.current = onClose;
   useEscapeLayer(onClose);
@@ -57,10 +66,7 @@ export function ActionsMenu({
 
   return (
     <div
-      ref={(node) => {
-        menu.current = node;
-        placement.ref(node);
-      }}
+      ref={setMenu}
       role="menu"
       aria-label={label}
       tabIndex={-1}
