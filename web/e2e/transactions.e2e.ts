@@ -104,8 +104,12 @@ test("the list asks with from alone, pages, returns to page 1 on a filter, drops
   expect(texts.every((text) => text.includes("Netflix"))).toBe(true);
 
   // A custom range: the first day asks with from alone, the second closes the range.
+  const cleared = listRequest();
   await search.fill("");
+  await cleared;
+  const activated = listRequest();
   await page.getByRole("button", { name: "Custom date range" }).click();
+  await activated;
   const opened = listRequest();
   await page.getByRole("button", { name: "10", exact: true }).first().click();
   const fromOnly = paramsOf(await opened);

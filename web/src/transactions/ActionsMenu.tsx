@@ -1,10 +1,9 @@
 // Used by the transaction rows and the savings goals: a row's menu of actions.
 import { type KeyboardEvent, useCallback, useEffect, useRef } from "react";
-import { useHousehold } from "../app/household/HouseholdProvider";
-import { readOnlyModeFor } from "../app/household/household";
 import { useEscapeLayer } from "../ui/useEscapeLayer";
 import { usePopoverPlacement } from "../ui/usePopoverPlacement";
 import type { RowAction } from "./transactionActions";
+import { useCanWrite } from "./useCanWrite";
 
 interface ActionsMenuProps {
   actions: readonly RowAction[];
@@ -20,9 +19,7 @@ export function ActionsMenu({
   label = "Transaction actions",
   align = "right",
 }: ActionsMenuProps) {
-  const household = useHousehold();
-  const readOnly = readOnlyModeFor(household.data) !== null;
-  const shown = readOnly ? actions.filter((action) => !action.writes) : actions;
+  const shown = useCanWrite() ? actions : actions.filter((action) => !action.writes);
   const placement = usePopoverPlacement<HTMLDivElement>();
   const menu = useRef<HTMLDivElement | null>(null);
   const placeRef = placement.ref;

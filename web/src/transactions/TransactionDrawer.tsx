@@ -1,8 +1,6 @@
 import { type ReactNode, useCallback, useEffect, useRef, useState } from "react";
 import { ManualTransactionEditor } from "../accounts/ManualTransactionEditor";
 import { errorMessage } from "../api/errors";
-import { useHousehold } from "../app/household/HouseholdProvider";
-import { readOnlyModeFor } from "../app/household/household";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
 import { categoryLabel, formatMoney, humanizeCode } from "../ui/domain";
@@ -22,6 +20,7 @@ import { newSplitDrafts, splitDraftsOf } from "./splits";
 import { MerchantLogo } from "./TransactionListItem";
 import { detailDate, detailTime, locationLines, merchantText } from "./transactionText";
 import type { SplitPart, TransactionDetail } from "./types";
+import { useCanWrite } from "./useCanWrite";
 
 interface TransactionDrawerProps {
   transactionId: string;
@@ -81,8 +80,7 @@ export function TransactionDrawer({
   onManualEdited,
   onManualDeleted,
 }: TransactionDrawerProps) {
-  const household = useHousehold();
-  const canWrite = readOnlyModeFor(household.data) === null;
+  const canWrite = useCanWrite();
   const { run } = useRun();
   const [detail, setDetail] = useState<TransactionDetail | null>(null);
   const [error, setError] = useState<string | null>(null);
@@ -222,6 +220,7 @@ export function TransactionDrawer({
       label="Transaction details"
       overlayLabel="Close details"
       widthClass="sm:w-96"
+      beforeClose={flushNote}
       onClosed={onClose}
     >
       {(close) => (
