@@ -43,6 +43,17 @@ async function signInAs(email: string): Promise<void> {
   await signIn.signedInAs(() => signIn.submit(email, seedPassword));
 }
 
+/** A request to the stand-in as the owner, outside the browser. */
+async function asOwner(path: string): Promise<Response> {
+  const signIn = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email: "owner@talvik.test", password: seedPassword }),
+  });
+  const token = signIn.headers.get("set-auth-token") ?? "";
+  return fetch(`${standInOrigin}${path}`, { headers: { authorization: `Bearer ${token}` } });
+}
+
 const listPath = "/api/plaid/transactions";
 const isList = (request: Request) =>
   request.method() === "GET" && new URL(request.url()).pathname === listPath;
@@ -107,9 +118,8 @@ test("the list asks with from alone, pages, returns to page 1 on a filter, drops
   const cleared = listRequest();
   await search.fill("");
   await cleared;
-  const activated = listRequest();
   await page.getByRole("button", { name: "Custom date range" }).click();
-  await activated;
+  await page.getByRole("button", { name: "Previous month" }).waitFor();
   const opened = listRequest();
   await page.getByRole("button", { name: "10", exact: true }).first().click();
   const fromOnly = paramsOf(await opened);
@@ -123,12 +133,18 @@ test("the list asks with from alone, pages, returns to page 1 on a filter, drops
 
 test("a link opens the drawer for an id with / and ?, starts filtered and leaves a bare address", async () => {
   await signInAs("owner@talvik.test");
+  await page.getByRole("navigation", { name: "Main navigation" }).waitFor();
   const detail = page.waitForRequest((r) =>
     r.url().endsWith("/api/plaid/transactions/tx-bob%2F1%3Fx"),
   );
   const list = listRequest();
-  await page.goto(
-    `${appOrigin}/transactions?open=${encodeURIComponent("tx-bob/1?x")}&category=FOOD_AND_DRINK`,
+  // In-app navigation, as another page's link does (a reload would sign the browser out).
+  await page.evaluate(
+    (to) => {
+      history.pushState(null, "", to);
+      dispatchEvent(new PopStateEvent("popstate"));
+    },
+    `/transactions?open=${encodeURIComponent("tx-bob/1?x")}&category=FOOD_AND_DRINK`,
   );
   await detail;
   expect(paramsOf(await list).get("category")).toBe("FOOD_AND_DRINK");
@@ -149,7 +165,7 @@ test("row actions: change and reset a category in place, a rule once, hide and u
     if (isList(r)) lists += 1;
   });
   await row.hover();
-  await page.getByRole("button", { name: "Actions for Netflix" }).first().click();
+  await page.getByRole("button", { name: "Actions for Netflix", exact: true }).click();
   await page.getByRole("menuitem", { name: "Change category…" }).click();
   await page.getByRole("button", { name: "Kids", exact: true }).click();
   await toast("Category updated").waitFor();
@@ -157,13 +173,13 @@ test("row actions: change and reset a category in place, a rule once, hide and u
   expect(lists).toBe(0);
 
   await row.hover();
-  await page.getByRole("button", { name: "Actions for Netflix" }).first().click();
+  await page.getByRole("button", { name: "Actions for Netflix", exact: true }).click();
   await page.getByRole("menuitem", { name: "Reset to Plaid category" }).click();
   await row.getByText("Entertainment").waitFor();
 
   for (const outcome of ["Rule created", "Netflix may already have a rule"]) {
     await row.hover();
-    await page.getByRole("button", { name: "Actions for Netflix" }).first().click();
+    await page.getByRole("button", { name: "Actions for Netflix", exact: true }).click();
     await page.getByRole("menuitem", { name: "Always categorize…" }).click();
     await page.getByText("Always categorize Netflix as").waitFor();
     await page.getByRole("button", { name: "Coffee", exact: true }).click();
@@ -173,7 +189,7 @@ test("row actions: change and reset a category in place, a rule once, hide and u
   await page.getByText("Always categorize Netflix as").waitFor({ state: "detached" });
 
   await row.hover();
-  await page.getByRole("button", { name: "Actions for Netflix" }).first().click();
+  await page.getByRole("button", { name: "Actions for Netflix", exact: true }).click();
   await page.getByRole("menuitem", { name: "Hide from ledger" }).click();
   await toast("Hid Netflix").waitFor();
   const restored = page.waitForRequest(
@@ -263,14 +279,19 @@ test("export: the file is the service's bytes under its name; a failure saves no
   const first = await openList();
   const from = paramsOf(first).get("from");
 
-  const answer = page.waitForResponse((r) => r.url().includes("/api/reports/transactions/export"));
+  const asked = page.waitForRequest((r) => r.url().includes("/api/reports/transactions/export"));
   const download = page.waitForEvent("download");
   await page.getByRole("button", { name: "Export" }).click();
   await page.getByRole("menuitem", { name: /CSV/ }).click();
   const file = await download;
   expect(file.suggestedFilename()).toBe(`talvik-transactions-since-${from}.csv`);
-  const sent = await (await answer).body();
   const saved = await readFile((await file.path()) ?? "");
+  // The same export asked of the stand-in directly, byte for byte.
+  const sent = Buffer.from(
+    await (
+      await asOwner(new URL((await asked).url()).pathname + new URL((await asked).url()).search)
+    ).arrayBuffer(),
+  );
   expect(saved.equals(sent)).toBe(true);
   expect(saved.toString("utf8")).toContain('"Bob\'s ""Best"" Tacos, Inc.\nPortland"');
   await toast("Export ready").waitFor();
@@ -367,7 +388,7 @@ test("a viewer sees details only, no write control in the drawer, a disabled Set
     await drawer().getByRole("textbox", { name: "Note" }).getAttribute("readonly"),
   ).not.toBeNull();
   await page.keyboard.press("Escape");
-  await drawer().waitFor({ state: "detached" });
+  await page.getByRole("button", { name: "Close details" }).waitFor({ state: "detached" });
 
   await page
     .getByRole("checkbox", { name: /^Select/ })
