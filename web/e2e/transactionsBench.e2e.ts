@@ -96,7 +96,7 @@ test.skipIf(!enabled)(
     figures["navigation to first page painted (ms)"] = Math.round((await now(page)) - start);
 
     await page.getByRole("button", { name: "All", exact: true }).click();
-    await page.getByText(/^Showing 1–25 of 3\d,\d{3}$/).waitFor();
+    await page.getByText(/^Showing 1–25 of 3\d{4}$/).waitFor();
 
     const search = page.getByRole("searchbox", { name: "Search transactions" });
     start = await now(page);
@@ -123,7 +123,7 @@ test.skipIf(!enabled)(
     figures["longest task while scrolling (ms)"] = await longTasksSince(page, start);
 
     await search.fill("");
-    await page.getByText(/^Showing 1–25 of 3\d,\d{3}$/).waitFor();
+    await page.getByText(/^Showing 1–25 of 3\d{4}$/).waitFor();
     for (const format of ["CSV", "JSON"]) {
       start = await now(page);
       const download = page.waitForEvent("download");
