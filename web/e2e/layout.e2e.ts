@@ -96,7 +96,8 @@ test("an owner reaches the layout and every place of the sidebar", async () => {
     const link = sidebar().getByRole("link", { name: label });
     await link.click();
     await page.waitForURL(`${appOrigin}${path}`);
-    expect(await link.getAttribute("aria-current")).toBe("page");
+    // The route renders in a transition, so the mark can follow the address by a frame.
+    await expect.poll(() => link.getAttribute("aria-current")).toBe("page");
   }
   await page.getByRole("link", { name: "Settings" }).click();
   await page.getByRole("heading", { name: "Settings" }).waitFor();
