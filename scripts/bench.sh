@@ -21,3 +21,6 @@ desktop/tests/integration/session.sh build/bench/bench/talvik_bench_shell \
 
 echo "== asset serving (decompress + answer) =="
 build/bench/bench/talvik_bench_assets --benchmark_min_time=0.2
+
+echo "== transaction list with 30,000 transactions (Chromium) =="
+(cd web && TALVIK_BENCH=1 sh e2e/run.sh e2e/transactionsBench.e2e.ts)

@@ -117,7 +117,13 @@ function seedLedger(finance, ledger) {
     note: "Team lunch, half is Sam's",
   });
   // Rows the bank could not categorise.
-  add("tx-venmo-1", seedIds.checking, ago(6), "VENMO *J SMITH", -6_000, { note: "Soccer carpool" });
+  add("tx-venmo-1", seedIds.checking, ago(6), "VENMO *J SMITH", -6_000, {
+    note: "Soccer carpool",
+    splits: [
+      { category: "Kids", amountCents: -4_000 },
+      { category: null, amountCents: -2_000 },
+    ],
+  });
   add("tx-sq-1", seedIds.sapphire, ago(11), "SQ *CORNER STAND", -1_850, {
     merchantName: "Corner Stand",
     merchantKey: "corner-stand",

@@ -1,10 +1,9 @@
 // Used by the transaction rows and the savings goals: a row's menu of actions.
 import { type KeyboardEvent, useCallback, useEffect, useRef } from "react";
-import { useHousehold } from "../household/HouseholdProvider";
-import { readOnlyModeFor } from "../household/household";
 import { useEscapeLayer } from "../ui/useEscapeLayer";
 import { usePopoverPlacement } from "../ui/usePopoverPlacement";
 import type { RowAction } from "./transactionActions";
+import { useCanWrite } from "./useCanWrite";
 
 interface ActionsMenuProps {
   actions: readonly RowAction[];
@@ -20,23 +19,20 @@ export function ActionsMenu({
   label = "Transaction actions",
   align = "right",
 }: ActionsMenuProps) {
-  const household = useHousehold();
-  const readOnly = readOnlyModeFor(household.data) !== null;
-  const shown = readOnly ? actions.filter((action) => !action.writes) : actions;
+  const shown = useCanWrite() ? actions : actions.filter((action) => !action.writes);
   const placement = usePopoverPlacement<HTMLDivElement>();
   const menu = useRef<HTMLDivElement | null>(null);
-  const closeRef = useRef(onClose);
-  closeRef.current = onClose;
-  // One ref callback for the menu's life: a new one each render would measure again, set the
-  // placement again and render again without end.
   const placeRef = placement.ref;
-  const menuRef = useCallback(
+  // One stable ref: a new function each render would measure, set state and render again.
+  const setMenu = useCallback(
     (node: HTMLDivElement | null) => {
       menu.current = node;
       return placeRef(node);
     },
     [placeRef],
   );
+  const closeRef = useRef(onClose);
+  closeRef.current = onClose;
   useEscapeLayer(onClose);
 
   useEffect(() => {
@@ -67,7 +63,7 @@ export function ActionsMenu({
 
   return (
     <div
-      ref={menuRef}
+      ref={setMenu}
       role="menu"
       aria-label={label}
       tabIndex={-1}

@@ -8,6 +8,7 @@ import { useToast } from "../ui/toast";
 import { useRun } from "../ui/useRun";
 import { bulkCategorize } from "./api";
 import { updatedText } from "./bulk";
+import { useCanWrite } from "./useCanWrite";
 
 interface BulkBarProps {
   selectedIds: ReadonlySet<string>;
@@ -22,6 +23,7 @@ export function BulkBar({ selectedIds, categories, onClear, onApplied }: BulkBar
   const toast = useToast();
   const [typed, setTyped] = useState("");
   const [busy, setBusy] = useState(false);
+  const canWrite = useCanWrite();
 
   useEffect(() => {
     // Lifts the toasts above the bar while it shows.
@@ -79,7 +81,7 @@ export function BulkBar({ selectedIds, categories, onClear, onApplied }: BulkBar
       <button
         type="button"
         className={primaryButtonClass}
-        disabled={busy || typed.trim() === ""}
+        disabled={!canWrite || busy || typed.trim() === ""}
         onClick={() => void apply(typed)}
       >
         Set

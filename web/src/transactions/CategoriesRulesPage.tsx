@@ -13,6 +13,7 @@ import {
   ruleTotals,
 } from "./categoryIndex";
 import { NewCategoryForm } from "./NewCategoryForm";
+import { useCanWrite } from "./useCanWrite";
 
 async function loadAll() {
   const [rules, categories, merchants] = await Promise.all([
@@ -29,6 +30,7 @@ export function CategoriesRulesPage() {
   const [search, setSearch] = useState("");
   const [chosen, setChosen] = useState<string | null>(null);
   const [creating, setCreating] = useState(false);
+  const canWrite = useCanWrite();
   const rules = load.data?.rules ?? [];
   const categories = load.data?.categories ?? [];
   const merchants = load.data?.merchants ?? [];
@@ -60,7 +62,7 @@ export function CategoriesRulesPage() {
           <button
             type="button"
             className={`${primaryButtonClass} inline-flex items-center gap-1.5`}
-            disabled={creating}
+            disabled={!canWrite || creating}
             onClick={() => setCreating(true)}
           >
             <Plus aria-hidden size={14} />

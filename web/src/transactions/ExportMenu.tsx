@@ -1,5 +1,13 @@
 import { Braces, Download, FileSpreadsheet, type LucideIcon } from "lucide-react";
-import { type KeyboardEvent, type RefObject, useEffect, useId, useRef, useState } from "react";
+import {
+  type KeyboardEvent,
+  type RefObject,
+  useCallback,
+  useEffect,
+  useId,
+  useRef,
+  useState,
+} from "react";
 import { errorMessage } from "../api/errors";
 import { exportFileName } from "../domain/spending";
 import { secondaryButtonClass } from "../ui/classes";
@@ -112,6 +120,15 @@ interface ExportFormatMenuProps {
 export function ExportFormatMenu({ id, triggerRef, onChoose, onClose }: ExportFormatMenuProps) {
   const menu = useRef<HTMLDivElement | null>(null);
   const placement = usePopoverPlacement<HTMLDivElement>();
+  const placeRef = placement.ref;
+  // One stable ref: a new function each render would measure, set state and render again.
+  const setMenu = useCallback(
+    (node: HTMLDivElement | null) => {
+      menu.current = node;
+      return placeRef(node);
+    },
+    [placeRef],
+  );
   const closeRef = useRef(onClose);
   closeRef.current = onClose;
 
@@ -159,10 +176,7 @@ export function ExportFormatMenu({ id, triggerRef, onChoose, onClose }: ExportFo
 
   return (
     <div
-      ref={(node) => {
-        menu.current = node;
-        placement.ref(node);
-      }}
+      ref={setMenu}
       id={id}
       role="menu"
       aria-label="Export format"

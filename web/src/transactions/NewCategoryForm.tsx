@@ -2,6 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { ghostButtonClass, inputClass, primaryButtonClass } from "../ui/classes";
 import { useRun } from "../ui/useRun";
 import { createCategory } from "./api";
+import { useCanWrite } from "./useCanWrite";
 
 interface NewCategoryFormProps {
   onCreated: (name: string) => void;
@@ -13,6 +14,7 @@ export function NewCategoryForm({ onCreated, onCancel }: NewCategoryFormProps) {
   const { run } = useRun();
   const [name, setName] = useState("");
   const [busy, setBusy] = useState(false);
+  const canWrite = useCanWrite();
   const input = useRef<HTMLInputElement>(null);
   useEffect(() => input.current?.focus(), []);
 
@@ -50,7 +52,7 @@ export function NewCategoryForm({ onCreated, onCancel }: NewCategoryFormProps) {
         <button
           type="button"
           className={primaryButtonClass}
-          disabled={!name.trim() || busy}
+          disabled={!canWrite || !name.trim() || busy}
           onClick={() => void create()}
         >
           Create category

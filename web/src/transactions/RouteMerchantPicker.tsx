@@ -5,6 +5,7 @@ import { Select } from "../ui/Select";
 import { useRun } from "../ui/useRun";
 import { createRule } from "./api";
 import type { MerchantOption } from "./types";
+import { useCanWrite } from "./useCanWrite";
 
 interface RouteMerchantPickerProps {
   category: string;
@@ -23,6 +24,7 @@ export function RouteMerchantPicker({
   const { run } = useRun();
   const [key, setKey] = useState("");
   const [busy, setBusy] = useState(false);
+  const canWrite = useCanWrite();
   const merchant = merchants.find((option) => option.merchantKey === key);
 
   const route = async () => {
@@ -62,7 +64,7 @@ export function RouteMerchantPicker({
             <button
               type="button"
               className={primaryButtonClass}
-              disabled={!merchant || busy}
+              disabled={!canWrite || !merchant || busy}
               onClick={() => void route()}
             >
               Route it here

@@ -3,8 +3,6 @@ import { ManualTransactionEditor } from "../accounts/ManualTransactionEditor";
 import { errorMessage } from "../api/errors";
 import { categoryLabel, humanizeCode } from "../domain/categories";
 import { formatMoney } from "../domain/money";
-import { useHousehold } from "../household/HouseholdProvider";
-import { readOnlyModeFor } from "../household/household";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
 import { useRun } from "../ui/useRun";
@@ -23,6 +21,7 @@ import { newSplitDrafts, splitDraftsOf } from "./splits";
 import { MerchantLogo } from "./TransactionListItem";
 import { detailDate, detailTime, locationLines, merchantText } from "./transactionText";
 import type { SplitPart, TransactionDetail } from "./types";
+import { useCanWrite } from "./useCanWrite";
 
 interface TransactionDrawerProps {
   transactionId: string;
@@ -82,8 +81,7 @@ export function TransactionDrawer({
   onManualEdited,
   onManualDeleted,
 }: TransactionDrawerProps) {
-  const household = useHousehold();
-  const canWrite = readOnlyModeFor(household.data) === null;
+  const canWrite = useCanWrite();
   const { run } = useRun();
   const [detail, setDetail] = useState<TransactionDetail | null>(null);
   const [error, setError] = useState<string | null>(null);
@@ -223,6 +221,7 @@ export function TransactionDrawer({
       label="Transaction details"
       overlayLabel="Close details"
       widthClass="sm:w-96"
+      beforeClose={flushNote}
       onClosed={onClose}
     >
       {(close) => (

@@ -1,4 +1,4 @@
-import { type ReactNode, useCallback, useEffect, useMemo, useState } from "react";
+import { type ReactNode, useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useLocation, useNavigate } from "react-router";
 import { fetchItems } from "../accounts/api";
 import type { PlaidItem } from "../accounts/types";
@@ -65,10 +65,13 @@ export function TransactionsPage() {
     fetchItems().then(setItems, () => {});
   }, []);
 
+  // Only the newest count applies: a pairing's recount may overtake the first one.
+  const reviewRequest = useRef(0);
   const countReview = useCallback(() => {
+    const request = ++reviewRequest.current;
     fetchReviewList().then(
-      (list) => setReviewCount(list.length),
-      () => setReviewCount(0),
+      (list) => request === reviewRequest.current && setReviewCount(list.length),
+      () => request === reviewRequest.current && setReviewCount(0),
     );
   }, []);
   useEffect(countReview, [countReview]);

@@ -1,0 +1,408 @@
+import { readFile } from "node:fs/promises";
+import type { Browser, BrowserContext, Page, Request } from "playwright-core";
+import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import { seedPassword } from "../stand-in/seed.mjs";
+import { collectErrors, launchBrowser, newContext } from "./browser";
+import { appOrigin, standInOrigin } from "./ports";
+import { SignInPage } from "./signInPage";
+import { resetStandIn } from "./standIn";
+
+let browser: Browser;
+let context: BrowserContext;
+let page: Page;
+let errors: string[];
+
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser.close();
+});
+beforeEach(async () => {
+  await resetStandIn();
+  context = await newContext(browser);
+  page = await context.newPage();
+  errors = collectErrors(page);
+});
+afterEach(async () => {
+  await context.close();
+});
+
+async function hook(path: string, body: unknown): Promise<void> {
+  const response = await fetch(`${standInOrigin}/__test/${path}`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
+}
+
+async function signInAs(email: string): Promise<void> {
+  const signIn = new SignInPage(page);
+  await signIn.open();
+  await signIn.signedInAs(() => signIn.submit(email, seedPassword));
+}
+
+/** A request to the stand-in as the owner, outside the browser. */
+async function asOwner(path: string): Promise<Response> {
+  const signIn = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email: "owner@talvik.test", password: seedPassword }),
+  });
+  const token = signIn.headers.get("set-auth-token") ?? "";
+  return fetch(`${standInOrigin}${path}`, { headers: { authorization: `Bearer ${token}` } });
+}
+
+const listPath = "/api/plaid/transactions";
+const isList = (request: Request) =>
+  request.method() === "GET" && new URL(request.url()).pathname === listPath;
+const listRequest = () => page.waitForRequest(isList);
+const paramsOf = (request: Request) => new URL(request.url()).searchParams;
+
+/** Opens the list from the sidebar, as a user does, and waits for its first answer. */
+async function openList(): Promise<Request> {
+  const first = listRequest();
+  await page
+    .getByRole("navigation", { name: "Main navigation" })
+    .getByRole("link", { name: "Transactions" })
+    .click();
+  const request = await first;
+  await page.getByText(/^Showing 1–25 of \d+$/).waitFor();
+  return request;
+}
+
+const toast = (text: string | RegExp) => page.getByText(text).first();
+const rows = () => page.getByTestId("transaction-row");
+const drawer = () => page.getByRole("dialog", { name: "Transaction details" });
+
+/** Today in the browser's zone minus n days, as the page computes it. */
+async function daysAgo(n: number): Promise<string> {
+  return page.evaluate((days) => {
+    const now = new Date();
+    const day = new Date(now.getFullYear(), now.getMonth(), now.getDate() - days);
+    const pad = (x: number) => String(x).padStart(2, "0");
+    return `${day.getFullYear()}-${pad(day.getMonth() + 1)}-${pad(day.getDate())}`;
+  }, n);
+}
+
+test("the list asks with from alone, pages, returns to page 1 on a filter, drops a late search answer", async () => {
+  await signInAs("owner@talvik.test");
+  const first = await openList();
+  expect([...paramsOf(first).keys()]).toEqual(["from"]);
+  expect(paramsOf(first).get("from")).toBe(await daysAgo(29));
+
+  const second = listRequest();
+  await page.getByRole("button", { name: "Next page" }).click();
+  expect(paramsOf(await second).get("page")).toBe("2");
+  await page.getByText(/^Showing 26–/).waitFor();
+
+  const filtered = listRequest();
+  await page.getByRole("button", { name: "All", exact: true }).click();
+  const all = await filtered;
+  expect(new URL(all.url()).search).toBe("");
+
+  // The first keystroke's answer comes late; the list must show the last one's.
+  await hook("delay", { path: listPath, ms: 1_500 });
+  const search = page.getByRole("searchbox", { name: "Search transactions" });
+  await search.pressSequentially("Netflix", { delay: 60 });
+  await expect
+    .poll(async () => (await rows().allTextContents()).every((t) => t.includes("Netflix")))
+    .toBe(true);
+  await page.waitForTimeout(1_800);
+  const texts = await rows().allTextContents();
+  expect(texts.length).toBeGreaterThan(0);
+  expect(texts.every((text) => text.includes("Netflix"))).toBe(true);
+
+  // A custom range: the first day asks with from alone, the second closes the range.
+  const cleared = listRequest();
+  await search.fill("");
+  await cleared;
+  await page.getByRole("button", { name: "Custom date range" }).click();
+  await page.getByRole("button", { name: "Previous month" }).waitFor();
+  const opened = listRequest();
+  await page.getByRole("button", { name: "10", exact: true }).first().click();
+  const fromOnly = paramsOf(await opened);
+  expect(fromOnly.get("from")).toMatch(/-10$/);
+  expect(fromOnly.has("to")).toBe(false);
+  const closed = listRequest();
+  await page.getByRole("button", { name: "12", exact: true }).first().click();
+  expect(paramsOf(await closed).get("to")).toMatch(/-12$/);
+  expect(errors).toEqual([]);
+});
+
+test("a link opens the drawer for an id with / and ?, starts filtered and leaves a bare address", async () => {
+  await signInAs("owner@talvik.test");
+  await page.getByRole("navigation", { name: "Main navigation" }).waitFor();
+  const detail = page.waitForRequest((r) =>
+    r.url().endsWith("/api/plaid/transactions/tx-bob%2F1%3Fx"),
+  );
+  const list = listRequest();
+  // In-app navigation, as another page's link does (a reload would sign the browser out).
+  await page.evaluate(
+    (to) => {
+      history.pushState(null, "", to);
+      dispatchEvent(new PopStateEvent("popstate"));
+    },
+    `/transactions?open=${encodeURIComponent("tx-bob/1?x")}&category=FOOD_AND_DRINK`,
+  );
+  await detail;
+  expect(paramsOf(await list).get("category")).toBe("FOOD_AND_DRINK");
+  await drawer().getByText("BOBS BEST TACOS PDX").waitFor();
+  await expect.poll(() => page.url()).toBe(`${appOrigin}/transactions`);
+});
+
+test("row actions: change and reset a category in place, a rule once, hide and undo", async () => {
+  await signInAs("owner@talvik.test");
+  await openList();
+  await page.getByRole("searchbox", { name: "Search transactions" }).fill("Netflix");
+  await page.getByText(/^Showing/).waitFor({ state: "detached" });
+  const row = rows().first();
+  await row.getByText("Entertainment").waitFor();
+
+  let lists = 0;
+  page.on("request", (r) => {
+    if (isList(r)) lists += 1;
+  });
+  await row.hover();
+  await page.getByRole("button", { name: "Actions for Netflix", exact: true }).click();
+  await page.getByRole("menuitem", { name: "Change category…" }).click();
+  await page.getByRole("button", { name: "Kids", exact: true }).click();
+  await toast("Category updated").waitFor();
+  await row.getByText("Kids").waitFor();
+  expect(lists).toBe(0);
+
+  await row.hover();
+  await page.getByRole("button", { name: "Actions for Netflix", exact: true }).click();
+  await page.getByRole("menuitem", { name: "Reset to Plaid category" }).click();
+  await row.getByText("Entertainment").waitFor();
+
+  for (const outcome of ["Rule created", "Netflix may already have a rule"]) {
+    await row.hover();
+    await page.getByRole("button", { name: "Actions for Netflix", exact: true }).click();
+    await page.getByRole("menuitem", { name: "Always categorize…" }).click();
+    await page.getByText("Always categorize Netflix as").waitFor();
+    await page.getByRole("button", { name: "Coffee", exact: true }).click();
+    await toast(outcome).waitFor();
+  }
+  await page.keyboard.press("Escape");
+  await page.getByText("Always categorize Netflix as").waitFor({ state: "detached" });
+
+  await row.hover();
+  await page.getByRole("button", { name: "Actions for Netflix", exact: true }).click();
+  await page.getByRole("menuitem", { name: "Hide from ledger" }).click();
+  await toast("Hid Netflix").waitFor();
+  const restored = page.waitForRequest(
+    (r) => r.method() === "PATCH" && r.postData() === JSON.stringify({ hidden: false }),
+  );
+  await page.getByRole("button", { name: "Undo" }).click();
+  await restored;
+  await toast("Restored").waitFor();
+});
+
+test("drawer: a split saved, Escape closes only the confirmation, notes sent on blur and on Escape, unpair", async () => {
+  await signInAs("owner@talvik.test");
+  await openList();
+  await rows().filter({ hasText: "Bob's" }).click();
+  await drawer().getByRole("button", { name: "Split transaction" }).click();
+  await drawer().getByRole("textbox", { name: "Part 1 amount" }).fill("30");
+  await drawer().getByRole("textbox", { name: "Part 2 amount" }).fill("12");
+  await drawer().getByText("All $42.00 allocated").waitFor();
+  const saved = page.waitForRequest((r) => r.method() === "PUT");
+  await drawer().getByRole("button", { name: "Save split" }).click();
+  expect(JSON.parse((await saved).postData() ?? "")).toEqual({
+    parts: [
+      { category: "FOOD_AND_DRINK", amountCents: -3_000 },
+      { category: null, amountCents: -1_200 },
+    ],
+  });
+  await toast("Split saved").waitFor();
+  await rows().filter({ hasText: "Bob's" }).getByText("Split · 2").waitFor();
+
+  await drawer().getByRole("button", { name: "Remove split" }).click();
+  await page.getByRole("dialog", { name: "Remove this split?" }).waitFor();
+  await page.keyboard.press("Escape");
+  await page.getByRole("dialog", { name: "Remove this split?" }).waitFor({ state: "detached" });
+  await drawer().waitFor();
+
+  const note = drawer().getByRole("textbox", { name: "Note" });
+  const blurNote = page.waitForRequest(
+    (r) => r.method() === "PATCH" && (r.postData() ?? "").includes("note"),
+  );
+  await note.fill("Lunch with the team");
+  await drawer().getByText("Posted").click();
+  expect(JSON.parse((await blurNote).postData() ?? "")).toEqual({ note: "Lunch with the team" });
+  await toast("Note saved").waitFor();
+  const escapeNote = page.waitForRequest(
+    (r) => r.method() === "PATCH" && (r.postData() ?? "").includes("Escape"),
+  );
+  await note.fill("Sent on Escape");
+  await page.keyboard.press("Escape");
+  expect(JSON.parse((await escapeNote).postData() ?? "")).toEqual({ note: "Sent on Escape" });
+  await drawer().waitFor({ state: "detached" });
+
+  await page.getByRole("searchbox", { name: "Search transactions" }).fill("TRANSFER TO SAV");
+  await rows().filter({ hasText: "TRANSFER TO SAV XXXX9876" }).first().click();
+  const recount = page.waitForRequest((r) => r.url().endsWith("/pairs/review"));
+  const reload = listRequest();
+  await drawer().getByRole("button", { name: "Unpair" }).click();
+  await toast("Transaction unpaired").waitFor();
+  await recount;
+  await reload;
+  await drawer().getByText("Paired transfer").waitFor({ state: "detached" });
+});
+
+test("transfer review: a pair made drops its card and the count; a failed one keeps it", async () => {
+  await signInAs("owner@talvik.test");
+  await openList();
+  await page.getByRole("button", { name: "2 transfers need review →" }).click();
+  const panel = page.getByRole("dialog", { name: "Review transfers" });
+  await expect.poll(() => panel.getByTestId("transfer-card").count()).toBe(2);
+
+  await hook("fail-next", {
+    path: "/api/plaid/transactions/pairs",
+    status: 409,
+    message: "One side is already paired",
+  });
+  await panel.getByRole("button", { name: "Pair" }).first().click();
+  await toast("Couldn't complete that").waitFor();
+  expect(await panel.getByTestId("transfer-card").count()).toBe(2);
+
+  await panel.getByRole("button", { name: "Pair" }).first().click();
+  await toast("Marked as transfer").waitFor();
+  await expect.poll(() => panel.getByTestId("transfer-card").count()).toBe(1);
+  await page.getByRole("button", { name: "1 transfer needs review →" }).waitFor();
+});
+
+test("export: the file is the service's bytes under its name; a failure saves nothing", async () => {
+  await signInAs("owner@talvik.test");
+  const first = await openList();
+  const from = paramsOf(first).get("from");
+
+  const asked = page.waitForRequest((r) => r.url().includes("/api/reports/transactions/export"));
+  const download = page.waitForEvent("download");
+  await page.getByRole("button", { name: "Export" }).click();
+  await page.getByRole("menuitem", { name: /CSV/ }).click();
+  const file = await download;
+  expect(file.suggestedFilename()).toBe(`talvik-transactions-since-${from}.csv`);
+  const saved = await readFile((await file.path()) ?? "");
+  // The same export asked of the stand-in directly, byte for byte.
+  const sent = Buffer.from(
+    await (
+      await asOwner(new URL((await asked).url()).pathname + new URL((await asked).url()).search)
+    ).arrayBuffer(),
+  );
+  expect(saved.equals(sent)).toBe(true);
+  expect(saved.toString("utf8")).toContain('"Bob\'s ""Best"" Tacos, Inc.\nPortland"');
+  await toast("Export ready").waitFor();
+
+  await hook("fail-next", { path: "/api/reports/transactions/export", status: 500 });
+  let downloads = 0;
+  page.on("download", () => {
+    downloads += 1;
+  });
+  await page.getByRole("button", { name: "Export" }).click();
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+  await toast("Export failed (HTTP 500)").waitFor();
+  await page.waitForTimeout(300);
+  expect(downloads).toBe(0);
+});
+
+test("bulk: three rows with one split update two and skip one, then the selection clears", async () => {
+  await signInAs("owner@talvik.test");
+  await openList();
+  await page.getByRole("checkbox", { name: "Select VENMO *J SMITH" }).check({ force: true });
+  const others = page.getByRole("checkbox", { name: /^Select (?!VENMO)/ });
+  await others.nth(0).check({ force: true });
+  await others.nth(1).check({ force: true });
+  const bar = page.getByRole("region", { name: "Bulk actions" });
+  await bar.getByText("3 selected").waitFor();
+  const sent = page.waitForRequest((r) => r.url().endsWith("/transactions/bulk"));
+  await bar.getByRole("textbox", { name: "New category" }).fill("Dining ");
+  await bar.getByRole("button", { name: "Set" }).click();
+  expect(JSON.parse((await sent).postData() ?? "").userCategory).toBe("Dining");
+  await toast("2 transactions updated").waitFor();
+  await toast("Skipped 1 split transaction").waitFor();
+  await bar.waitFor({ state: "detached" });
+});
+
+test("rules page: the header, route, move and delete a rule, create and delete a category", async () => {
+  await signInAs("owner@talvik.test");
+  await page
+    .getByRole("navigation", { name: "Main navigation" })
+    .getByRole("link", { name: "Rules" })
+    .click();
+  await page.getByText(/^3 rules route \d+ of \d+ transactions automatically\./).waitFor();
+  const index = page.getByRole("navigation", { name: "Categories" });
+
+  await index.getByRole("button", { name: /^Kids/ }).click();
+  await page.getByRole("button", { name: "Route a merchant here" }).click();
+  await page.getByRole("combobox", { name: "Merchant" }).click();
+  await page.getByRole("option", { name: /^Netflix · \d+$/ }).click();
+  await page
+    .getByText(/^Categorizes \d+ existing transactions as Kids, and every new one from Netflix\.$/)
+    .waitFor();
+  await page.getByRole("button", { name: "Route it here" }).click();
+  await toast("Rule added").waitFor();
+
+  await page.getByRole("combobox", { name: "Category for Netflix" }).click();
+  await page.getByRole("option", { name: "Coffee" }).click();
+  await toast("Rule moved").waitFor();
+  await page.getByRole("combobox", { name: "Category for Netflix" }).waitFor({ state: "detached" });
+  await index.getByRole("button", { name: /^Coffee/ }).click();
+  await page.getByRole("button", { name: "Delete rule for Netflix" }).click();
+  await toast("Rule deleted").waitFor();
+  await page
+    .getByRole("button", { name: "Delete rule for Netflix" })
+    .waitFor({ state: "detached" });
+
+  await page.getByRole("button", { name: "New category" }).click();
+  await page.getByRole("textbox", { name: "Category name" }).fill("  Pets ");
+  await page.getByRole("button", { name: "Create category" }).click();
+  await toast("Category added").waitFor();
+  await page.getByRole("heading", { name: "Pets" }).waitFor();
+  await page.getByText("Nothing is using it.").waitFor();
+  await page.getByRole("button", { name: "Delete category" }).click();
+  const confirm = page.getByRole("dialog", { name: "Delete “Pets”?" });
+  await confirm.getByText("Nothing is using it.").waitFor();
+  await confirm.getByRole("button", { name: "Delete category" }).click();
+  await toast("Category deleted").waitFor();
+  await index.getByRole("button", { name: /^Pets/ }).waitFor({ state: "detached" });
+  expect(errors).toEqual([]);
+});
+
+test("a viewer sees details only, no write control in the drawer, a disabled Set; filters and export work", async () => {
+  await signInAs("viewer@talvik.test");
+  await openList();
+  const row = rows().filter({ hasText: "Bob's" });
+  await row.hover();
+  await row.getByRole("button", { name: /^Actions for/ }).click();
+  expect(await page.getByRole("menuitem").allTextContents()).toEqual(["View details"]);
+  await page.getByRole("menuitem", { name: "View details" }).click();
+  await drawer().getByText("BOBS BEST TACOS PDX").waitFor();
+  for (const name of ["Split transaction", "Hide from ledger", "Unpair", "Edit transaction"]) {
+    expect(await drawer().getByRole("button", { name }).count()).toBe(0);
+  }
+  expect(
+    await drawer().getByRole("textbox", { name: "Note" }).getAttribute("readonly"),
+  ).not.toBeNull();
+  await page.keyboard.press("Escape");
+  await page.getByRole("button", { name: "Close details" }).waitFor({ state: "detached" });
+
+  await page
+    .getByRole("checkbox", { name: /^Select/ })
+    .first()
+    .check({ force: true });
+  const bar = page.getByRole("region", { name: "Bulk actions" });
+  await bar.getByRole("textbox", { name: "New category" }).fill("Dining");
+  expect(await bar.getByRole("button", { name: "Set" }).isDisabled()).toBe(true);
+
+  const filtered = listRequest();
+  await page.getByRole("button", { name: "7 days" }).click();
+  expect(paramsOf(await filtered).get("from")).toBe(await daysAgo(6));
+  const download = page.waitForEvent("download");
+  await page.getByRole("button", { name: "Export" }).click();
+  await page.getByRole("menuitem", { name: /JSON/ }).click();
+  expect((await download).suggestedFilename()).toMatch(/^talvik-transactions-since-.*\.json$/);
+});

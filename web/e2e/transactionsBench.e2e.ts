@@ -1,0 +1,148 @@
+// The transaction list under a large ledger: 30,000 generated transactions over three years.
+// A measurement, not a pass/fail test: it runs only with TALVIK_BENCH=1 (make bench) and prints
+// its figures.
+import type { Browser, Page } from "playwright-core";
+import { afterAll, beforeAll, test } from "vitest";
+import { seedPassword } from "../stand-in/seed.mjs";
+import { launchBrowser, newContext } from "./browser";
+import { standInOrigin } from "./ports";
+import { SignInPage } from "./signInPage";
+import { resetStandIn } from "./standIn";
+
+const enabled = process.env.TALVIK_BENCH === "1";
+let browser: Browser;
+
+beforeAll(async () => {
+  if (enabled) browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+/** Every main-thread task over 50 ms since the page loaded, with when it started. */
+async function longTasksSince(page: Page, since: number): Promise<number> {
+  return page.evaluate(
+    (from) =>
+      Math.max(
+        0,
+        ...(
+          (window as unknown as { __longTasks: { start: number; duration: number }[] })
+            .__longTasks ?? []
+        )
+          .filter((task) => task.start >= from)
+          .map((task) => task.duration),
+      ),
+    since,
+  );
+}
+
+const now = (page: Page) => page.evaluate(() => performance.now());
+
+async function standInTimes(): Promise<Record<string, number>> {
+  const signIn = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email: "owner@talvik.test", password: seedPassword }),
+  });
+  const token = signIn.headers.get("set-auth-token") ?? "";
+  const time = async (path: string) => {
+    const start = performance.now();
+    const response = await fetch(`${standInOrigin}${path}`, {
+      headers: { authorization: `Bearer ${token}` },
+    });
+    await response.arrayBuffer();
+    return Math.round(performance.now() - start);
+  };
+  return {
+    "list, all time": await time("/api/plaid/transactions"),
+    "list, search": await time("/api/plaid/transactions?search=shell"),
+    "list, page 600": await time("/api/plaid/transactions?page=600"),
+    "export csv, all": await time("/api/reports/transactions/export?format=csv"),
+    "export json, all": await time("/api/reports/transactions/export?format=json"),
+  };
+}
+
+test.skipIf(!enabled)(
+  "transaction list with 30,000 transactions",
+  { timeout: 180_000 },
+  async () => {
+    await resetStandIn();
+    await fetch(`${standInOrigin}/__test/plaid/transactions/generate`, {
+      method: "POST",
+      headers: { "content-type": "application/json" },
+      body: JSON.stringify({ count: 30_000 }),
+    });
+    const context = await newContext(browser);
+    await context.addInitScript(() => {
+      const tasks: { start: number; duration: number }[] = [];
+      Object.assign(window, { __longTasks: tasks });
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries())
+          tasks.push({ start: entry.startTime, duration: entry.duration });
+      }).observe({ type: "longtask", buffered: true });
+    });
+    const page = await context.newPage();
+    const signIn = new SignInPage(page);
+    await signIn.open();
+    await signIn.signedInAs(() => signIn.submit("owner@talvik.test", seedPassword));
+    const figures: Record<string, number> = {};
+
+    let start = await now(page);
+    await page
+      .getByRole("navigation", { name: "Main navigation" })
+      .getByRole("link", { name: "Transactions" })
+      .click();
+    await page.getByText(/^Showing 1–25 of/).waitFor();
+    figures["navigation to first page painted (ms)"] = Math.round((await now(page)) - start);
+
+    await page.getByRole("button", { name: "All", exact: true }).click();
+    await page.getByText(/^Showing 1–25 of 3\d{4}$/).waitFor();
+
+    const search = page.getByRole("searchbox", { name: "Search transactions" });
+    start = await now(page);
+    await search.pressSequentially("whole fo", { delay: 60 });
+    const lastKey = await now(page);
+    const settled = page.waitForResponse((r) => r.url().includes("search=whole+fo"));
+    await settled;
+    await page.waitForFunction(() => {
+      const rows = [...document.querySelectorAll('[data-testid="transaction-row"]')];
+      return rows.length > 0 && rows.every((row) => row.textContent?.includes("Whole Foods"));
+    });
+    figures["last keystroke to list settled (ms)"] = Math.round((await now(page)) - lastKey);
+    figures["longest task while typing (ms)"] = await longTasksSince(page, start);
+
+    start = await now(page);
+    await page.getByRole("button", { name: "Next page" }).click();
+    await page.getByText(/^Showing 26–50 of/).waitFor();
+    figures["page change to rows painted (ms)"] = Math.round((await now(page)) - start);
+    figures["longest task while paging (ms)"] = await longTasksSince(page, start);
+
+    start = await now(page);
+    await page.mouse.wheel(0, 4_000);
+    await page.waitForTimeout(300);
+    figures["longest task while scrolling (ms)"] = await longTasksSince(page, start);
+
+    await search.fill("");
+    await page.getByText(/^Showing 1–25 of 3\d{4}$/).waitFor();
+    for (const format of ["CSV", "JSON"]) {
+      start = await now(page);
+      const download = page.waitForEvent("download");
+      await page.getByRole("button", { name: "Export" }).click();
+      await page.getByRole("menuitem", { name: new RegExp(format) }).click();
+      await page.getByText("Export ready").first().waitFor();
+      figures[`${format} export of all rows to "Export ready" (ms)`] = Math.round(
+        (await now(page)) - start,
+      );
+      figures[`longest task during ${format} export (ms)`] = await longTasksSince(page, start);
+      await download;
+      await page.waitForTimeout(4_500);
+    }
+    await context.close();
+
+    const service = await standInTimes();
+    console.log("\n== transaction list, 30,000 transactions ==");
+    for (const [name, value] of Object.entries(figures)) console.log(`${name}: ${value}`);
+    console.log("== stand-in answer times (ms) ==");
+    for (const [name, value] of Object.entries(service)) console.log(`${name}: ${value}`);
+  },
+);

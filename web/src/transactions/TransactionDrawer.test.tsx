@@ -1,0 +1,138 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, expect, test, vi } from "vitest";
+import { ToastProvider } from "../ui/toast";
+import * as api from "./api";
+import { TransactionDrawer } from "./TransactionDrawer";
+import type { TransactionDetail } from "./types";
+
+vi.mock("./api", () => ({
+  fetchTransaction: vi.fn(),
+  updateTransaction: vi.fn(),
+  saveSplit: vi.fn(),
+  removeSplit: vi.fn(),
+  unpairTransfer: vi.fn(),
+  deleteManualTransaction: vi.fn(),
+}));
+
+const detail = (id: string, extra: Partial<TransactionDetail> = {}): TransactionDetail => ({
+  id,
+  date: "2024-01-05",
+  name: `Name ${id}`,
+  merchantName: `Merchant ${id}`,
+  amountCents: -4_200,
+  pending: false,
+  accountId: "acc",
+  accountName: "Checking",
+  accountMask: "4821",
+  accountType: "depository",
+  institutionName: "Chase",
+  category: "FOOD_AND_DRINK",
+  userCategory: null,
+  logoUrl: null,
+  merchantKey: null,
+  splits: [],
+  origin: "PLAID",
+  website: null,
+  authorizedDate: null,
+  authorizedDatetime: null,
+  paymentChannel: null,
+  categoryDetailed: null,
+  pairId: null,
+  pairedWith: null,
+  location: null,
+  counterparties: [],
+  originalDescription: null,
+  note: null,
+  hidden: false,
+  ...extra,
+});
+
+function deferred<T>() {
+  let resolve: (value: T) => void = () => {};
+  const promise = new Promise<T>((r) => {
+    resolve = r;
+  });
+  return { promise, resolve };
+}
+
+const callbacks = () => ({
+  onClose: vi.fn(),
+  onChanged: vi.fn(),
+  onUnpaired: vi.fn(),
+  onSplitChanged: vi.fn(),
+  onManualEdited: vi.fn(),
+  onManualDeleted: vi.fn(),
+});
+
+function drawer(id: string, props = callbacks()) {
+  return (
+    <ToastProvider>
+      <TransactionDrawer transactionId={id} categories={["FOOD_AND_DRINK"]} {...props} />
+    </ToastProvider>
+  );
+}
+
+beforeEach(() => {
+  vi.clearAllMocks();
+  // Reduced motion: closing calls onClose at once.
+  vi.stubGlobal("matchMedia", (query: string) => ({ matches: query.includes("reduce") }));
+});
+afterEach(() => {
+  vi.unstubAllGlobals();
+});
+
+test("an answer for a transaction no longer open is dropped", async () => {
+  const first = deferred<TransactionDetail>();
+  vi.mocked(api.fetchTransaction).mockImplementation((id) =>
+    id === "a" ? first.promise : Promise.resolve(detail("b")),
+  );
+  const view = render(drawer("a"));
+  view.rerender(drawer("b"));
+  await screen.findByText("Merchant b");
+  await act(async () => first.resolve(detail("a")));
+  expect(screen.queryByText("Merchant a")).toBeNull();
+  expect(screen.getByText("Merchant b")).toBeInTheDocument();
+});
+
+test("Escape closes the confirmation alone, then the drawer, sending the typed note first", async () => {
+  vi.mocked(api.fetchTransaction).mockResolvedValue(
+    detail("a", { splits: [{ category: "FOOD_AND_DRINK", amountCents: -4_200 }], note: "old" }),
+  );
+  vi.mocked(api.updateTransaction).mockResolvedValue(detail("a", { note: "new" }));
+  const props = callbacks();
+  render(drawer("a", props));
+  fireEvent.click(await screen.findByRole("button", { name: "Remove split" }));
+  await screen.findByRole("dialog", { name: "Remove this split?" });
+  fireEvent.keyDown(document, { key: "Escape" });
+  expect(screen.queryByRole("dialog", { name: "Remove this split?" })).toBeNull();
+  expect(props.onClose).not.toHaveBeenCalled();
+
+  fireEvent.change(screen.getByRole("textbox", { name: "Note" }), { target: { value: "new" } });
+  fireEvent.keyDown(document, { key: "Escape" });
+  expect(props.onClose).toHaveBeenCalled();
+  expect(api.updateTransaction).toHaveBeenCalledWith("a", { note: "new" });
+});
+
+test("a note left as it was is not sent on blur; an emptied one is sent as an empty text", async () => {
+  vi.mocked(api.fetchTransaction).mockResolvedValue(detail("a", { note: "keep" }));
+  vi.mocked(api.updateTransaction).mockResolvedValue(detail("a", { note: "" }));
+  render(drawer("a"));
+  const note = await screen.findByRole("textbox", { name: "Note" });
+  fireEvent.blur(note);
+  expect(api.updateTransaction).not.toHaveBeenCalled();
+  fireEvent.change(note, { target: { value: "" } });
+  fireEvent.blur(note);
+  expect(api.updateTransaction).toHaveBeenCalledWith("a", { note: "" });
+});
+
+test("paired and pending transactions offer no split", async () => {
+  vi.mocked(api.fetchTransaction).mockResolvedValue(
+    detail("a", {
+      pairId: "p",
+      pairedWith: { accountName: "Savings", date: "2024-01-05", amountCents: 4_200 },
+    }),
+  );
+  render(drawer("a"));
+  await screen.findByRole("button", { name: "Unpair" });
+  expect(screen.queryByRole("button", { name: "Split transaction" })).toBeNull();
+});
