@@ -266,9 +266,11 @@ describe("notifications", () => {
     await signInAs("owner@talvik.test");
     await goInApp("/notifications");
     const headings = page.getByRole("main").getByRole("heading", { level: 2 });
-    await headings.first().waitFor();
+    // The inbox may draw again as the provider's own load lands, so read the groups once settled.
+    await expect
+      .poll(async () => (await headings.allTextContents()).slice(0, 2))
+      .toEqual(["Today", "Yesterday"]);
     const labels = await headings.allTextContents();
-    expect(labels.slice(0, 2)).toEqual(["Today", "Yesterday"]);
     expect(labels[2]).toMatch(/^[A-Z][a-z]{2} \d{1,2}$/);
 
     const rows = page.getByRole("main").getByRole("listitem");
