@@ -55,8 +55,11 @@ async function asOwner(path: string): Promise<Response> {
 }
 
 const listPath = "/api/plaid/transactions";
+// Only the list page's own requests: the dashboard asks the same path for its recent activity.
 const isList = (request: Request) =>
-  request.method() === "GET" && new URL(request.url()).pathname === listPath;
+  request.method() === "GET" &&
+  new URL(request.url()).pathname === listPath &&
+  new URL(page.url()).pathname === "/transactions";
 const listRequest = () => page.waitForRequest(isList);
 const paramsOf = (request: Request) => new URL(request.url()).searchParams;
 
@@ -390,10 +393,10 @@ test("a viewer sees details only, no write control in the drawer, a disabled Set
   await page.keyboard.press("Escape");
   await page.getByRole("button", { name: "Close details" }).waitFor({ state: "detached" });
 
-  await page
-    .getByRole("checkbox", { name: /^Select/ })
-    .first()
-    .check({ force: true });
+  const firstBox = page.getByRole("checkbox", { name: /^Select/ }).first();
+  // The day's sticky heading can cover a row scrolled to the top; a user scrolls it into view.
+  await firstBox.evaluate((box) => box.scrollIntoView({ block: "center" }));
+  await firstBox.check({ force: true });
   const bar = page.getByRole("region", { name: "Bulk actions" });
   await bar.getByRole("textbox", { name: "New category" }).fill("Dining");
   expect(await bar.getByRole("button", { name: "Set" }).isDisabled()).toBe(true);
