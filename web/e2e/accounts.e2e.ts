@@ -1,39 +1,21 @@
-import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import type { Locator, Page } from "playwright-core";
+import { beforeEach, expect, test } from "vitest";
 import { seedPassword } from "../stand-in/seed.mjs";
-import { collectErrors, launchBrowser, newContext } from "./browser";
+import { collectErrors } from "./browser";
 import { fakeShell } from "./fakeShell";
 import { standInOrigin } from "./ports";
-import { SignInPage } from "./signInPage";
-import { resetStandIn, standInHook } from "./standIn";
+import { openFromSidebar, signInAs, withBrowserPage } from "./session";
+import { standInHook } from "./standIn";
 
-let browser: Browser;
-let context: BrowserContext;
+const session = withBrowserPage();
 let page: Page;
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser.close();
-});
-beforeEach(async () => {
-  await resetStandIn();
-  context = await newContext(browser);
-  page = await context.newPage();
-});
-afterEach(async () => {
-  await context.close();
+beforeEach(() => {
+  page = session.page();
 });
 
 async function openAccounts(email = "owner@talvik.test"): Promise<void> {
-  const signIn = new SignInPage(page);
-  await signIn.open();
-  await signIn.signedInAs(() => signIn.submit(email, seedPassword));
-  await page
-    .getByRole("navigation", { name: "Main navigation" })
-    .getByRole("link", { name: "Accounts" })
-    .click();
+  await signInAs(page, email);
+  await openFromSidebar(page, "Accounts");
   await page.getByText("Net Worth").waitFor();
   await card("Chase").waitFor();
 }

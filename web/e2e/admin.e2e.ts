@@ -1,32 +1,20 @@
 import * as OTPAuth from "otpauth";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import type { Page } from "playwright-core";
+import { beforeEach, expect, test } from "vitest";
 import { seedPassword, twoStepSecret } from "../stand-in/seed.mjs";
-import { launchBrowser, newContext } from "./browser";
+import { newContext } from "./browser";
 import { fakeShell } from "./fakeShell";
 import { appOrigin, standInOrigin } from "./ports";
+import { withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
-import { resetStandIn } from "./standIn";
 
-let browser: Browser;
-let context: BrowserContext;
-let page: Page;
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser.close();
-});
-beforeEach(async () => {
-  await resetStandIn();
-  context = await newContext(browser);
-  page = await context.newPage();
+const session = withBrowserPage({
   // The token outlives reloads, as the shell's credential store keeps it.
-  await page.addInitScript(fakeShell);
+  prepare: (page) => page.addInitScript(fakeShell),
 });
-afterEach(async () => {
-  await context.close();
+let page: Page;
+beforeEach(() => {
+  page = session.page();
 });
 
 const staffEmail = "staff@talvik.test";
@@ -117,7 +105,7 @@ test("an invite sent from the console signs up once through its mailed link", as
   const link = mails.find((mail) => mail.kind === "invite")?.link ?? "";
   expect(link).toContain("/signup?invite=");
 
-  const stranger = await newContext(browser);
+  const stranger = await newContext(session.browser());
   const signup = await stranger.newPage();
   await signup.goto(link);
   await signup.getByLabel("Name").fill("New Comer");
@@ -230,7 +218,7 @@ for (const [who, email, id, marker] of [
 }
 
 test("a release draft survives a reload, previews raw HTML as text, and reaches a member's bell", async () => {
-  const member = await newContext(browser);
+  const member = await newContext(session.browser());
   const memberPage = await member.newPage();
   const memberSignIn = new SignInPage(memberPage);
   await memberSignIn.open();

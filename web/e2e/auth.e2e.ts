@@ -1,31 +1,19 @@
 import * as OTPAuth from "otpauth";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import type { Page } from "playwright-core";
+import { afterEach, beforeEach, describe, expect, test } from "vitest";
 import { seedPassword, twoStepBackupCodes, twoStepSecret } from "../stand-in/seed.mjs";
-import { collectErrors, launchBrowser, newContext } from "./browser";
+import { collectErrors, newContext } from "./browser";
 import { appOrigin } from "./ports";
+import { withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
-import { lastMail, resetStandIn, startStandIn, stopStandIn } from "./standIn";
+import { lastMail, startStandIn, stopStandIn } from "./standIn";
 
-let browser: Browser;
-let context: BrowserContext;
+const session = withBrowserPage();
 let page: Page;
 let signIn: SignInPage;
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser.close();
-});
-beforeEach(async () => {
-  await resetStandIn();
-  context = await newContext(browser);
-  page = await context.newPage();
+beforeEach(() => {
+  page = session.page();
   signIn = new SignInPage(page);
-});
-afterEach(async () => {
-  await context.close();
 });
 
 function currentCode(): string {
@@ -87,7 +75,7 @@ describe("two-step sign-in", () => {
     );
 
     // a fresh window: nothing of the first sign-in is left
-    const again = new SignInPage(await (await newContext(browser)).newPage());
+    const again = new SignInPage(await (await newContext(session.browser())).newPage());
     await again.open();
     await again.submit("twostep@talvik.test", seedPassword);
     await again.page.getByRole("button", { name: "Use a backup code instead" }).click();

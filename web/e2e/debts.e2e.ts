@@ -1,30 +1,15 @@
-import type { Browser, BrowserContext, Page, Request } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
-import { seedPassword } from "../stand-in/seed.mjs";
-import { collectErrors, launchBrowser, newContext } from "./browser";
+import type { Page, Request } from "playwright-core";
+import { beforeEach, expect, test } from "vitest";
+import { collectErrors } from "./browser";
 import { appOrigin, standInOrigin } from "./ports";
-import { SignInPage } from "./signInPage";
-import { resetStandIn } from "./standIn";
+import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 
-let browser: Browser;
-let context: BrowserContext;
+const session = withBrowserPage();
 let page: Page;
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser.close();
-});
 beforeEach(async () => {
-  await resetStandIn();
+  page = session.page();
   await hook("today", { today: "2026-12-16" });
   await hook("debts", { debts: workedDebts, plan: { strategy: "AVALANCHE", extraCents: 5_000 } });
-  context = await newContext(browser);
-  page = await context.newPage();
-});
-afterEach(async () => {
-  await context.close();
 });
 
 async function hook(path: string, body: unknown): Promise<void> {
@@ -73,13 +58,8 @@ const workedDebts = [
 ];
 
 async function openDebts(email = "owner@talvik.test"): Promise<void> {
-  const signIn = new SignInPage(page);
-  await signIn.open();
-  await signIn.signedInAs(() => signIn.submit(email, seedPassword));
-  await page
-    .getByRole("navigation", { name: "Main navigation" })
-    .getByRole("link", { name: "Debts" })
-    .click();
+  await signInAs(page, email);
+  await openFromSidebar(page, "Debts");
   await page.locator('[data-tour="debts"]').waitFor();
 }
 

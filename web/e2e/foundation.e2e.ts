@@ -1,30 +1,15 @@
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
-import { seedPassword } from "../stand-in/seed.mjs";
-import { collectErrors, launchBrowser, newContext } from "./browser";
+import type { Page } from "playwright-core";
+import { beforeEach, expect, test } from "vitest";
+import { collectErrors } from "./browser";
 import { appOrigin } from "./ports";
-import { SignInPage } from "./signInPage";
-import { resetStandIn } from "./standIn";
+import { signInAs, withBrowserPage } from "./session";
 
-let browser: Browser;
-let context: BrowserContext;
+const session = withBrowserPage();
 let page: Page;
 let errors: string[];
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser.close();
-});
-beforeEach(async () => {
-  await resetStandIn();
-  context = await newContext(browser);
-  page = await context.newPage();
+beforeEach(() => {
+  page = session.page();
   errors = collectErrors(page);
-});
-afterEach(async () => {
-  await context.close();
 });
 
 const rootData = () =>
@@ -62,9 +47,7 @@ test("a stored theme wins over the system's and survives a reload", async () => 
 
 test("the header's theme button toggles the theme, and the choice survives a reload", async () => {
   await page.emulateMedia({ colorScheme: "light" });
-  const signIn = new SignInPage(page);
-  await signIn.open();
-  await signIn.signedInAs(() => signIn.submit("owner@talvik.test", seedPassword));
+  await signInAs(page, "owner@talvik.test");
   await page.getByRole("button", { name: "Switch to dark mode" }).click();
   await page.getByRole("button", { name: "Switch to light mode" }).waitFor();
   await expect(rootData()).resolves.toMatchObject({ theme: "dark" });

@@ -1,36 +1,16 @@
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
-import { seedPassword } from "../stand-in/seed.mjs";
-import { collectErrors, launchBrowser, newContext } from "./browser";
+import type { Page } from "playwright-core";
+import { beforeEach, expect, test } from "vitest";
+import { collectErrors } from "./browser";
 import { fakeShell } from "./fakeShell";
 import { appOrigin, standInOrigin } from "./ports";
-import { SignInPage } from "./signInPage";
-import { standInHook as hook, resetStandIn } from "./standIn";
+import { signInAs, withBrowserPage } from "./session";
+import { standInHook as hook } from "./standIn";
 
-let browser: Browser;
-let context: BrowserContext;
+const session = withBrowserPage();
 let page: Page;
-
-beforeAll(async () => {
-  browser = await launchBrowser();
+beforeEach(() => {
+  page = session.page();
 });
-afterAll(async () => {
-  await browser.close();
-});
-beforeEach(async () => {
-  await resetStandIn();
-  context = await newContext(browser);
-  page = await context.newPage();
-});
-afterEach(async () => {
-  await context.close();
-});
-
-async function signInAs(email: string): Promise<void> {
-  const signIn = new SignInPage(page);
-  await signIn.open();
-  await signIn.signedInAs(() => signIn.submit(email, seedPassword));
-}
 
 const sidebar = () => page.getByRole("navigation", { name: "Main navigation" });
 const bell = (unread: number) =>
@@ -38,7 +18,7 @@ const bell = (unread: number) =>
 
 test("an owner reaches the layout and every place of the sidebar", async () => {
   const errors = collectErrors(page);
-  await signInAs("owner@talvik.test");
+  await signInAs(page, "owner@talvik.test");
   await page.getByRole("button", { name: "Hill household" }).waitFor();
   const places = [
     ["Accounts", "/accounts"],
@@ -65,7 +45,7 @@ test("an owner reaches the layout and every place of the sidebar", async () => {
 });
 
 test("a pushed notification is counted, shown, and opening it lowers the count", async () => {
-  await signInAs("owner@talvik.test");
+  await signInAs(page, "owner@talvik.test");
   await bell(2).waitFor();
   await hook("notify", { email: "owner@talvik.test", title: "Chase needs you to sign in again" });
   await bell(3).click();
@@ -86,7 +66,7 @@ test("a pushed notification is counted, shown, and opening it lowers the count",
 });
 
 test("a viewer sees the banner and dead write controls, while settings stay writable", async () => {
-  await signInAs("viewer@talvik.test");
+  await signInAs(page, "viewer@talvik.test");
   await page.getByText("You have view-only access to this household.").waitFor();
   // No page of the application is built yet, so the test puts a page's controls into the guard.
   await page.evaluate(() => {
@@ -126,7 +106,7 @@ test("a viewer sees the banner and dead write controls, while settings stay writ
 
 test("a user without a household sees only the notice, and can sign out", async () => {
   await hook("household/leave", { email: "editor@talvik.test" });
-  await signInAs("editor@talvik.test");
+  await signInAs(page, "editor@talvik.test");
   await page.getByRole("heading", { name: "This account is not in a household" }).waitFor();
   expect(await sidebar().count()).toBe(0);
   expect(await page.locator("header").count()).toBe(0);
@@ -141,7 +121,7 @@ test.each([
   "sign-out returns to sign-in and forgets the token when the service %s",
   async (_label, breakService) => {
     await page.addInitScript(fakeShell);
-    await signInAs("owner@talvik.test");
+    await signInAs(page, "owner@talvik.test");
     expect(await page.evaluate(() => sessionStorage.getItem("shell-token"))).not.toBeNull();
     await breakService();
     await page.getByRole("button", { name: "Account menu" }).click();
@@ -155,7 +135,7 @@ test.each([
 );
 
 test("after a sign-out through an outage, Back does not bring the signed-in layout back", async () => {
-  await signInAs("owner@talvik.test");
+  await signInAs(page, "owner@talvik.test");
   await page.getByRole("link", { name: "Budgets" }).click();
   await page.waitForURL(`${appOrigin}/budgets`);
   await page.route(`${standInOrigin}/api/**`, (route) => route.abort());
@@ -170,7 +150,7 @@ test("after a sign-out through an outage, Back does not bring the signed-in layo
 
 test("the application menu navigates inside the page, reloads it, and toggles the theme", async () => {
   await page.addInitScript(fakeShell);
-  await signInAs("owner@talvik.test");
+  await signInAs(page, "owner@talvik.test");
   await page.waitForFunction(() =>
     Reflect.get(window, "__shellCalls").some(
       (call: { cmd: string; args: { event?: string } }) =>

@@ -1,35 +1,15 @@
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import type { Page } from "playwright-core";
+import { beforeEach, expect, test } from "vitest";
 import { shortDate } from "../src/insights/chartMath";
-import { seedPassword } from "../stand-in/seed.mjs";
-import { collectErrors, launchBrowser, newContext } from "./browser";
-import { SignInPage } from "./signInPage";
-import { delayNext, failNext, resetStandIn } from "./standIn";
+import { collectErrors } from "./browser";
+import { signInAs, withBrowserPage } from "./session";
+import { delayNext, failNext } from "./standIn";
 
-let browser: Browser;
-let context: BrowserContext;
+const session = withBrowserPage();
 let page: Page;
-
-beforeAll(async () => {
-  browser = await launchBrowser();
+beforeEach(() => {
+  page = session.page();
 });
-afterAll(async () => {
-  await browser.close();
-});
-beforeEach(async () => {
-  await resetStandIn();
-  context = await newContext(browser);
-  page = await context.newPage();
-});
-afterEach(async () => {
-  await context.close();
-});
-
-async function signInAsOwner(): Promise<void> {
-  const signIn = new SignInPage(page);
-  await signIn.open();
-  await signIn.signedInAs(() => signIn.submit("owner@talvik.test", seedPassword));
-}
 
 const accounts = () => page.getByRole("region", { name: "Accounts" });
 const chartLabels = () =>
@@ -39,7 +19,7 @@ const chartLabels = () =>
 
 test("the dashboard shows the net worth with its split, the connections and the three cards", async () => {
   const errors = collectErrors(page);
-  await signInAsOwner();
+  await signInAs(page, "owner@talvik.test");
   const netWorth = page.locator("[data-tour=net-worth]");
   await netWorth.getByRole("img", { name: "Net worth over time" }).waitFor();
   expect(await netWorth.textContent()).toMatch(/assets · -\$[\d,.]+ debts/);
@@ -69,7 +49,7 @@ test("the dashboard shows the net worth with its split, the connections and the 
 });
 
 test("the last range chosen wins, even when an earlier answer arrives later", async () => {
-  await signInAsOwner();
+  await signInAs(page, "owner@talvik.test");
   await chartLabels().waitFor();
   await delayNext("/api/plaid/balances/history", 1_500);
   const slow = page.waitForResponse((r) => r.url().includes("range=3m"));
@@ -85,7 +65,7 @@ test("the last range chosen wins, even when an earlier answer arrives later", as
 });
 
 test("a search typed while an earlier answer is slow ends on the rows of the last text", async () => {
-  await signInAsOwner();
+  await signInAs(page, "owner@talvik.test");
   const search = page.getByRole("searchbox", { name: "Search recent activity" });
   await search.waitFor();
   await delayNext("/api/plaid/transactions", 1_500);
@@ -105,7 +85,7 @@ test("a search typed while an earlier answer is slow ends on the rows of the las
 
 test("one failing insight shows only that card's line", async () => {
   await failNext("/api/plaid/insights/pace");
-  await signInAsOwner();
+  await signInAs(page, "owner@talvik.test");
   await page.getByRole("alert").filter({ hasText: "Couldn't load spending pace" }).waitFor();
   await page.getByText("Cushion after bills").waitFor();
   await page.getByRole("img", { name: "Cash flow by month" }).waitFor();
@@ -114,7 +94,7 @@ test("one failing insight shows only that card's line", async () => {
 
 test("a failing connections load replaces the dashboard with the error", async () => {
   await failNext("/api/plaid/items", 500, "Banks are unreachable");
-  await signInAsOwner();
+  await signInAs(page, "owner@talvik.test");
   await page.getByText("error: Banks are unreachable").waitFor();
   expect(await page.getByRole("img", { name: "Net worth over time" }).count()).toBe(0);
 });

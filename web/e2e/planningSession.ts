@@ -1,12 +1,11 @@
 // Shared steps of the planning pages' browser tests: the stand-in's planning day fixed together
 // with the browser's clock, a signed-in page, and the stand-in's fail and delay hooks.
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach } from "vitest";
+import type { Page } from "playwright-core";
+import { beforeEach } from "vitest";
 import { seedPassword } from "../stand-in/seed.mjs";
-import { collectErrors, launchBrowser, newContext } from "./browser";
+import { collectErrors } from "./browser";
 import { standInOrigin } from "./ports";
-import { SignInPage } from "./signInPage";
-import { resetStandIn } from "./standIn";
+import { signInAs, withBrowserPage } from "./session";
 
 /** A Tuesday in the middle of a 31-day month. */
 export const fixedToday = "2026-03-10";
@@ -24,12 +23,6 @@ export async function hook(path: string, body: unknown): Promise<void> {
 export async function fixDay(page: Page): Promise<void> {
   await hook("plaid/today", { date: fixedToday });
   await page.clock.setFixedTime(new Date(`${fixedToday}T15:00:00Z`));
-}
-
-export async function signInAs(page: Page, email: string): Promise<void> {
-  const signIn = new SignInPage(page);
-  await signIn.open();
-  await signIn.signedInAs(() => signIn.submit(email, seedPassword));
 }
 
 /**
@@ -66,19 +59,10 @@ export function planningSuite(
   link: "Recurring" | "Budgets" | "Savings" | null,
   ready: (page: Page) => Promise<void> = async () => {},
 ): PlanningSession {
-  let browser: Browser;
-  let context: BrowserContext;
+  const browserPage = withBrowserPage();
   const session = {} as PlanningSession;
-  beforeAll(async () => {
-    browser = await launchBrowser();
-  });
-  afterAll(async () => {
-    await browser.close();
-  });
   beforeEach(async () => {
-    await resetStandIn();
-    context = await newContext(browser);
-    session.page = await context.newPage();
+    session.page = browserPage.page();
     session.errors = collectErrors(session.page);
     await fixDay(session.page);
     await signInAs(session.page, "owner@talvik.test");
@@ -86,9 +70,6 @@ export function planningSuite(
       await open(session.page, link);
       await ready(session.page);
     }
-  });
-  afterEach(async () => {
-    await context.close();
   });
   return session;
 }

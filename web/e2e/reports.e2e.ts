@@ -1,34 +1,14 @@
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
-import { seedPassword } from "../stand-in/seed.mjs";
-import { launchBrowser, newContext } from "./browser";
-import { SignInPage } from "./signInPage";
-import { failNext, resetStandIn } from "./standIn";
+import type { Page } from "playwright-core";
+import { beforeEach, expect, test } from "vitest";
+import { openFromSidebar, signInAs, withBrowserPage } from "./session";
+import { failNext } from "./standIn";
 
-let browser: Browser;
-let context: BrowserContext;
+const session = withBrowserPage();
 let page: Page;
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser.close();
-});
 beforeEach(async () => {
-  await resetStandIn();
-  context = await newContext(browser);
-  page = await context.newPage();
-  const signIn = new SignInPage(page);
-  await signIn.open();
-  await signIn.signedInAs(() => signIn.submit("owner@talvik.test", seedPassword));
-  await page
-    .getByRole("navigation", { name: "Main navigation" })
-    .getByRole("link", { name: "Reports" })
-    .click();
-});
-afterEach(async () => {
-  await context.close();
+  page = session.page();
+  await signInAs(page, "owner@talvik.test");
+  await openFromSidebar(page, "Reports");
 });
 
 const monthButtons = () =>

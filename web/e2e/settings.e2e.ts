@@ -1,31 +1,17 @@
 import * as OTPAuth from "otpauth";
-import type { Browser, BrowserContext, Page, Request } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, test } from "vitest";
+import type { Page, Request } from "playwright-core";
+import { beforeEach, describe, expect, test } from "vitest";
 import { seedPassword } from "../stand-in/seed.mjs";
-import { launchBrowser, newContext } from "./browser";
 import { appOrigin, standInOrigin } from "./ports";
+import { signInAs, withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
-import { resetStandIn } from "./standIn";
 
-let browser: Browser;
-let context: BrowserContext;
+const session = withBrowserPage();
 let page: Page;
 let signIn: SignInPage;
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser.close();
-});
-beforeEach(async () => {
-  await resetStandIn();
-  context = await newContext(browser);
-  page = await context.newPage();
+beforeEach(() => {
+  page = session.page();
   signIn = new SignInPage(page);
-});
-afterEach(async () => {
-  await context.close();
 });
 
 async function hook(path: string, body: unknown): Promise<void> {
@@ -35,11 +21,6 @@ async function hook(path: string, body: unknown): Promise<void> {
     body: JSON.stringify(body),
   });
   if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
-}
-
-async function signInAs(email: string, password = seedPassword): Promise<void> {
-  await signIn.open();
-  await signIn.signedInAs(() => signIn.submit(email, password));
 }
 
 /** Moves inside the running page, as its links do: a reload would forget the session token. */
@@ -74,7 +55,7 @@ async function signOut(): Promise<void> {
 
 describe("profile", () => {
   test("a new name shows in the identity card and the account menu; blanks are refused", async () => {
-    await signInAs("owner@talvik.test");
+    await signInAs(page, "owner@talvik.test");
     await goInApp("/profile");
     await page.waitForURL(`${appOrigin}/settings/profile`);
     const sent = requestsTo("/api/auth/update-user");
@@ -97,7 +78,7 @@ describe("profile", () => {
   });
 
   test("after a password change only the new password signs in", async () => {
-    await signInAs("owner@talvik.test");
+    await signInAs(page, "owner@talvik.test");
     await openSettings("profile");
     await page.getByLabel("Current password", { exact: true }).fill(seedPassword);
     await page.getByLabel("New password", { exact: true }).fill("a-brand-new-secret");
@@ -114,7 +95,7 @@ describe("profile", () => {
   });
 
   test("two-step set-up end to end, then sign-in asks for a code, then turned off", async () => {
-    await signInAs("owner@talvik.test");
+    await signInAs(page, "owner@talvik.test");
     await openSettings("profile");
     await page.getByRole("button", { name: "Turn on 2FA…" }).click();
     await page.getByLabel("Confirm your password to get started").fill(seedPassword);
@@ -167,7 +148,7 @@ describe("profile", () => {
   }
 
   test("a picture is uploaded, shows in the account menu, and is removed", async () => {
-    await signInAs("owner@talvik.test");
+    await signInAs(page, "owner@talvik.test");
     await openSettings("profile");
     const sent = requestsTo("/api/profile/picture");
 
@@ -208,7 +189,7 @@ describe("household", () => {
   const row = (text: string) => page.getByRole("listitem").filter({ hasText: text });
 
   test("the owner invites, changes, removes, revokes and hands over ownership", async () => {
-    await signInAs("owner@talvik.test");
+    await signInAs(page, "owner@talvik.test");
     await openSettings("household");
     const invites = requestsTo("/api/household/invites");
 
@@ -251,7 +232,7 @@ describe("household", () => {
   test.each(["editor@talvik.test", "viewer@talvik.test"])(
     "%s sees the members and invites and no write control",
     async (email) => {
-      await signInAs(email);
+      await signInAs(page, email);
       await openSettings("household");
       await row("Olivia Owner").waitFor();
       await row("grandpa@talvik.test").waitFor();
@@ -263,7 +244,7 @@ describe("household", () => {
 
 describe("notifications", () => {
   test("the inbox shows day groups, filters by unread and group, and pages", async () => {
-    await signInAs("owner@talvik.test");
+    await signInAs(page, "owner@talvik.test");
     await goInApp("/notifications");
     const headings = page.getByRole("main").getByRole("heading", { level: 2 });
     // The inbox may draw again as the provider's own load lands, so read the groups once settled.
@@ -289,7 +270,7 @@ describe("notifications", () => {
   });
 
   test("an address naming a notification opens it and drops the parameter", async () => {
-    await signInAs("owner@talvik.test");
+    await signInAs(page, "owner@talvik.test");
     // The seed's second notification of the owner is the release note.
     await goInApp("/notifications?open=n-2");
     await page.getByRole("dialog", { name: "Talvik 1.4 is here" }).waitFor();
@@ -297,7 +278,7 @@ describe("notifications", () => {
   });
 
   test("in-app off disables e-mail with the note; a failed save restores the switch", async () => {
-    await signInAs("owner@talvik.test");
+    await signInAs(page, "owner@talvik.test");
     await openSettings("notifications");
     const inApp = page.getByRole("switch", { name: "In-app for A bill is due soon" });
     const email = page.getByRole("switch", { name: "Email for A bill is due soon" });

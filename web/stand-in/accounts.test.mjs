@@ -1,50 +1,13 @@
-import { createServer } from "node:http";
-import { afterAll, beforeAll, beforeEach, expect, test } from "vitest";
-import { createApp } from "./app.mjs";
+import { expect, test } from "vitest";
 import { seedIds } from "./finance.mjs";
-import { seedPassword } from "./seed.mjs";
+import { apiAs, startTestServer } from "./testServer.mjs";
 
-/** @type {import("node:http").Server} */
-let server;
-let origin = "";
-
-beforeAll(async () => {
-  server = createServer(await createApp({ origins: ["http://page.test"] }));
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(undefined)));
-  const address = server.address();
-  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
-});
-afterAll(() => {
-  server.close();
-});
-beforeEach(async () => {
-  await fetch(`${origin}/__test/reset`, { method: "POST" });
-});
-
-/** @param {string} email */
-async function signIn(email) {
-  const response = await fetch(`${origin}/api/auth/sign-in/email`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email, password: seedPassword }),
-  });
-  const token = response.headers.get("set-auth-token") ?? "";
-  /** @param {string} path @param {string} [method] @param {unknown} [body] */
-  return async (path, method = "GET", body = undefined) => {
-    const answer = await fetch(origin + path, {
-      method,
-      headers: { authorization: `Bearer ${token}`, "content-type": "application/json" },
-      ...(body === undefined ? {} : { body: JSON.stringify(body) }),
-    });
-    const text = await answer.text();
-    return { status: answer.status, body: text ? JSON.parse(text) : null };
-  };
-}
+const origin = await startTestServer({ resetEachTest: true });
 
 const path = encodeURIComponent;
 
 test("connections in every state; escaped ids reach their connection, raw ones do not", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const items = (await api("/api/plaid/items")).body;
   expect(items.map((/** @type {{ status: string }} */ item) => item.status)).toEqual([
     "ACTIVE",
@@ -59,7 +22,7 @@ test("connections in every state; escaped ids reach their connection, raw ones d
 });
 
 test("a new link is pending until settled, then adds a connection", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const { linkToken, hostedLinkUrl } = (
     await api("/api/plaid/link-token", "POST", { hosted: true })
   ).body;
@@ -77,13 +40,13 @@ test("a new link is pending until settled, then adds a connection", async () => 
 });
 
 test("a viewer reads but cannot write", async () => {
-  const api = await signIn("viewer@talvik.test");
+  const api = await apiAs(origin, "viewer@talvik.test");
   expect((await api("/api/plaid/manual/accounts")).status).toBe(200);
   expect((await api("/api/plaid/link-token", "POST", { hosted: true })).status).toBe(403);
 });
 
 test("values keep one per date; a ledger balance follows its register", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const house = `/api/plaid/manual/accounts/${path(seedIds.house)}`;
   await api(`${house}/value`, "PUT", { valueCents: 100, date: "2020-01-01" });
   await api(`${house}/value`, "PUT", { valueCents: 200, date: "2020-01-01" });
@@ -109,7 +72,7 @@ test("values keep one per date; a ledger balance follows its register", async ()
 });
 
 test("a property with a bank mortgage and a new loan shows both and its equity", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const created = await api("/api/plaid/manual/accounts", "POST", {
     name: "Cabin",
     kind: "PROPERTY",
@@ -138,7 +101,7 @@ test("a property with a bank mortgage and a new loan shows both and its equity",
 });
 
 test("the register pages newest first with a total", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const first = (
     await api(`/api/plaid/transactions?accountId=${path(seedIds.checking)}&sort=date_desc&page=1`)
   ).body;
@@ -154,7 +117,7 @@ test("the register pages newest first with a total", async () => {
 });
 
 test("the hosted bank page's Continue settles the session and ends on the finish path", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const wells = `/api/plaid/items/${path(seedIds.wells)}`;
   const { linkToken, hostedLinkUrl } = (
     await api(`${wells}/link-token`, "POST", { accountSelection: false, hosted: true })

@@ -1,24 +1,8 @@
-import { createServer } from "node:http";
-import { afterAll, beforeAll, beforeEach, expect, test } from "vitest";
-import { createApp } from "./app.mjs";
+import { expect, test } from "vitest";
 import { seedPassword } from "./seed.mjs";
+import { startTestServer } from "./testServer.mjs";
 
-/** @type {import("node:http").Server} */
-let server;
-let origin = "";
-
-beforeAll(async () => {
-  server = createServer(await createApp({ origins: ["http://page.test"] }));
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(undefined)));
-  const address = server.address();
-  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
-});
-afterAll(() => {
-  server.close();
-});
-beforeEach(async () => {
-  await fetch(`${origin}/__test/reset`, { method: "POST" });
-});
+const origin = await startTestServer({ resetEachTest: true });
 
 /** @param {string} path @param {unknown} body @param {string} [token] */
 function post(path, body, token) {

@@ -1,31 +1,7 @@
-import { createServer } from "node:http";
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { createApp } from "./app.mjs";
-import { seedPassword } from "./seed.mjs";
+import { expect, test } from "vitest";
+import { startTestServer, tokenOf } from "./testServer.mjs";
 
-/** @type {import("node:http").Server} */
-let server;
-let origin = "";
-
-beforeAll(async () => {
-  server = createServer(await createApp({ origins: ["http://page.test"] }));
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(undefined)));
-  const address = server.address();
-  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
-});
-afterAll(() => {
-  server.close();
-});
-
-/** @param {string} email */
-async function signIn(email) {
-  const response = await fetch(`${origin}/api/auth/sign-in/email`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email, password: seedPassword }),
-  });
-  return response.headers.get("set-auth-token") ?? "";
-}
+const origin = await startTestServer();
 
 /** @param {string} token @param {string} method @param {string} path @param {unknown} body */
 function send(token, method, path, body) {
@@ -46,12 +22,12 @@ test.each([
   ["an order naming another household's debt", { ...plan, order: ["someone-else"] }],
   ["a minimum-only list that is no list", { ...plan, minimumOnly: "man-loan-parents" }],
 ])("a plan with %s is refused", async (_case, body) => {
-  const token = await signIn("owner@talvik.test");
+  const token = await tokenOf(origin, "owner@talvik.test");
   expect((await send(token, "PUT", "/api/plaid/debts/plan", body)).status).toBe(400);
 });
 
 test("debt terms: unknown debts are 404, bodies that are no terms 400, a viewer's 403", async () => {
-  const owner = await signIn("owner@talvik.test");
+  const owner = await tokenOf(origin, "owner@talvik.test");
   const terms = { kind: "LOAN", interestRateBps: 150, minimumPaymentCents: 30_000 };
   const manual = "/api/plaid/manual/accounts/man-loan-parents";
   expect((await send(owner, "PATCH", manual, { liability: terms })).status).toBe(204);
@@ -76,6 +52,6 @@ test("debt terms: unknown debts are 404, bodies that are no terms 400, a viewer'
   expect(
     (await send(owner, "PATCH", "/api/plaid/debts/acc-chase-sapphire/liability", [])).status,
   ).toBe(400);
-  const viewer = await signIn("viewer@talvik.test");
+  const viewer = await tokenOf(origin, "viewer@talvik.test");
   expect((await send(viewer, "PUT", "/api/plaid/debts/plan", plan)).status).toBe(403);
 });

@@ -1,31 +1,7 @@
-import { createServer } from "node:http";
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { createApp } from "./app.mjs";
-import { seedPassword } from "./seed.mjs";
+import { expect, test } from "vitest";
+import { startTestServer, tokenOf } from "./testServer.mjs";
 
-/** @type {import("node:http").Server} */
-let server;
-let origin = "";
-
-beforeAll(async () => {
-  server = createServer(await createApp({ origins: ["http://page.test"] }));
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(undefined)));
-  const address = server.address();
-  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
-});
-afterAll(() => {
-  server.close();
-});
-
-/** @param {string} email */
-async function tokenOf(email) {
-  const response = await fetch(`${origin}/api/auth/sign-in/email`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email, password: seedPassword }),
-  });
-  return response.headers.get("set-auth-token") ?? "";
-}
+const origin = await startTestServer();
 
 const writes = [
   ["PATCH", "/api/household", { name: "Mine now" }],
@@ -39,7 +15,7 @@ const writes = [
 test.each(["editor@talvik.test", "viewer@talvik.test"])(
   "every household write of %s is refused",
   async (email) => {
-    const token = await tokenOf(email);
+    const token = await tokenOf(origin, email);
     for (const [method, path, body] of writes) {
       const response = await fetch(origin + String(path), {
         method: String(method),

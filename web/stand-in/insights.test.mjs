@@ -1,36 +1,17 @@
-import { createServer } from "node:http";
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { createApp } from "./app.mjs";
+import { expect, test } from "vitest";
 import { financeOf } from "./finance.mjs";
 import { balanceHistory } from "./insights.mjs";
 import { reportMonths } from "./reports.mjs";
-import { seedPassword } from "./seed.mjs";
+import { startTestServer, tokenOf } from "./testServer.mjs";
 
-/** @type {import("node:http").Server} */
-let server;
-let origin = "";
-
-beforeAll(async () => {
-  server = createServer(await createApp({ origins: ["http://page.test"] }));
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(undefined)));
-  const address = server.address();
-  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
-});
-afterAll(() => {
-  server.close();
-});
+const origin = await startTestServer();
 
 /** The answer's body; the expectations below check its shape. @param {Response} response @returns {Promise<any>} */
 const json = (response) => response.json();
 
 /** @param {string} email */
 async function signIn(email) {
-  const response = await fetch(`${origin}/api/auth/sign-in/email`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email, password: seedPassword }),
-  });
-  const token = response.headers.get("set-auth-token") ?? "";
+  const token = await tokenOf(origin, email);
   /** @param {string} path */
   return (path) => fetch(origin + path, { headers: { authorization: `Bearer ${token}` } });
 }

@@ -1,24 +1,12 @@
-import { createServer } from "node:http";
-import { afterAll, beforeAll, beforeEach, expect, test } from "vitest";
-import { createApp } from "./app.mjs";
+import { beforeEach, expect, test } from "vitest";
 import { seedIds } from "./finance.mjs";
 import { oddFlagKey, streamIds } from "./recurring.mjs";
-import { seedPassword } from "./seed.mjs";
+import { apiAs, startTestServer } from "./testServer.mjs";
 
-/** @type {import("node:http").Server} */
-let server;
-let origin = "";
+const origin = await startTestServer();
+
 const today = "2026-03-10";
 
-beforeAll(async () => {
-  server = createServer(await createApp({ origins: ["http://page.test"] }));
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(undefined)));
-  const address = server.address();
-  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
-});
-afterAll(() => {
-  server.close();
-});
 beforeEach(async () => {
   await fetch(`${origin}/__test/reset`, { method: "POST" });
   await fetch(`${origin}/__test/plaid/today`, {
@@ -28,30 +16,10 @@ beforeEach(async () => {
   });
 });
 
-/** @param {string} email */
-async function signIn(email) {
-  const response = await fetch(`${origin}/api/auth/sign-in/email`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email, password: seedPassword }),
-  });
-  const token = response.headers.get("set-auth-token") ?? "";
-  /** @param {string} path @param {string} [method] @param {unknown} [body] */
-  return async (path, method = "GET", body = undefined) => {
-    const answer = await fetch(origin + path, {
-      method,
-      headers: { authorization: `Bearer ${token}`, "content-type": "application/json" },
-      ...(body === undefined ? {} : { body: JSON.stringify(body) }),
-    });
-    const text = await answer.text();
-    return { status: answer.status, body: text ? JSON.parse(text) : null };
-  };
-}
-
 const path = encodeURIComponent;
 
 test("streams of the fixed day: gone, cancelled but charging, a price rise and one merchant twice", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const { body } = await api("/api/plaid/recurring");
   expect(body.today).toBe(today);
   /** @type {Record<string, any>} */
@@ -69,7 +37,7 @@ test("streams of the fixed day: gone, cancelled but charging, a price rise and o
 });
 
 test("a flag key and stream id with a blank, a slash and a hash dismiss and restore when encoded", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const stream = `/api/plaid/recurring/${path(streamIds.netflix)}`;
   expect((await api(`${stream}/dismiss`, "POST", { flag: oddFlagKey })).status).toBe(204);
   const netflix = (await api("/api/plaid/recurring")).body.streams.find(
@@ -83,7 +51,7 @@ test("a flag key and stream id with a blank, a slash and a hash dismiss and rest
 });
 
 test("forecast: two accounts of 31 points; an adjustment replaces its prediction until removed", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const forecast = (await api("/api/plaid/forecast")).body;
   expect(forecast.accounts.map((/** @type {any} */ a) => a.points.length)).toEqual([31, 31]);
   const checking = forecast.accounts[0];
@@ -116,14 +84,14 @@ test.each([
   ["31 days ahead", { date: "2026-04-10" }],
   ["an empty label", { label: " " }],
 ])("a forecast entry with %s is refused", async (_case, change) => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const body = { label: "Car repair", date: "2026-03-11", amountCents: -5_000, ...change };
   const answer = await api(`/api/plaid/forecast/${path(seedIds.checking)}/entries/e1`, "PUT", body);
   expect(answer.status).toBe(400);
 });
 
 test("a viewer reads the streams but cannot dismiss a flag", async () => {
-  const api = await signIn("viewer@talvik.test");
+  const api = await apiAs(origin, "viewer@talvik.test");
   expect((await api("/api/plaid/recurring")).status).toBe(200);
   const answer = await api(`/api/plaid/recurring/${path(streamIds.netflix)}/dismiss`, "POST", {
     flag: oddFlagKey,
@@ -132,7 +100,7 @@ test("a viewer reads the streams but cannot dismiss a flag", async () => {
 });
 
 test("a month of budgets: a line over, one ahead of the day, and unbudgeted spending", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const month = (await api("/api/plaid/budgets?month=2026-03")).body;
   expect(month).toMatchObject({ month: "2026-03", current: true, dayOfMonth: 10, daysInMonth: 31 });
   const byCategory = Object.fromEntries(
@@ -152,13 +120,13 @@ test.each([
   ["above the maximum", 100_000_000_001],
   ["text", "12"],
 ])("a limit of %s is refused", async (_case, limitCents) => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const body = { category: "Kids", month: "2026-03", limitCents };
   expect((await api("/api/plaid/budgets", "PUT", body)).status).toBe(400);
 });
 
 test("a limit holds from its month on; null removes it", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const saved = await api("/api/plaid/budgets", "PUT", {
     category: "Kids",
     month: "2026-03",
@@ -180,7 +148,7 @@ test("a limit holds from its month on; null removes it", async () => {
 });
 
 test("savings: every write answers the whole state; ids in paths are encoded", async () => {
-  const api = await signIn("owner@talvik.test");
+  const api = await apiAs(origin, "owner@talvik.test");
   const state = (await api("/api/plaid/savings")).body;
   expect(state.goals.map((/** @type {any} */ g) => g.name)).toEqual([
     "Emergency fund",

@@ -1,22 +1,9 @@
-import { createServer } from "node:http";
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { createApp } from "./app.mjs";
+import { expect, test } from "vitest";
 import { seedPassword } from "./seed.mjs";
 import { findUserByEmail } from "./store.mjs";
+import { startTestServer } from "./testServer.mjs";
 
-/** @type {import("node:http").Server} */
-let server;
-let origin = "";
-
-beforeAll(async () => {
-  server = createServer(await createApp({ origins: ["http://page.test"] }));
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(undefined)));
-  const address = server.address();
-  origin = `http://127.0.0.1:${typeof address === "object" && address ? address.port : 0}`;
-});
-afterAll(() => {
-  server.close();
-});
+const origin = await startTestServer();
 
 /** @param {string} path @param {unknown} body @param {Record<string, string>} [headers] */
 function post(path, body, headers = {}) {
