@@ -39,7 +39,7 @@ import { monthlyReportsRouter } from "./reports.mjs";
 import { savingsRouter } from "./savings.mjs";
 import { resetStore } from "./store.mjs";
 import { hookMiddleware, testRouter } from "./testHooks.mjs";
-import { resetTour, stopImpersonatingRouter, tourRouter, tourTestRouter } from "./tour.mjs";
+import { stopImpersonatingRouter, tourRouter, tourTestRouter } from "./tour.mjs";
 import { reportsRouter, transactionsRouter, transactionsTestRouter } from "./transactions.mjs";
 
 export const defaultOrigins = [
@@ -75,7 +75,6 @@ export async function createApp(options = {}) {
       limiter.clear();
       resetHouseholds();
       resetNotifications();
-      resetTour();
       resetAccounts();
       resetDebts();
       resetAdmin();

@@ -204,6 +204,7 @@ export function authRouter(origins) {
       backupCodes: new Set(),
       lastTotpCounter: -1,
       createdAt: new Date().toISOString(),
+      tourPending: true,
     };
     store.users.set(user.id, user);
     store.invites.set(inviteCode, user.id);

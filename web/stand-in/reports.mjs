@@ -290,6 +290,18 @@ export function monthlyReportsRouter() {
   router.get("/monthly/:month/insights", (req, res) => {
     res.json(monthInsights(householdFinance(req), requireMonth(req.params.month)));
   });
+  // The product tour shows this in place of a month's report while it runs.
+  router.get("/demo/pdf", (req, res) => {
+    householdFinance(req);
+    const pdf = pdfDocument([
+      "Talvik report: demonstration month",
+      "Money in: $6,400.00",
+      "Money out: $2,191.87",
+      "Net: $4,208.13",
+      "Transactions: 15",
+    ]);
+    res.status(200).type("application/pdf").send(pdf);
+  });
   router.get("/monthly/:month/pdf", (req, res) => {
     const finance = householdFinance(req);
     const month = requireMonth(req.params.month);

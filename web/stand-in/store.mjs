@@ -18,6 +18,7 @@ import { seedInvites, seedPassword, seedUsers } from "./seed.mjs";
  * @property {string} createdAt
  * @property {boolean} [banned] refused at sign-in while set
  * @property {string | null} [banReason]
+ * @property {boolean} [tourPending] a new member who has not finished or dismissed the product tour
  *
  * @typedef {{ id: string, userId: string, expiresAt: number, impersonatedBy: string | null }} Session
  * @typedef {{ userId: string, expiresAt: number }} Challenge

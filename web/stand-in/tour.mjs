@@ -7,18 +7,17 @@ import { findUserByEmail, randomToken, store } from "./store.mjs";
 
 const sessionLifetime = 7 * 86_400_000;
 
-// Tests that want the tour to start ask for it; everyone else has finished it.
-let tourCompleted = true;
-
-export function resetTour() {
-  tourCompleted = true;
-}
-
+// The seeded household has long finished the tour; members who sign up, and tests that ask,
+// have not. The mark lives on the user record, so a store reset puts it back.
 export function tourRouter() {
   const router = Router();
   router.get("/tour", (req, res) => {
-    requireUser(req);
-    res.json({ completed: tourCompleted });
+    res.json({ completed: requireUser(req).tourPending !== true });
+  });
+  router.post("/tour/complete", (req, res) => {
+    const user = requireUser(req);
+    delete user.tourPending;
+    res.json({ success: true });
   });
   return router;
 }
@@ -57,9 +56,21 @@ export function stopImpersonatingRouter() {
 /** Test hooks: ask for the tour, and start a staff member's session as another user. */
 export function tourTestRouter() {
   const router = Router();
+  // { completed: false } asks for the tour, for one member by `email` or for everyone.
   router.post("/tour", (req, res) => {
-    tourCompleted = req.body?.completed !== false;
+    const email = req.body?.email;
+    const one = typeof email === "string" ? findUserByEmail(email) : null;
+    if (typeof email === "string" && !one) throw new HttpError(400, "no such user");
+    for (const user of one ? [one] : store.users.values()) {
+      if (req.body?.completed === false) user.tourPending = true;
+      else delete user.tourPending;
+    }
     res.status(204).end();
+  });
+  router.get("/tour", (req, res) => {
+    const user = findUserByEmail(String(req.query.email ?? ""));
+    if (!user) throw new HttpError(400, "no such user");
+    res.json({ completed: user.tourPending !== true });
   });
   router.post("/impersonate", (req, res) => {
     const staff = findUserByEmail(String(req.body?.staff ?? ""));
