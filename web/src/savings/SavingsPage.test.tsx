@@ -64,3 +64,12 @@ test("a write answered without the state asks for it again and keeps the goals",
   expect(screen.getByText("Emergency fund")).toBeInTheDocument();
   expect(screen.queryByText(/undefined|NaN/)).toBeNull();
 });
+
+test('with no goals yet, its lone "+ Add goal" is the add-goal target', async () => {
+  vi.mocked(fetchSavings).mockResolvedValue(state([]));
+  renderPage();
+  expect(await screen.findByRole("button", { name: "+ Add goal" })).toHaveAttribute(
+    "data-demo",
+    "add-goal",
+  );
+});

@@ -121,6 +121,7 @@ export function SavingsPage() {
           <p className="text-[13px] text-ink-muted">No goals yet.</p>
           <button
             type="button"
+            data-demo="add-goal"
             className={primaryButtonClass}
             onClick={() => setGoalEdit({ goal: null })}
           >
