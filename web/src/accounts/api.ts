@@ -113,11 +113,11 @@ export function parseGroups(value: unknown): ManualGroup[] {
   return listOf(value, parseGroup);
 }
 
+/** Without a token there is no session to follow, so no address either: the link then fails. */
 export function parseLinkToken(value: unknown): HostedLinkToken {
-  if (!isRecord(value) || typeof value.linkToken !== "string" || value.linkToken === "") {
-    throw new Error("The service sent no link token.");
-  }
-  return { linkToken: value.linkToken, hostedLinkUrl: text(value.hostedLinkUrl) };
+  if (!isRecord(value)) throw new Error("The service sent no link token.");
+  const linkToken = text(value.linkToken);
+  return { linkToken, hostedLinkUrl: linkToken ? text(value.hostedLinkUrl) : "" };
 }
 
 function parseValue(value: unknown): ValueEntry | null {

@@ -1,6 +1,6 @@
 import { act, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
-import { fetchLinkSessionStatus, requestRelinkToken } from "./api";
+import { fetchLinkSessionStatus, parseLinkToken, requestRelinkToken } from "./api";
 import { startHostedLinkSession } from "./hostedLinkSession";
 import type { LinkOutcome } from "./types";
 import { useHostedLink } from "./useHostedLink";
@@ -43,9 +43,10 @@ const bridge = vi.hoisted(() => {
 });
 
 vi.mock("../desktop/plaid", () => bridge.module);
-vi.mock("./api", () => ({
+vi.mock("./api", async (importOriginal) => ({
   fetchLinkSessionStatus: vi.fn(async () => "pending"),
   requestRelinkToken: vi.fn(),
+  parseLinkToken: (await importOriginal<typeof import("./api")>()).parseLinkToken,
 }));
 
 const status = vi.mocked(fetchLinkSessionStatus);
@@ -236,6 +237,31 @@ describe("link hooks", () => {
     ]);
     expect(onRelinked).toHaveBeenCalledWith("item/1", false);
     expect(result.current.relinking).toBeNull();
+  });
+
+  test("an empty token answer ends a new link and a relink failed, with no window", async () => {
+    const onFailure = vi.fn();
+    const link = renderHook(() =>
+      useHostedLink({
+        enabled: true,
+        requestToken: async () => parseLinkToken({}),
+        onSuccess: vi.fn(),
+        onFailure,
+      }),
+    );
+    vi.mocked(requestRelinkToken).mockImplementation(async () => parseLinkToken({}));
+    const onError = vi.fn();
+    const relink = renderHook(() => useRelink({ onRelinked: vi.fn(), onError }));
+    act(() => {
+      link.result.current.open();
+      relink.result.current.start("item/1");
+    });
+    await act(() => vi.advanceTimersByTimeAsync(0));
+    expect(onFailure).toHaveBeenCalledTimes(1);
+    expect(onError.mock.calls).toEqual([["Bank link failed", false]]);
+    expect(link.result.current.waiting).toBe(false);
+    expect(relink.result.current.relinking).toBeNull();
+    expect([...state.opened, ...state.browser]).toEqual([]);
   });
 
   test("a failed relink token reports its error once", async () => {

@@ -46,12 +46,17 @@ export async function fetchBudgetMonth(month: string): Promise<BudgetMonth> {
   );
 }
 
+/** A save's answer as the month; null when it names no month, which is no news. */
+export function parseBudgetMonthAnswer(value: unknown): BudgetMonth | null {
+  return isRecord(value) && text(value.month) !== "" ? parseBudgetMonth(value) : null;
+}
+
 export async function saveBudget(
   category: string,
   month: string,
   limitCents: number | null,
-): Promise<BudgetMonth> {
-  return parseBudgetMonth(
+): Promise<BudgetMonth | null> {
+  return parseBudgetMonthAnswer(
     await jsonRequest("/api/plaid/budgets", "PUT", { category, month, limitCents }),
   );
 }

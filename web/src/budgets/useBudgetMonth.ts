@@ -67,11 +67,14 @@ export function useBudgetMonth(month: string, onMonthLoad: () => void) {
         },
       );
       const stillShown = shownMonth.current === savedMonth;
-      if (result.ok && stillShown) setData(result.value);
-      if (!result.ok && stillShown) setData(before);
+      if (!stillShown) return result.ok;
+      if (!result.ok) setData(before);
+      // An answer without the month is no news: ask for it again.
+      else if (result.value) setData(result.value);
+      else reload();
       return result.ok;
     },
-    [run],
+    [run, reload],
   );
 
   return { data, loading, error, reload, saving, saveLimit };

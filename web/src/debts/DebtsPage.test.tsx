@@ -1,4 +1,4 @@
-import { fireEvent, render, screen } from "@testing-library/react";
+import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import { ApiError } from "../api/errors";
@@ -57,6 +57,21 @@ describe("the debts page", () => {
       "href",
       "/accounts",
     );
+  });
+
+  test("a save answered without the overview asks for it again and keeps the page", async () => {
+    vi.mocked(savePlan).mockResolvedValue(null);
+    vi.mocked(getDebtsOverview).mockClear();
+    // Each load answers a record of its own, as the service does.
+    vi.mocked(getDebtsOverview).mockImplementation(async () => ({ ...overview }));
+    renderPage();
+    await screen.findByRole("article", { name: "Card A" });
+    fireEvent.click(screen.getByRole("button", { name: "+$50" }));
+    fireEvent.click(screen.getByRole("button", { name: "Save plan" }));
+    await waitFor(() => expect(getDebtsOverview).toHaveBeenCalledTimes(2));
+    expect(await screen.findByRole("article", { name: "Card A" })).toBeInTheDocument();
+    expect(screen.getByLabelText("Extra a month")).toHaveValue("50");
+    expect(screen.queryByText(/undefined|NaN/)).toBeNull();
   });
 
   test("a change makes the draft dirty; a failed save keeps it; Reset puts the stored plan back", async () => {

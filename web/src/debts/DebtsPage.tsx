@@ -79,7 +79,10 @@ export function DebtsPage() {
     setLoaded((current) => current && { ...current, draft: next(current.draft) });
   const save = async () => {
     const result = await run(() => savePlan(draft), "Payoff plan saved", { busy: setSaving });
-    if (result.ok) accept(result.value);
+    if (!result.ok) return;
+    // An answer without the overview says nothing of the stored plan: ask for it again.
+    if (result.value) accept(result.value);
+    else load.reload();
   };
   const dirty = !sameDraft(draft, draftFromOverview(overview));
 

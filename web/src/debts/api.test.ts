@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import { jsonRequest } from "../api/client";
-import { parseDebtsOverview, saveDebtTerms } from "./api";
+import { parseDebtsOverview, saveDebtTerms, savePlan } from "./api";
 import type { Liability } from "./liability";
 
 vi.mock("../api/client", () => ({ apiRequest: vi.fn(), jsonRequest: vi.fn() }));
@@ -29,6 +29,21 @@ describe("debts endpoints", () => {
       expect(jsonRequest).toHaveBeenCalledWith(path, "PATCH", body);
     },
   );
+
+  test.each([
+    [{}, null],
+    [{ today: "soon" }, null],
+    [{ today: "2026-12-16" }, "2026-12-16"],
+  ])("a plan saved and answered %j gives the overview of %s", async (answer, today) => {
+    vi.mocked(jsonRequest).mockResolvedValue(answer);
+    const saved = await savePlan({
+      strategy: "SNOWBALL",
+      extraCents: 0,
+      order: [],
+      minimumOnly: [],
+    });
+    expect(saved?.today ?? null).toBe(today);
+  });
 
   test("an answer is read defensively: unknown strategy, bad numbers and records are dropped", () => {
     const read = parseDebtsOverview({

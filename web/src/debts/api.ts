@@ -105,8 +105,13 @@ export async function getDebtsOverview(): Promise<DebtsAnswer> {
   return parseDebtsOverview(await apiRequest("/api/plaid/debts"));
 }
 
-export async function savePlan(draft: PlanDraft): Promise<DebtsAnswer> {
-  return parseDebtsOverview(await jsonRequest("/api/plaid/debts/plan", "PUT", draft));
+/** A plan save's answer as the overview; null when it holds none, which is no news. */
+export function parseDebtsAnswer(value: unknown): DebtsAnswer | null {
+  return isRecord(value) && dateOrNull(value.today) !== null ? parseDebtsOverview(value) : null;
+}
+
+export async function savePlan(draft: PlanDraft): Promise<DebtsAnswer | null> {
+  return parseDebtsAnswer(await jsonRequest("/api/plaid/debts/plan", "PUT", draft));
 }
 
 /** A manual debt's terms travel with its manual account; a linked one's on its own path. */

@@ -51,7 +51,7 @@ export function SavingsPage() {
   /** The one path of every write: the answer replaces the state, a failure restores `before`. */
   const write = useCallback(
     async (
-      request: () => Promise<SavingsState>,
+      request: () => Promise<SavingsState | null>,
       toast: string,
       options: { before?: SavingsState; after?: () => void } = {},
     ) => {
@@ -62,7 +62,9 @@ export function SavingsPage() {
         },
       });
       if (result.ok) {
-        setState(result.value);
+        // An answer without the state is no news: ask for it again.
+        if (result.value) setState(result.value);
+        else setRound((n) => n + 1);
         options.after?.();
       } else if (options.before) {
         setState(options.before);
@@ -119,6 +121,7 @@ export function SavingsPage() {
           <p className="text-[13px] text-ink-muted">No goals yet.</p>
           <button
             type="button"
+            data-demo="add-goal"
             className={primaryButtonClass}
             onClick={() => setGoalEdit({ goal: null })}
           >

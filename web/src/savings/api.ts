@@ -47,6 +47,11 @@ export function parseSavings(value: unknown): SavingsState {
   };
 }
 
+/** A write's answer as the savings state; null when it holds none, which is no news. */
+export function parseSavingsAnswer(value: unknown): SavingsState | null {
+  return isRecord(value) && text(value.today) !== "" ? parseSavings(value) : null;
+}
+
 const goalPath = (id: string) => `/api/plaid/savings/goals/${encodeURIComponent(id)}`;
 
 export async function fetchSavings(): Promise<SavingsState> {
@@ -54,22 +59,22 @@ export async function fetchSavings(): Promise<SavingsState> {
 }
 
 /** A goal's fields sent as a new goal (no id) or over an existing one. */
-export async function saveGoal(id: string | null, goal: GoalFields): Promise<SavingsState> {
+export async function saveGoal(id: string | null, goal: GoalFields): Promise<SavingsState | null> {
   const answer =
     id === null
       ? await jsonRequest("/api/plaid/savings/goals", "POST", goal)
       : await jsonRequest(goalPath(id), "PATCH", goal);
-  return parseSavings(answer);
+  return parseSavingsAnswer(answer);
 }
 
-export async function deleteGoal(id: string): Promise<SavingsState> {
-  return parseSavings(await apiRequest(goalPath(id), { method: "DELETE" }));
+export async function deleteGoal(id: string): Promise<SavingsState | null> {
+  return parseSavingsAnswer(await apiRequest(goalPath(id), { method: "DELETE" }));
 }
 
-export async function saveGoalOrder(ids: readonly string[]): Promise<SavingsState> {
-  return parseSavings(await jsonRequest("/api/plaid/savings/goals/order", "PUT", { ids }));
+export async function saveGoalOrder(ids: readonly string[]): Promise<SavingsState | null> {
+  return parseSavingsAnswer(await jsonRequest("/api/plaid/savings/goals/order", "PUT", { ids }));
 }
 
-export async function savePool(accountIds: readonly string[]): Promise<SavingsState> {
-  return parseSavings(await jsonRequest("/api/plaid/savings/pool", "PUT", { accountIds }));
+export async function savePool(accountIds: readonly string[]): Promise<SavingsState | null> {
+  return parseSavingsAnswer(await jsonRequest("/api/plaid/savings/pool", "PUT", { accountIds }));
 }

@@ -1,5 +1,5 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
-import { afterEach, beforeEach, expect, test, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { ToastProvider } from "../ui/toast";
 import * as api from "./api";
 import { TransactionDrawer } from "./TransactionDrawer";
@@ -135,4 +135,55 @@ test("paired and pending transactions offer no split", async () => {
   render(drawer("a"));
   await screen.findByRole("button", { name: "Unpair" });
   expect(screen.queryByRole("button", { name: "Split transaction" })).toBeNull();
+});
+
+describe("a write answered without the transaction", () => {
+  beforeEach(() => {
+    vi.mocked(api.fetchTransaction).mockResolvedValue(detail("a", { note: "old" }));
+    vi.mocked(api.updateTransaction).mockResolvedValue(null);
+    vi.mocked(api.saveSplit).mockResolvedValue(null);
+  });
+
+  test.each([
+    [
+      "hiding asks for the transaction again",
+      async () => fireEvent.click(await screen.findByRole("button", { name: "Hide from ledger" })),
+      2,
+    ],
+    [
+      "a split saved closes the editor and asks for the transaction again",
+      async () => {
+        fireEvent.click(await screen.findByRole("button", { name: "Split transaction" }));
+        for (const [n, text] of [
+          [1, "30"],
+          [2, "12"],
+        ] as const) {
+          fireEvent.change(screen.getByRole("textbox", { name: `Part ${n} amount` }), {
+            target: { value: text },
+          });
+        }
+        fireEvent.click(screen.getByRole("button", { name: "Save split" }));
+      },
+      2,
+    ],
+    [
+      "a note sent on blur stays as typed",
+      async () => {
+        const note = await screen.findByRole("textbox", { name: "Note" });
+        fireEvent.change(note, { target: { value: "new" } });
+        fireEvent.blur(note);
+      },
+      1,
+    ],
+  ])("%s and keeps what it shows", async (_, write, loads) => {
+    const props = callbacks();
+    render(drawer("a", props));
+    await write();
+    await act(async () => {});
+    expect(api.fetchTransaction).toHaveBeenCalledTimes(loads);
+    expect(props.onChanged).not.toHaveBeenCalled();
+    expect(screen.queryByText(/undefined|NaN/)).toBeNull();
+    expect(screen.queryByRole("button", { name: "Save split" })).toBeNull();
+    expect(screen.getByRole("textbox", { name: "Note" })).toHaveValue(loads === 1 ? "new" : "old");
+  });
 });

@@ -137,6 +137,8 @@ export function TransactionDrawer({
         if (noteState.current === state) state.saved = saved;
         return;
       }
+      // An answer without the transaction leaves the note as typed.
+      if (!result.value) return;
       apply(result.value);
       onChangedRef.current(result.value);
     });
@@ -167,10 +169,14 @@ export function TransactionDrawer({
     const result = await run(() => updateTransaction(detail.id, body), success, {
       busy: flag("field"),
     });
-    if (result.ok) {
-      apply(result.value);
-      onChanged(result.value);
+    if (!result.ok) return;
+    // An answer without the transaction says nothing of it: ask for it again.
+    if (!result.value) {
+      void load(detail.id);
+      return;
     }
+    apply(result.value);
+    onChanged(result.value);
   };
 
   const unpair = async (pairId: string) => {
@@ -188,7 +194,8 @@ export function TransactionDrawer({
       busy: flag("split"),
     });
     if (result.ok) {
-      apply(result.value);
+      if (result.value) apply(result.value);
+      else void load(transactionId);
       setSplitting(false);
       onSplitChanged();
     }

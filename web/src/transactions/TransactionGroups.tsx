@@ -19,7 +19,8 @@ interface TransactionGroupsProps {
   openId: string | null;
   selectedIds: ReadonlySet<string>;
   onCategoryChange: (id: string, category: string) => void;
-  onResetCategory: (id: string, detail: TransactionDetail) => void;
+  /** `detail` is null when the answer did not hold the transaction. */
+  onResetCategory: (id: string, detail: TransactionDetail | null) => void;
   onSelectRow: (id: string, click: { shiftKey: boolean }) => void;
   onRuleApplied: () => void;
   onHide: (row: TransactionRow) => void;

@@ -169,7 +169,9 @@ export function TransactionsPage() {
               editRow(id, (row) => ({ ...row, category: name, userCategory: name }))
             }
             onResetCategory={(id, detail) =>
-              editRow(id, (row) => ({ ...row, category: detail.category, userCategory: null }))
+              detail
+                ? editRow(id, (row) => ({ ...row, category: detail.category, userCategory: null }))
+                : refresh()
             }
             onSelectRow={selectRow}
             onRuleApplied={refresh}

@@ -219,15 +219,20 @@ export async function fetchTransaction(id: string): Promise<TransactionDetail> {
 export type TransactionChange =
   { userCategory: string | null } | { hidden: boolean } | { note: string };
 
+/** A write's answer as the transaction it changed; null when it holds none, which is no news. */
+export function parseDetailAnswer(value: unknown): TransactionDetail | null {
+  return parseRow(value) ? parseDetail(value) : null;
+}
+
 export async function updateTransaction(
   id: string,
   change: TransactionChange,
-): Promise<TransactionDetail> {
-  return parseDetail(await jsonRequest(transactionPath(id), "PATCH", change));
+): Promise<TransactionDetail | null> {
+  return parseDetailAnswer(await jsonRequest(transactionPath(id), "PATCH", change));
 }
 
-export async function saveSplit(id: string, parts: SplitPart[]): Promise<TransactionDetail> {
-  return parseDetail(await jsonRequest(`${transactionPath(id)}/splits`, "PUT", { parts }));
+export async function saveSplit(id: string, parts: SplitPart[]): Promise<TransactionDetail | null> {
+  return parseDetailAnswer(await jsonRequest(`${transactionPath(id)}/splits`, "PUT", { parts }));
 }
 
 export async function removeSplit(id: string): Promise<void> {
