@@ -1,6 +1,40 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
+import { fetchItems, fetchManualGroups } from "../accounts/api";
 import { apiUrl } from "../api/client";
+import { fetchBudgetMonth } from "../budgets/api";
+import { getDebtsOverview } from "../debts/api";
+import {
+  cashFlowPath,
+  commitmentsPath,
+  fetchAnswer,
+  fetchHistory,
+  insightsPath,
+  pacePath,
+  parseCashFlow,
+  parseCommitments,
+  parseInsights,
+  parsePace,
+  parseReportMonths,
+  reportMonthsPath,
+} from "../insights/api";
+import { fetchForecast, fetchRecurring } from "../recurring/api";
+import { fetchSavings } from "../savings/api";
+import {
+  fetchCategories,
+  fetchCategoryDetails,
+  fetchMerchants,
+  fetchReviewList,
+  fetchRules,
+  fetchTransactions,
+} from "../transactions/api";
+import { demoItems, demoNetWorth } from "./demoAccounts";
+import { demoCategoryDetail, demoMerchants, demoRules } from "./demoCategories";
 import { installDemoFetch, removeDemoFetch } from "./demoFetch";
+import { demoBudgets, demoDebts, demoSavings } from "./demoPlanning";
+import { demoCommitments, demoForecast, demoRecurring } from "./demoRecurring";
+import { demoReportInsights, demoReportMonths } from "./demoReports";
+import { DEMO_CATEGORIES, demoToday } from "./demoSeeds";
+import { demoTransactionPage } from "./demoTransactions";
 
 const pageFetch = window.fetch;
 const recorder = vi.fn<typeof window.fetch>(async () => new Response("from the service"));
@@ -119,6 +153,66 @@ describe("installing and removing", () => {
     expect(window.fetch).toBe(recorder);
     installDemoFetch();
     await window.fetch(apiUrl("/api/plaid/items"), { method: "DELETE" });
+    expect(recorder).not.toHaveBeenCalled();
+  });
+});
+
+describe("the pages' own calls while the tour runs", () => {
+  beforeEach(() => {
+    // One instant for the page's call and the expected figures, so sync times agree.
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(new Date("2026-03-09T17:00:00Z"));
+    installDemoFetch();
+  });
+
+  afterEach(() => {
+    vi.useRealTimers();
+  });
+
+  test.each<[string, () => Promise<unknown>, () => unknown]>([
+    ["banks", fetchItems, demoItems],
+    ["manual accounts", fetchManualGroups, () => []],
+    [
+      "transactions",
+      () => fetchTransactions({ search: "coffee", page: 2 }),
+      () => demoTransactionPage("coffee", null),
+    ],
+    ["categories", fetchCategories, () => [...DEMO_CATEGORIES]],
+    ["category details", fetchCategoryDetails, demoCategoryDetail],
+    ["rules", fetchRules, demoRules],
+    ["merchants", fetchMerchants, demoMerchants],
+    ["transfers to review", fetchReviewList, () => []],
+    ["net worth", () => fetchHistory("1y"), () => demoNetWorth("1y")],
+    ["budgets", () => fetchBudgetMonth("2026-02"), () => demoBudgets("2026-02")],
+    ["savings", fetchSavings, demoSavings],
+    ["recurring", fetchRecurring, demoRecurring],
+    ["forecast", fetchForecast, demoForecast],
+    ["commitments", () => fetchAnswer(commitmentsPath, parseCommitments), demoCommitments],
+    [
+      "report months",
+      () => fetchAnswer(reportMonthsPath, parseReportMonths),
+      () => demoReportMonths().months,
+    ],
+    [
+      "report insights",
+      () => fetchAnswer(insightsPath("2026-02"), parseInsights),
+      () => demoReportInsights("2026-02"),
+    ],
+  ])("%s read back exactly as built, without the network", async (_, call, built) => {
+    expect(await call()).toEqual(built());
+    expect(recorder).not.toHaveBeenCalled();
+  });
+
+  test("the debts page reads the card and the default plan", async () => {
+    const overview = await getDebtsOverview();
+    expect(overview.debts).toEqual(demoDebts().debts);
+    expect(overview.plan).toEqual({ strategy: "AVALANCHE", extraCents: 0 });
+  });
+
+  test("the dashboard's cash flow and pace answer for today", async () => {
+    const today = demoToday();
+    expect(await fetchAnswer(cashFlowPath, parseCashFlow)).toMatchObject({ today });
+    expect(await fetchAnswer(pacePath, parsePace)).toMatchObject({ today });
     expect(recorder).not.toHaveBeenCalled();
   });
 });
