@@ -121,6 +121,15 @@ describe("while the tour runs", () => {
     expect(recorder).not.toHaveBeenCalled();
   });
 
+  test("a read its caller gave up on fails as the network's would", async () => {
+    const controller = new AbortController();
+    controller.abort(new DOMException("gone", "AbortError"));
+    await expect(
+      window.fetch(apiUrl("/api/plaid/items"), { signal: controller.signal }),
+    ).rejects.toMatchObject({ name: "AbortError" });
+    expect(recorder).not.toHaveBeenCalled();
+  });
+
   test("a month's report PDF is the sample from the service's origin, with the same options", async () => {
     await window.fetch(apiUrl("/api/reports/monthly/2026-02/pdf"), init);
     expect(recorder).toHaveBeenCalledTimes(1);

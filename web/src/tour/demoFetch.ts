@@ -53,6 +53,8 @@ function interceptor(pageFetch: typeof window.fetch): typeof window.fetch {
       return pageFetch(apiUrl("/api/reports/demo/pdf"), init);
     }
     const answer = demoResponse(url, method);
+    // A request its caller gave up on fails as the network's would, whoever answers it.
+    init?.signal?.throwIfAborted();
     return answer === undefined ? pageFetch(input, init) : jsonResponse(answer);
   };
 }
