@@ -2,8 +2,11 @@ import { act, fireEvent, render, screen, waitFor } from "@testing-library/react"
 import { useEffect } from "react";
 import { MemoryRouter, useLocation } from "react-router";
 import { beforeEach, describe, expect, test, vi } from "vitest";
+import { installDemoFetch, removeDemoFetch } from "./demoFetch";
 import { TourProvider } from "./TourProvider";
 import { useStartTour } from "./useStartTour";
+
+vi.mock("./demoFetch", () => ({ installDemoFetch: vi.fn(), removeDemoFetch: vi.fn() }));
 
 /** The service: the tour's state answers `tourAnswer`; everything else answers success. */
 function serve(tourAnswer: () => Promise<Response>) {
@@ -18,6 +21,8 @@ const mounts = vi.fn();
 
 beforeEach(() => {
   mounts.mockClear();
+  vi.mocked(installDemoFetch).mockClear();
+  vi.mocked(removeDemoFetch).mockClear();
 });
 
 function Page() {
@@ -54,6 +59,8 @@ describe("TourProvider", () => {
     expect(await screen.findByRole("dialog", { name: "Welcome to Talvik" })).toBeInTheDocument();
     expect(await screen.findByText("Page at /")).toBeInTheDocument();
     expect(mounts).toHaveBeenCalledTimes(2);
+    expect(installDemoFetch).toHaveBeenCalledOnce();
+    expect(removeDemoFetch).not.toHaveBeenCalled();
   });
 
   test.each([
@@ -66,6 +73,24 @@ describe("TourProvider", () => {
     await waitFor(() => expect(fetchSpy).toHaveBeenCalled());
     await act(async () => {});
     expect(screen.queryByRole("dialog")).toBeNull();
+    expect(installDemoFetch).not.toHaveBeenCalled();
+  });
+
+  test("an answer that arrives after the provider unmounted starts nothing", async () => {
+    let answer: (response: Response) => void = () => {};
+    serve(() => new Promise((resolve) => (answer = resolve)));
+    const { unmount } = renderProvider();
+    unmount();
+    await act(async () => answer(Response.json({ completed: false })));
+    expect(installDemoFetch).not.toHaveBeenCalled();
+  });
+
+  test("leaving the page while the tour runs removes the interceptor", async () => {
+    serve(async () => Response.json({ completed: false }));
+    const { unmount } = renderProvider();
+    await screen.findByText("1 of 14");
+    unmount();
+    expect(removeDemoFetch).toHaveBeenCalled();
   });
 
   test("ending the tour mounts the pages afresh; the profile's button starts it again at step 1", async () => {
@@ -78,8 +103,14 @@ describe("TourProvider", () => {
     expect(screen.getByText("2 of 14")).toBeInTheDocument();
     expect(mounts).toHaveBeenCalledTimes(2);
 
+    expect(installDemoFetch).toHaveBeenCalledOnce();
+
     fireEvent.click(screen.getByRole("button", { name: "Skip tour" }));
     expect(screen.queryByRole("dialog")).toBeNull();
     expect(mounts).toHaveBeenCalledTimes(3);
+    expect(removeDemoFetch).toHaveBeenCalledOnce();
+    expect(vi.mocked(removeDemoFetch).mock.invocationCallOrder[0]).toBeLessThan(
+      mounts.mock.invocationCallOrder[2] ?? 0,
+    );
   });
 });

@@ -4,6 +4,7 @@
 import { type ReactNode, useCallback, useEffect, useState } from "react";
 import { useNavigate } from "react-router";
 import { fetchTourState } from "./api";
+import { installDemoFetch, removeDemoFetch } from "./demoFetch";
 import { TourOverlay } from "./TourOverlay";
 import { TourStartContext } from "./tourStartContext";
 import { useTour } from "./useTour";
@@ -15,6 +16,7 @@ export function TourProvider({ children }: { children: ReactNode }) {
   const navigate = useNavigate();
 
   const start = useCallback(() => {
+    installDemoFetch();
     setDemo(true);
     startTour();
   }, [startTour]);
@@ -34,10 +36,14 @@ export function TourProvider({ children }: { children: ReactNode }) {
     };
   }, [start]);
 
+  // However the tour ended, the pages go back to the household's own data.
   useEffect(() => {
     if (active || !demo) return;
+    removeDemoFetch();
     setDemo(false);
   }, [active, demo]);
+
+  useEffect(() => removeDemoFetch, []);
 
   return (
     <TourStartContext value={start}>
