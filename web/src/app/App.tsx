@@ -18,6 +18,7 @@ import { SavingsPage } from "../savings/SavingsPage";
 import { HouseholdSettingsPage } from "../settings/HouseholdSettingsPage";
 import { NotificationSettingsPage } from "../settings/NotificationSettingsPage";
 import { ProfilePage } from "../settings/ProfilePage";
+import { TourProvider } from "../tour/TourProvider";
 import { CategoriesRulesPage } from "../transactions/CategoriesRulesPage";
 import { TransactionsPage } from "../transactions/TransactionsPage";
 import { ToastProvider } from "../ui/toast";
@@ -100,35 +101,40 @@ export function App() {
               <HouseholdProvider>
                 <NotificationsProvider>
                   <AppLayout user={user} onSignOut={signedOut}>
-                    <Routes>
-                      <Route path="/" element={<OverviewPage />} />
-                      <Route path="/debts" element={<DebtsPage />} />
-                      <Route path="/accounts" element={<AccountsPage />} />
-                      <Route path="/notifications" element={<NotificationsPage />} />
-                      <Route
-                        path="/profile"
-                        element={<Navigate to="/settings/profile" replace />}
-                      />
-                      {user && (
-                        <Route path="/settings" element={<SettingsLayout />}>
-                          <Route index element={<Navigate to="/settings/profile" replace />} />
-                          <Route
-                            path="profile"
-                            element={<ProfilePage user={user} onProfileChanged={refresh} />}
-                          />
-                          <Route path="household" element={<HouseholdSettingsPage user={user} />} />
-                          <Route path="notifications" element={<NotificationSettingsPage />} />
-                        </Route>
-                      )}
-                      <Route path="/rules" element={<CategoriesRulesPage />} />
-                      <Route path="/recurring" element={<RecurringPage />} />
-                      <Route path="/budgets" element={<BudgetsPage />} />
-                      <Route path="/savings" element={<SavingsPage />} />
-                      <Route path="/transactions" element={<TransactionsPage />} />
-                      <Route path="/reports" element={<ReportsPage />} />
-                      {/* Any other address shows the layout with an empty main column. */}
-                      <Route path="*" element={null} />
-                    </Routes>
+                    <TourProvider>
+                      <Routes>
+                        <Route path="/" element={<OverviewPage />} />
+                        <Route path="/debts" element={<DebtsPage />} />
+                        <Route path="/accounts" element={<AccountsPage />} />
+                        <Route path="/notifications" element={<NotificationsPage />} />
+                        <Route
+                          path="/profile"
+                          element={<Navigate to="/settings/profile" replace />}
+                        />
+                        {user && (
+                          <Route path="/settings" element={<SettingsLayout />}>
+                            <Route index element={<Navigate to="/settings/profile" replace />} />
+                            <Route
+                              path="profile"
+                              element={<ProfilePage user={user} onProfileChanged={refresh} />}
+                            />
+                            <Route
+                              path="household"
+                              element={<HouseholdSettingsPage user={user} />}
+                            />
+                            <Route path="notifications" element={<NotificationSettingsPage />} />
+                          </Route>
+                        )}
+                        <Route path="/rules" element={<CategoriesRulesPage />} />
+                        <Route path="/recurring" element={<RecurringPage />} />
+                        <Route path="/budgets" element={<BudgetsPage />} />
+                        <Route path="/savings" element={<SavingsPage />} />
+                        <Route path="/transactions" element={<TransactionsPage />} />
+                        <Route path="/reports" element={<ReportsPage />} />
+                        {/* Any other address shows the layout with an empty main column. */}
+                        <Route path="*" element={null} />
+                      </Routes>
+                    </TourProvider>
                   </AppLayout>
                 </NotificationsProvider>
               </HouseholdProvider>

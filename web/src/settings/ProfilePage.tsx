@@ -2,11 +2,12 @@ import { BadgeCheck, CircleAlert } from "lucide-react";
 import type { User } from "../api/session";
 import { PasswordForm } from "./PasswordForm";
 import { PersonalDetailsForm } from "./PersonalDetailsForm";
+import { ProductTourCard } from "./ProductTourCard";
 import { ProfilePictureEditor } from "./ProfilePictureEditor";
 import { settingsCardClass, settingsHintClass } from "./settingsClasses";
 import { TwoFactorSection } from "./TwoFactorSection";
 
-/** The signed-in user's own settings: picture, name, password and two-step sign-in. */
+/** The signed-in user's own settings: picture, name, password, two-step sign-in and the tour. */
 export function ProfilePage({
   user,
   onProfileChanged,
@@ -38,6 +39,7 @@ export function ProfilePage({
       <PersonalDetailsForm user={user} onProfileChanged={onProfileChanged} />
       <PasswordForm />
       <TwoFactorSection enabled={user.twoFactorEnabled === true} onChanged={onProfileChanged} />
+      <ProductTourCard />
     </div>
   );
 }
