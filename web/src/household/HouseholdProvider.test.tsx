@@ -12,8 +12,11 @@ const viewerHousehold = {
   invites: [],
 };
 
+let reloadHousehold: () => Promise<void> = async () => {};
+
 function Probe() {
-  const { data, error, noMembership, loading } = useHousehold();
+  const { data, error, noMembership, loading, reload } = useHousehold();
+  reloadHousehold = reload;
   return (
     <output>{JSON.stringify({ name: data?.name ?? null, error, noMembership, loading })}</output>
   );
@@ -77,5 +80,25 @@ test("an answer that arrives after the provider unmounted is ignored", async () 
   );
   unmount();
   await act(async () => answer(Response.json(viewerHousehold)));
+  expect(getReadOnlyMode()).toBeNull();
+});
+
+test("of overlapping loads, only the newest answer counts", async () => {
+  const answers: ((response: Response) => void)[] = [];
+  vi.spyOn(window, "fetch").mockImplementation(
+    () => new Promise<Response>((resolve) => answers.push(resolve)),
+  );
+  render(
+    <HouseholdProvider>
+      <Probe />
+    </HouseholdProvider>,
+  );
+  await waitFor(() => expect(answers).toHaveLength(1));
+  act(() => void reloadHousehold());
+  await waitFor(() => expect(answers).toHaveLength(2));
+  const owner = { ...viewerHousehold, name: "Renamed", viewerRole: "OWNER" };
+  await act(async () => answers[1]?.(Response.json(owner)));
+  await act(async () => answers[0]?.(Response.json(viewerHousehold)));
+  expect(state()).toMatchObject({ name: "Renamed", loading: false });
   expect(getReadOnlyMode()).toBeNull();
 });

@@ -55,8 +55,10 @@ export function afterHouseholdLoad(
 export function HouseholdProvider({ children }: { children: ReactNode }) {
   const [load, setLoad] = useState<HouseholdLoad>(idleState);
   const mounted = useRef(false);
+  const latest = useRef(0);
 
   const reload = useCallback(async () => {
+    const request = ++latest.current;
     setLoad((state) => ({ ...state, loading: true }));
     let outcome: Parameters<typeof afterHouseholdLoad>[0];
     try {
@@ -64,8 +66,9 @@ export function HouseholdProvider({ children }: { children: ReactNode }) {
     } catch (error) {
       outcome = { ok: false, error };
     }
-    // An answer for a provider that is gone must not set the access mode of the next one.
-    if (!mounted.current) return;
+    // An answer for a provider that is gone must not set the access mode of the next one, and
+    // an older answer must not overwrite a newer one (a member's role may have just changed).
+    if (!mounted.current || request !== latest.current) return;
     setLoad(afterHouseholdLoad(outcome));
   }, []);
 

@@ -78,12 +78,12 @@ test.each([
   expect(brief(row)).toMatchObject({ sentence: text, value, tone });
 });
 
-const anomaly = (kind: string, typicalCents: number) => ({
+const anomaly = (kind: string, typicalCents: number, amountCents = 300_00) => ({
   kind,
   transactionId: "tx/1 a",
   merchant: "REI",
   category: "GENERAL_MERCHANDISE",
-  amountCents: 300_00,
+  amountCents,
   typicalCents,
 });
 
@@ -99,9 +99,21 @@ test.each([
     "REI — above your typical General merchandise charge",
     "circle-alert",
   ],
+  // Signed outflows give the same ratio; mixed signs give none.
+  [
+    anomaly("large-transaction", -120_00, -300_00),
+    "REI — 2.5× your typical General merchandise charge",
+    "circle-alert",
+  ],
+  [
+    anomaly("large-transaction", 120_00, -300_00),
+    "REI — above your typical General merchandise charge",
+    "circle-alert",
+  ],
 ])("anomaly %#", (item, text, icon) => {
   const row = anomalyRow(item);
-  expect(brief(row)).toMatchObject({ sentence: text, value: "$300.00", icon });
+  expect(brief(row)).toMatchObject({ sentence: text, icon });
+  expect(brief(row)?.value).toMatch(/^-?\$300\.00$/);
   expect(row.segments[0]?.to).toBe("/transactions?open=tx%2F1%20a");
 });
 

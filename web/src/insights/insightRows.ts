@@ -69,11 +69,10 @@ export function anomalyRow(anomaly: Anomaly): InsightRow {
       valueTone: "primary",
     };
   }
-  // Without a typical charge above zero there is no ratio to give.
-  const ratio =
-    anomaly.typicalCents > 0
-      ? `${(anomaly.amountCents / anomaly.typicalCents).toFixed(1)}× your`
-      : "above your";
+  // Amounts may come signed (outflows negative) or as sizes; either way the ratio of the two is
+  // only meaningful when the typical charge is not zero and shares the amount's sign.
+  const quotient = anomaly.typicalCents === 0 ? 0 : anomaly.amountCents / anomaly.typicalCents;
+  const ratio = quotient > 0 ? `${quotient.toFixed(1)}× your` : "above your";
   return {
     icon: "circle-alert",
     iconTone: "warning",
