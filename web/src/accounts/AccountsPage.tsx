@@ -115,7 +115,7 @@ export function AccountsPage() {
               {...writes}
               disabled={cardsDisabled}
               onClick={() => void syncAll()}
-              className={secondaryButtonClass}
+              className={`${secondaryButtonClass} inline-flex items-center gap-1.5`}
             >
               <RefreshCw
                 aria-hidden="true"

@@ -30,7 +30,7 @@ export function AddAccountMenu({
         aria-expanded={menu.open}
         onClick={menu.toggle}
         onKeyDown={menu.onButtonKeyDown}
-        className={primaryButtonClass}
+        className={`${primaryButtonClass} inline-flex items-center gap-1.5`}
       >
         <Plus aria-hidden="true" className="size-3.5" />
         Add account
