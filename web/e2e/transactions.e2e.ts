@@ -1,47 +1,19 @@
 import { readFile } from "node:fs/promises";
-import type { Browser, BrowserContext, Page, Request } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, expect, test } from "vitest";
+import type { Page, Request } from "playwright-core";
+import { beforeEach, expect, test } from "vitest";
 import { seedPassword } from "../stand-in/seed.mjs";
-import { collectErrors, launchBrowser, newContext } from "./browser";
+import { collectErrors } from "./browser";
 import { appOrigin, standInOrigin } from "./ports";
-import { SignInPage } from "./signInPage";
-import { resetStandIn } from "./standIn";
+import { openFromSidebar, signInAs, withBrowserPage } from "./session";
+import { standInHook } from "./standIn";
 
-let browser: Browser;
-let context: BrowserContext;
+const session = withBrowserPage();
 let page: Page;
 let errors: string[];
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-});
-afterAll(async () => {
-  await browser.close();
-});
-beforeEach(async () => {
-  await resetStandIn();
-  context = await newContext(browser);
-  page = await context.newPage();
+beforeEach(() => {
+  page = session.page();
   errors = collectErrors(page);
 });
-afterEach(async () => {
-  await context.close();
-});
-
-async function hook(path: string, body: unknown): Promise<void> {
-  const response = await fetch(`${standInOrigin}/__test/${path}`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify(body),
-  });
-  if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
-}
-
-async function signInAs(email: string): Promise<void> {
-  const signIn = new SignInPage(page);
-  await signIn.open();
-  await signIn.signedInAs(() => signIn.submit(email, seedPassword));
-}
 
 /** A request to the stand-in as the owner, outside the browser. */
 async function asOwner(path: string): Promise<Response> {
@@ -66,10 +38,7 @@ const paramsOf = (request: Request) => new URL(request.url()).searchParams;
 /** Opens the list from the sidebar, as a user does, and waits for its first answer. */
 async function openList(): Promise<Request> {
   const first = listRequest();
-  await page
-    .getByRole("navigation", { name: "Main navigation" })
-    .getByRole("link", { name: "Transactions" })
-    .click();
+  await openFromSidebar(page, "Transactions");
   const request = await first;
   await page.getByText(/^Showing 1–25 of \d+$/).waitFor();
   return request;
@@ -90,7 +59,7 @@ async function daysAgo(n: number): Promise<string> {
 }
 
 test("the list asks with from alone, pages, returns to page 1 on a filter, drops a late search answer", async () => {
-  await signInAs("owner@talvik.test");
+  await signInAs(page, "owner@talvik.test");
   const first = await openList();
   expect([...paramsOf(first).keys()]).toEqual(["from"]);
   expect(paramsOf(first).get("from")).toBe(await daysAgo(29));
@@ -106,7 +75,7 @@ test("the list asks with from alone, pages, returns to page 1 on a filter, drops
   expect(new URL(all.url()).search).toBe("");
 
   // The first keystroke's answer comes late; the list must show the last one's.
-  await hook("delay", { path: listPath, ms: 1_500 });
+  await standInHook("delay", { path: listPath, ms: 1_500 });
   const search = page.getByRole("searchbox", { name: "Search transactions" });
   await search.pressSequentially("Netflix", { delay: 60 });
   await expect
@@ -135,7 +104,7 @@ test("the list asks with from alone, pages, returns to page 1 on a filter, drops
 });
 
 test("a link opens the drawer for an id with / and ?, starts filtered and leaves a bare address", async () => {
-  await signInAs("owner@talvik.test");
+  await signInAs(page, "owner@talvik.test");
   await page.getByRole("navigation", { name: "Main navigation" }).waitFor();
   const detail = page.waitForRequest((r) =>
     r.url().endsWith("/api/plaid/transactions/tx-bob%2F1%3Fx"),
@@ -156,7 +125,7 @@ test("a link opens the drawer for an id with / and ?, starts filtered and leaves
 });
 
 test("row actions: change and reset a category in place, a rule once, hide and undo", async () => {
-  await signInAs("owner@talvik.test");
+  await signInAs(page, "owner@talvik.test");
   await openList();
   await page.getByRole("searchbox", { name: "Search transactions" }).fill("Netflix");
   await page.getByText(/^Showing/).waitFor({ state: "detached" });
@@ -204,7 +173,7 @@ test("row actions: change and reset a category in place, a rule once, hide and u
 });
 
 test("drawer: a split saved, Escape closes only the confirmation, notes sent on blur and on Escape, unpair", async () => {
-  await signInAs("owner@talvik.test");
+  await signInAs(page, "owner@talvik.test");
   await openList();
   await rows().filter({ hasText: "Bob's" }).click();
   await drawer().getByRole("button", { name: "Split transaction" }).click();
@@ -256,13 +225,13 @@ test("drawer: a split saved, Escape closes only the confirmation, notes sent on 
 });
 
 test("transfer review: a pair made drops its card and the count; a failed one keeps it", async () => {
-  await signInAs("owner@talvik.test");
+  await signInAs(page, "owner@talvik.test");
   await openList();
   await page.getByRole("button", { name: "2 transfers need review →" }).click();
   const panel = page.getByRole("dialog", { name: "Review transfers" });
   await expect.poll(() => panel.getByTestId("transfer-card").count()).toBe(2);
 
-  await hook("fail-next", {
+  await standInHook("fail-next", {
     path: "/api/plaid/transactions/pairs",
     status: 409,
     message: "One side is already paired",
@@ -278,7 +247,7 @@ test("transfer review: a pair made drops its card and the count; a failed one ke
 });
 
 test("export: the file is the service's bytes under its name; a failure saves nothing", async () => {
-  await signInAs("owner@talvik.test");
+  await signInAs(page, "owner@talvik.test");
   const first = await openList();
   const from = paramsOf(first).get("from");
 
@@ -299,7 +268,7 @@ test("export: the file is the service's bytes under its name; a failure saves no
   expect(saved.toString("utf8")).toContain('"Bob\'s ""Best"" Tacos, Inc.\nPortland"');
   await toast("Export ready").waitFor();
 
-  await hook("fail-next", { path: "/api/reports/transactions/export", status: 500 });
+  await standInHook("fail-next", { path: "/api/reports/transactions/export", status: 500 });
   let downloads = 0;
   page.on("download", () => {
     downloads += 1;
@@ -313,7 +282,7 @@ test("export: the file is the service's bytes under its name; a failure saves no
 });
 
 test("bulk: three rows with one split update two and skip one, then the selection clears", async () => {
-  await signInAs("owner@talvik.test");
+  await signInAs(page, "owner@talvik.test");
   await openList();
   await page.getByRole("checkbox", { name: "Select VENMO *J SMITH" }).check({ force: true });
   const others = page.getByRole("checkbox", { name: /^Select (?!VENMO)/ });
@@ -331,11 +300,8 @@ test("bulk: three rows with one split update two and skip one, then the selectio
 });
 
 test("rules page: the header, route, move and delete a rule, create and delete a category", async () => {
-  await signInAs("owner@talvik.test");
-  await page
-    .getByRole("navigation", { name: "Main navigation" })
-    .getByRole("link", { name: "Rules" })
-    .click();
+  await signInAs(page, "owner@talvik.test");
+  await openFromSidebar(page, "Rules");
   await page.getByText(/^3 rules route \d+ of \d+ transactions automatically\./).waitFor();
   const index = page.getByRole("navigation", { name: "Categories" });
 
@@ -376,7 +342,7 @@ test("rules page: the header, route, move and delete a rule, create and delete a
 });
 
 test("a viewer sees details only, no write control in the drawer, a disabled Set; filters and export work", async () => {
-  await signInAs("viewer@talvik.test");
+  await signInAs(page, "viewer@talvik.test");
   await openList();
   const row = rows().filter({ hasText: "Bob's" });
   await row.hover();

@@ -2,11 +2,11 @@ import { useEffect, useId, useRef, useState } from "react";
 import { formatMoney } from "../domain/money";
 import { writes } from "../household/markers";
 import { ghostButtonClass } from "../ui/classes";
+import { Dialog } from "../ui/Dialog";
 import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { fetchItems } from "./api";
 import { candidateSource, debtCandidates, formatApr } from "./debtCandidates";
-import { Modal } from "./Modal";
 import type { Account, SecuringAsset } from "./types";
 
 interface DebtLinkPickerProps {
@@ -40,7 +40,7 @@ export function DebtLinkPicker({
     : [];
 
   return (
-    <Modal labelledBy={titleId} onClose={onCancel}>
+    <Dialog labelledBy={titleId} onClose={onCancel}>
       <h2 id={titleId} className="text-[15px] font-semibold text-ink-primary">
         Link a debt
       </h2>
@@ -91,6 +91,6 @@ export function DebtLinkPicker({
           Cancel
         </button>
       </div>
-    </Modal>
+    </Dialog>
   );
 }

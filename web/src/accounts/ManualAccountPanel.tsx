@@ -3,11 +3,11 @@ import { useEffect, useId, useRef, useState } from "react";
 import { detailSummary, isSecurableKind, type ManualDetails } from "../domain/accounts";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { compactInputClass, ghostButtonClass, primaryButtonClass } from "../ui/classes";
+import { Dialog } from "../ui/Dialog";
 import { Field } from "../ui/Field";
 import { useRun } from "../ui/useRun";
 import { deleteManualAccount, updateManualAccount } from "./api";
 import { DetailFields } from "./DetailFields";
-import { Modal } from "./Modal";
 import {
   type DetailInputs,
   detailInputs,
@@ -103,7 +103,7 @@ export function ManualAccountPanel({
   };
 
   return (
-    <Modal labelledBy={headingId} onClose={onClose} className="max-w-lg gap-5 p-5">
+    <Dialog labelledBy={headingId} onClose={onClose} className="max-w-lg gap-5 p-5">
       <header className="flex items-start gap-2">
         {editing ? (
           <form
@@ -204,6 +204,6 @@ export function ManualAccountPanel({
           onCancel={() => setConfirmingDelete(false)}
         />
       )}
-    </Modal>
+    </Dialog>
   );
 }

@@ -13,6 +13,7 @@ import {
   secondaryButtonClass,
 } from "../ui/classes";
 import { DateField } from "../ui/DateField";
+import { Dialog } from "../ui/Dialog";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
 import { useRun } from "../ui/useRun";
@@ -20,7 +21,6 @@ import { createManualAccount, fetchItems } from "./api";
 import { DetailFields } from "./DetailFields";
 import { candidateSource, debtCandidates, formatApr } from "./debtCandidates";
 import { LiabilityFields } from "./LiabilityFields";
-import { Modal } from "./Modal";
 import type { Account, PlaidItem, SecuringAsset } from "./types";
 import {
   checkAccount,
@@ -120,7 +120,7 @@ export function NewAccountWizard({
   const lastStep = step === steps;
 
   return (
-    <Modal labelledBy={titleId} onClose={onClose} className="max-w-lg gap-4 p-5">
+    <Dialog labelledBy={titleId} onClose={onClose} className="max-w-lg gap-4 p-5">
       <div>
         <h2 id={titleId} className="text-[16px] font-semibold text-ink-primary">
           New account
@@ -284,7 +284,7 @@ export function NewAccountWizard({
           </button>
         )}
       </div>
-    </Modal>
+    </Dialog>
   );
 }
 

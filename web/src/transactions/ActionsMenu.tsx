@@ -1,9 +1,9 @@
 // Used by the transaction rows and the savings goals: a row's menu of actions.
 import { type KeyboardEvent, useCallback, useEffect, useRef } from "react";
+import { useCanWrite } from "../household/useCanWrite";
 import { useEscapeLayer } from "../ui/useEscapeLayer";
 import { usePopoverPlacement } from "../ui/usePopoverPlacement";
 import type { RowAction } from "./transactionActions";
-import { useCanWrite } from "./useCanWrite";
 
 interface ActionsMenuProps {
   actions: readonly RowAction[];

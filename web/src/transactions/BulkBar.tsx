@@ -2,13 +2,13 @@ import { X } from "lucide-react";
 import { useEffect, useState } from "react";
 import { categoryLabel } from "../domain/categories";
 import { writes } from "../household/markers";
+import { useCanWrite } from "../household/useCanWrite";
 import { compactInputClass, primaryButtonClass } from "../ui/classes";
 import { Select } from "../ui/Select";
 import { useToast } from "../ui/toast";
 import { useRun } from "../ui/useRun";
 import { bulkCategorize } from "./api";
 import { updatedText } from "./bulk";
-import { useCanWrite } from "./useCanWrite";
 
 interface BulkBarProps {
   selectedIds: ReadonlySet<string>;

@@ -1,5 +1,6 @@
 import { Plus } from "lucide-react";
 import { type ReactNode, useState } from "react";
+import { useCanWrite } from "../household/useCanWrite";
 import { inputClass, primaryButtonClass } from "../ui/classes";
 import { useLoad } from "../ui/useLoad";
 import { fetchCategoryDetails, fetchMerchants, fetchRules } from "./api";
@@ -13,7 +14,6 @@ import {
   ruleTotals,
 } from "./categoryIndex";
 import { NewCategoryForm } from "./NewCategoryForm";
-import { useCanWrite } from "./useCanWrite";
 
 async function loadAll() {
   const [rules, categories, merchants] = await Promise.all([

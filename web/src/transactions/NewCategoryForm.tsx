@@ -1,8 +1,8 @@
 import { useEffect, useRef, useState } from "react";
+import { useCanWrite } from "../household/useCanWrite";
 import { ghostButtonClass, inputClass, primaryButtonClass } from "../ui/classes";
 import { useRun } from "../ui/useRun";
 import { createCategory } from "./api";
-import { useCanWrite } from "./useCanWrite";
 
 interface NewCategoryFormProps {
   onCreated: (name: string) => void;

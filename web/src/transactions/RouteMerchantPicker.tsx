@@ -1,11 +1,11 @@
 import { useState } from "react";
 import { categoryLabel } from "../domain/categories";
+import { useCanWrite } from "../household/useCanWrite";
 import { ghostButtonClass, primaryButtonClass } from "../ui/classes";
 import { Select } from "../ui/Select";
 import { useRun } from "../ui/useRun";
 import { createRule } from "./api";
 import type { MerchantOption } from "./types";
-import { useCanWrite } from "./useCanWrite";
 
 interface RouteMerchantPickerProps {
   category: string;

@@ -3,6 +3,7 @@ import { ManualTransactionEditor } from "../accounts/ManualTransactionEditor";
 import { errorMessage } from "../api/errors";
 import { categoryLabel, humanizeCode } from "../domain/categories";
 import { formatMoney } from "../domain/money";
+import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
 import { useRun } from "../ui/useRun";
@@ -21,7 +22,6 @@ import { newSplitDrafts, splitDraftsOf } from "./splits";
 import { MerchantLogo } from "./TransactionListItem";
 import { detailDate, detailTime, locationLines, merchantText } from "./transactionText";
 import type { SplitPart, TransactionDetail } from "./types";
-import { useCanWrite } from "./useCanWrite";
 
 interface TransactionDrawerProps {
   transactionId: string;

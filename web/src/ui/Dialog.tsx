@@ -5,7 +5,7 @@ interface DialogProps {
   /** The id of the element that names the dialog. */
   labelledBy: string;
   /** Marks the backdrop for tests and the tour. */
-  backdropTestId: string;
+  backdropTestId?: string;
   onClose: () => void;
   children: ReactNode;
   /** Width and padding of the card. */

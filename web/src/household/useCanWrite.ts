@@ -1,5 +1,5 @@
-import { useHousehold } from "../household/HouseholdProvider";
-import { readOnlyModeFor } from "../household/household";
+import { useHousehold } from "./HouseholdProvider";
+import { readOnlyModeFor } from "./household";
 
 /**
  * False while the member may only view. Buttons whose disabled state React drives (it can
