@@ -7,6 +7,7 @@ import { fakeShell } from "./fakeShell";
 import { appOrigin, standInOrigin } from "./ports";
 import { withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
+import { standInHook } from "./standIn";
 
 const session = withBrowserPage({
   // The token outlives reloads, as the shell's credential store keeps it.
@@ -18,15 +19,6 @@ beforeEach(() => {
 });
 
 const staffEmail = "staff@talvik.test";
-
-async function hook(path: string, body: unknown): Promise<void> {
-  const response = await fetch(`${standInOrigin}/__test/${path}`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify(body),
-  });
-  if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
-}
 
 async function signIn(email: string): Promise<void> {
   const form = new SignInPage(page);
@@ -121,7 +113,7 @@ test("an invite sent from the console signs up once through its mailed link", as
 });
 
 test("revoking an invite asks first; Load more appends the next page once", async () => {
-  await hook("admin/page-size", { size: 5 });
+  await standInHook("admin/page-size", { size: 5 });
   await signInAsStaffAt("/admin/invites?status=pending");
   const rows = page.locator("tbody tr");
   await expect.poll(() => rows.count()).toBe(5);

@@ -121,6 +121,8 @@ test("sign-up warns about an address that already has an account", async () => {
 test("reset a forgotten password from the mailed link and sign in with the new one", async () => {
   await signIn.open();
   await page.getByRole("link", { name: "Forgot password?" }).click();
+  // The sign-in form's "Email address" also matches the label: fill only once the form changed.
+  await page.getByRole("heading", { name: "Reset your password" }).waitFor();
   await page.getByLabel("Email").fill("owner@talvik.test");
   await page.getByRole("button", { name: "Send reset link" }).click();
   await page.getByText("A reset link is on its way to owner@talvik.test.").waitFor();

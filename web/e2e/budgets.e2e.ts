@@ -1,6 +1,7 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { hook, planningSuite } from "./planningSession";
+import { planningSuite } from "./planningSession";
+import { standInHook } from "./standIn";
 
 const session = planningSuite("Budgets", (p) => p.getByText("March 2026").waitFor());
 let page: Page;
@@ -52,7 +53,11 @@ test("a limit is saved in place", async () => {
 test("a refused save puts the figures back and keeps the editor open", async () => {
   const header = page.getByText("Spent this month").locator("..");
   const before = await header.textContent();
-  await hook("fail-next", { path: "/api/plaid/budgets", status: 500, message: "Budgets are down" });
+  await standInHook("fail-next", {
+    path: "/api/plaid/budgets",
+    status: 500,
+    message: "Budgets are down",
+  });
   await page.getByRole("button", { name: "Edit limit for Entertainment" }).click();
   await page.getByLabel("Limit", { exact: true }).fill("900");
   await page.getByLabel("Limit", { exact: true }).press("Enter");
@@ -79,7 +84,7 @@ test("“Infinity” is refused and sends nothing", async () => {
 });
 
 test("the answer for a month already left is not shown", async () => {
-  await hook("delay", { path: "/api/plaid/budgets", ms: 2_000 });
+  await standInHook("delay", { path: "/api/plaid/budgets", ms: 2_000 });
   await page.getByRole("button", { name: "Previous month", exact: true }).click();
   await page.getByRole("button", { name: "Next month", exact: true }).click();
   await page.waitForTimeout(2_500);

@@ -3,23 +3,18 @@ import { beforeEach, expect, test } from "vitest";
 import { collectErrors } from "./browser";
 import { appOrigin, standInOrigin } from "./ports";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
+import { standInHook } from "./standIn";
 
 const session = withBrowserPage();
 let page: Page;
 beforeEach(async () => {
   page = session.page();
-  await hook("today", { today: "2026-12-16" });
-  await hook("debts", { debts: workedDebts, plan: { strategy: "AVALANCHE", extraCents: 5_000 } });
-});
-
-async function hook(path: string, body: unknown): Promise<void> {
-  const response = await fetch(`${standInOrigin}/__test/${path}`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify(body),
+  await standInHook("today", { today: "2026-12-16" });
+  await standInHook("debts", {
+    debts: workedDebts,
+    plan: { strategy: "AVALANCHE", extraCents: 5_000 },
   });
-  if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
-}
+});
 
 const terms = {
   mask: null,
@@ -160,7 +155,7 @@ test("a manual and a linked debt are saved through their own endpoints", async (
 test("a failed plan save keeps the draft and its changes", async () => {
   await openDebts();
   await page.getByRole("button", { name: "+$50" }).click();
-  await hook("fail-next", {
+  await standInHook("fail-next", {
     path: "/api/plaid/debts/plan",
     status: 500,
     message: "Plan store down",

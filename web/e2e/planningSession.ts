@@ -6,22 +6,14 @@ import { seedPassword } from "../stand-in/seed.mjs";
 import { collectErrors } from "./browser";
 import { standInOrigin } from "./ports";
 import { signInAs, withBrowserPage } from "./session";
+import { standInHook } from "./standIn";
 
 /** A Tuesday in the middle of a 31-day month. */
 export const fixedToday = "2026-03-10";
 
-export async function hook(path: string, body: unknown): Promise<void> {
-  const response = await fetch(`${standInOrigin}/__test/${path}`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify(body),
-  });
-  if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
-}
-
 /** Fixes the day for the stand-in (reseeding the money) and for the page's clock. */
 export async function fixDay(page: Page): Promise<void> {
-  await hook("plaid/today", { date: fixedToday });
+  await standInHook("plaid/today", { date: fixedToday });
   await page.clock.setFixedTime(new Date(`${fixedToday}T15:00:00Z`));
 }
 

@@ -1,6 +1,7 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { hook, planningSuite } from "./planningSession";
+import { planningSuite } from "./planningSession";
+import { standInHook } from "./standIn";
 
 const session = planningSuite("Savings", (p) => p.getByText("Emergency fund").waitFor());
 let page: Page;
@@ -47,7 +48,11 @@ test("moving a goal reorders at once; a refused move puts the order back", async
   expect(await page.getByRole("button", { name: "Move Emergency fund up" }).isDisabled()).toBe(
     true,
   );
-  await hook("fail-next", { path: "/api/plaid/savings/goals/order", status: 500, message: "No" });
+  await standInHook("fail-next", {
+    path: "/api/plaid/savings/goals/order",
+    status: 500,
+    message: "No",
+  });
   await page.getByRole("button", { name: "Move New roof up" }).click();
   await page.getByText("Couldn't complete that").waitFor();
   expect(await names()).toEqual(["Emergency fund", "Japan trip", "Kitchen refresh", "New roof"]);
