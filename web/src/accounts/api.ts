@@ -8,6 +8,7 @@ import {
   propertyDetailKeys,
   vehicleDetailKeys,
 } from "../domain/accounts";
+import { parsePage } from "../transactions/api";
 import type { TransactionRow } from "../transactions/types";
 import type {
   Account,
@@ -126,37 +127,8 @@ function parseValue(value: unknown): ValueEntry | null {
   return cents === null ? null : { date: value.date, valueCents: cents };
 }
 
-function parseRow(value: unknown): TransactionRow | null {
-  if (!isRecord(value) || typeof value.id !== "string") return null;
-  return {
-    id: value.id,
-    date: text(value.date),
-    name: text(value.name),
-    merchantName: textOrNull(value.merchantName),
-    amountCents: numberOr(value.amountCents, 0),
-    pending: value.pending === true,
-    accountId: text(value.accountId),
-    accountName: text(value.accountName),
-    accountMask: textOrNull(value.accountMask),
-    accountType: text(value.accountType),
-    institutionName: text(value.institutionName),
-    category: textOrNull(value.category),
-    userCategory: textOrNull(value.userCategory),
-    logoUrl: textOrNull(value.logoUrl),
-    merchantKey: textOrNull(value.merchantKey),
-    splits: [],
-    origin: value.origin === "MANUAL" ? "MANUAL" : "PLAID",
-  };
-}
-
 /** One page of an account's register. */
 export type RegisterPage = { rows: TransactionRow[]; total: number };
-
-function parseRegisterPage(value: unknown): RegisterPage {
-  if (!isRecord(value)) throw new Error("The service sent an unreadable list of transactions.");
-  const rows = listOf(value.rows, parseRow);
-  return { rows, total: numberOr(value.total, rows.length) };
-}
 
 /* ---------- bank connections ---------- */
 
@@ -241,9 +213,10 @@ export async function deleteValue(accountId: string, date: string): Promise<void
 }
 
 export async function fetchRegisterPage(accountId: string, page: number): Promise<RegisterPage> {
-  return parseRegisterPage(
+  const { rows, total } = parsePage(
     await apiRequest(withQuery("/api/plaid/transactions", { accountId, sort: "date_desc", page })),
   );
+  return { rows, total };
 }
 
 export type ManualTransactionFields = { date: string; name: string; amountCents: number };

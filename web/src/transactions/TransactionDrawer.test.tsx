@@ -11,7 +11,6 @@ vi.mock("./api", () => ({
   saveSplit: vi.fn(),
   removeSplit: vi.fn(),
   unpairTransfer: vi.fn(),
-  deleteManualTransaction: vi.fn(),
 }));
 
 const detail = (id: string, extra: Partial<TransactionDetail> = {}): TransactionDetail => ({

@@ -1,4 +1,5 @@
 import { type ReactNode, useCallback, useEffect, useRef, useState } from "react";
+import { deleteManualTransaction } from "../accounts/api";
 import { ManualTransactionEditor } from "../accounts/ManualTransactionEditor";
 import { errorMessage } from "../api/errors";
 import { categoryLabel, humanizeCode } from "../domain/categories";
@@ -8,14 +9,7 @@ import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
 import { useRun } from "../ui/useRun";
 import { accountLabel } from "./accountLabel";
-import {
-  deleteManualTransaction,
-  fetchTransaction,
-  removeSplit,
-  saveSplit,
-  unpairTransfer,
-  updateTransaction,
-} from "./api";
+import { fetchTransaction, removeSplit, saveSplit, unpairTransfer, updateTransaction } from "./api";
 import { SidePanel } from "./SidePanel";
 import { SplitEditor } from "./SplitEditor";
 import { newSplitDrafts, splitDraftsOf } from "./splits";

@@ -239,10 +239,6 @@ export async function removeSplit(id: string): Promise<void> {
   await apiRequest(`${transactionPath(id)}/splits`, { method: "DELETE" });
 }
 
-export async function deleteManualTransaction(id: string): Promise<void> {
-  await apiRequest(`/api/plaid/manual/transactions/${path(id)}`, { method: "DELETE" });
-}
-
 /* ---------- transfer pairs ---------- */
 
 export async function fetchReviewList(): Promise<PairCandidate[]> {

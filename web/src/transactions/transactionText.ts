@@ -1,4 +1,5 @@
 // How one transaction reads: its merchant, initials, dates, times and location.
+import { shortDayLabel } from "../domain/dates";
 import type { TransactionLocation, TransactionRow } from "./types";
 
 type Named = Pick<TransactionRow, "merchantName" | "name">;
@@ -31,13 +32,9 @@ export function localDateOf(date: string): Date {
   return day;
 }
 
+/** "Jan 5, 2024": the calendar date as written, in no time zone. */
 export function detailDate(date: string): string {
-  // Formatters are made per call: a cached one keeps the time zone it was made in.
-  return localDateOf(date).toLocaleDateString("en-US", {
-    month: "short",
-    day: "numeric",
-    year: "numeric",
-  });
+  return shortDayLabel(date, true);
 }
 
 /** An instant's local time: "3:05 PM". */
