@@ -8,7 +8,8 @@ import {
   ghostButtonClass,
   secondaryButtonClass,
 } from "../ui/classes";
-import { clampExtra, extraStepCents, extraText, parseExtra, quickAddCents } from "./extraText";
+import { centsToInput } from "../ui/parsers";
+import { clampExtra, extraStepCents, parseExtra, quickAddCents } from "./extraText";
 
 interface ExtraPaymentControlProps {
   value: number;
@@ -29,7 +30,7 @@ export function ExtraPaymentControl({
   // What the member typed, shown while it still reads as the current value; a change from
   // anywhere else (a button, an arrow key, an answer) or leaving the field shows the value.
   const [typed, setTyped] = useState<string | null>(null);
-  const shown = typed !== null && parseExtra(typed) === value ? typed : extraText(value);
+  const shown = typed !== null && parseExtra(typed) === value ? typed : centsToInput(value);
 
   const set = (cents: number) => {
     setTyped(null);

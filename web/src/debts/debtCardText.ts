@@ -1,7 +1,7 @@
 // Texts of the debts summary and the debt cards: rate rows, due dates, plan status, the
 // composition of what is owed.
 
-import { shortDayLabel, shortMonthName } from "../domain/dates";
+import { shortDayLabel } from "../domain/dates";
 import { formatMoney } from "../domain/money";
 import type { Debt, NextDue, PayoffLane } from "../planning/types";
 import { laneEndLabel, monthLabel } from "./monthLabel";
@@ -46,7 +46,7 @@ export function rateRows(debt: Pick<Debt, "aprs" | "effectiveAprBps" | "balanceC
 export function dueDateLabel(date: string | null, today: string): string {
   if (date === null) return "—";
   if (date.slice(0, 4) === today.slice(0, 4)) return shortDayLabel(date);
-  return `${shortMonthName(date.slice(0, 7))} ${date.slice(0, 4)}`;
+  return monthLabel(date.slice(0, 7));
 }
 
 export function nextPaymentText(nextDue: NextDue | null): string {

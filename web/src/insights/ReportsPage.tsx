@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { retryBoxClass } from "../ui/RetryBanner";
 import { parseReportMonths, reportMonthsPath } from "./api";
 import { MonthCard } from "./MonthCard";
 import { MonthInsights } from "./MonthInsights";
@@ -16,10 +17,7 @@ export function ReportsPage() {
   let body: React.ReactNode;
   if (error !== null) {
     body = (
-      <div
-        role="alert"
-        className="rounded-lg border border-negative/40 bg-negative/10 px-3.5 py-2.5 text-[12.5px] text-negative"
-      >
+      <div role="alert" className={retryBoxClass}>
         {error}
       </div>
     );

@@ -1,10 +1,16 @@
 // The dashboard's and the reports' records, as the service answers them.
 
 import type { CashFlowMonth } from "../domain/spending";
-import type { Bill, Commitments, ForecastPoint, SpendingPace } from "../planning/types";
+import type {
+  Bill,
+  Commitments,
+  ForecastPoint,
+  SpendingPace,
+  StreamDirection,
+} from "../planning/types";
 import type { NetWorthPoint } from "./netWorth";
 
-export type { Bill, CashFlowMonth, Commitments, ForecastPoint, SpendingPace };
+export type { Bill, CashFlowMonth, Commitments, ForecastPoint, SpendingPace, StreamDirection };
 
 /** The net-worth history of one range, oldest point first. */
 export type NetWorthHistory = {
@@ -45,8 +51,6 @@ export type Anomaly = {
   amountCents: number;
   typicalCents: number;
 };
-
-export type StreamDirection = "INFLOW" | "OUTFLOW";
 
 export type SubscriptionChange =
   | {

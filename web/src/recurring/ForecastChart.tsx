@@ -1,5 +1,5 @@
-import { useLayoutEffect, useRef, useState } from "react";
 import { linePath, nearestIndex } from "../insights/chartMath";
+import { useMeasuredWidth } from "../insights/useMeasuredWidth";
 import type { ForecastPoint } from "../planning/types";
 import { chartHeightPx, forecastChart } from "./forecastEntries";
 
@@ -14,25 +14,12 @@ interface ForecastChartProps {
 
 /** The estimated daily balance as a line, with the zero line once it dips below. */
 export function ForecastChart({ points, onHover, hovered }: ForecastChartProps) {
-  const box = useRef<HTMLDivElement>(null);
-  const [width, setWidth] = useState(initialWidth);
-  useLayoutEffect(() => {
-    const node = box.current;
-    if (!node) return;
-    const measure = () => {
-      if (node.clientWidth > 0) setWidth(node.clientWidth);
-    };
-    measure();
-    if (typeof ResizeObserver === "undefined") return;
-    const observer = new ResizeObserver(measure);
-    observer.observe(node);
-    return () => observer.disconnect();
-  }, []);
+  const { ref, width } = useMeasuredWidth(initialWidth);
   const chart = forecastChart(points, width);
   const last = chart.points.at(-1);
   const hover = hovered === null ? undefined : chart.points[hovered];
   return (
-    <div ref={box} className="w-full">
+    <div ref={ref} className="w-full">
       <svg
         role="img"
         aria-label="Estimated daily balance over the next 30 days"

@@ -2,6 +2,7 @@ import { RefreshCw } from "lucide-react";
 import { useState } from "react";
 import { formatMoney } from "../domain/money";
 import { monoLabelClass, primaryButtonClass } from "../ui/classes";
+import { retryBoxClass } from "../ui/RetryBanner";
 import { useRun } from "../ui/useRun";
 import { refreshRecurring } from "./api";
 import { ForecastPanel } from "./ForecastPanel";
@@ -56,10 +57,7 @@ export function RecurringPage() {
       </dl>
 
       {error && (
-        <div
-          role="alert"
-          className="rounded-lg border border-negative/40 bg-negative/10 px-3.5 py-2.5 text-[12.5px] text-negative"
-        >
+        <div role="alert" className={retryBoxClass}>
           {error}
         </div>
       )}
