@@ -2,7 +2,7 @@ import { Eye } from "lucide-react";
 import { useCallback, useRef, useState } from "react";
 import { Link } from "react-router";
 import { dangerButtonClass, secondaryButtonClass } from "../ui/classes";
-import { useRun } from "../ui/useRun";
+import { busyFor, useRun } from "../ui/useRun";
 import {
   markUnverified,
   resendVerification,
@@ -47,13 +47,13 @@ export function UserDrawer({
   const { ask, dialog } = useConfirmAsk(changed);
 
   const act = async (key: string, action: () => Promise<void>, success: string) => {
-    const done = await run(action, success, { busy: (on) => setBusy(on ? key : null) });
+    const done = await run(action, success, { busy: busyFor(setBusy, key) });
     if (done.ok) changed();
   };
 
   const viewAs = async (user: AdminUserView) => {
     const done = await run(() => viewAsUser(user.id), undefined, {
-      busy: (on) => setBusy(on ? "view" : null),
+      busy: busyFor(setBusy, "view"),
     });
     // The new session's token is stored by now: the app starts afresh as that user.
     if (done.ok) window.location.assign("/");

@@ -1,5 +1,6 @@
 // The audit log's filter choices and where each kind of target leads.
 import type { SelectOption } from "../ui/Select";
+import { plural } from "./adminFormats";
 import { auditActionLabel } from "./adminLabels";
 
 export const auditActionCodes = [
@@ -62,5 +63,5 @@ export function auditTargetLink(targetType: string, targetId: string): string | 
 
 /** The e-mail service's line: "{n} bounce(s) in 24 hours · last event". */
 export function bouncesText(bounces: number): string {
-  return `${bounces} bounce${bounces === 1 ? "" : "s"} in 24 hours · last event`;
+  return `${plural(bounces, "bounce")} in 24 hours · last event`;
 }

@@ -1,6 +1,6 @@
 // Texts and rules of the overview, invites and waiting-list pages.
 import { helpAddress } from "../config";
-import { adminDate, adminDaysSince } from "./adminFormats";
+import { adminDate, adminDaysSince, plural } from "./adminFormats";
 import type { AdminInvite, InviteFunnelCounts, WaitlistInviteResult } from "./types";
 
 export const inviteExpiryChoices = [7, 14, 30] as const;
@@ -37,7 +37,7 @@ export function funnelSummary(funnel: InviteFunnelCounts): string {
 }
 
 export function expiringInvitesText(count: number): string {
-  return `${count} invite${count === 1 ? "" : "s"} expire in 24 hours`;
+  return `${plural(count, "invite")} expire in 24 hours`;
 }
 
 export function daysText(iso: string | null | undefined, now: Date = new Date()): string {

@@ -11,7 +11,7 @@ import {
 import type { User } from "../api/session";
 import { type Crop, defaultCrop, pictureTypes } from "../ui/cropSquare";
 import { useEscapeLayer } from "../ui/useEscapeLayer";
-import { useRun } from "../ui/useRun";
+import { busyFor, useRun } from "../ui/useRun";
 import { AvatarButton } from "./AvatarButton";
 import { saveProfilePicture } from "./api";
 import { CropEditor } from "./CropEditor";
@@ -121,7 +121,7 @@ export function ProfilePictureEditor({
         await onProfileChanged();
       },
       file ? "Photo updated" : "Photo removed",
-      { busy: (on) => setBusy(on ? (file ? "upload" : "remove") : null) },
+      { busy: busyFor(setBusy, file ? "upload" : "remove") },
     );
     if (result.ok) {
       setPicture(null);

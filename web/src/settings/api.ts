@@ -5,6 +5,7 @@ import { apiUrl, authAction, authPost, jsonRequest } from "../api/client";
 import { authInit } from "../api/tokens";
 import type { HouseholdRole } from "../household/household";
 import type { Crop } from "../ui/cropSquare";
+import { pictureSizeError } from "./pictureRules";
 
 /* ---------- household ---------- */
 
@@ -69,12 +70,11 @@ export function disableTwoFactor(password: string): Promise<void> {
 /* ---------- profile picture ---------- */
 
 export const pictureSaveFailed = "Your picture could not be saved. Please try again.";
-export const pictureTooLarge = "Choose a picture smaller than 5 MB.";
 /** A save still unanswered after this long is given up, so the editor can close again. */
 export const pictureSaveTimeoutMs = 60_000;
 
 async function refusalText(response: Response): Promise<string> {
-  if (response.status === 413) return pictureTooLarge;
+  if (response.status === 413) return pictureSizeError;
   try {
     const body: unknown = JSON.parse(await response.text());
     if (isRecord(body) && typeof body.message === "string" && body.message) return body.message;
