@@ -20,8 +20,7 @@ class Shell : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(driver_.ok()) << driver_.error();
     // Wait for the page's own start-up script to have run.
-    for (int i = 0; i < 100 && !page_started(); ++i) std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(page_started()) << "the page never started";
+    ASSERT_TRUE(eventually([&] { return page_started(); }, 10s)) << "the page never started";
   }
 
   bool page_started() {
@@ -64,9 +63,7 @@ TEST_F(Shell, PathsWithMalformedEscapesGetThePageLikeAnyUnknownPath) {
   for (const char* path : {"/x%zz", "/%", "/secret.txt%00"}) {
     driver_.navigate("about:blank");
     driver_.navigate(std::string("talvik://localhost") + path);
-    bool started = false;
-    for (int i = 0; i < 100 && !(started = page_started()); ++i) std::this_thread::sleep_for(100ms);
-    EXPECT_TRUE(started) << path;
+    EXPECT_TRUE(eventually([&] { return page_started(); }, 10s)) << path;
     EXPECT_EQ(driver_.run_async("arguments[0](document.title)"), json("Talvik")) << path;
   }
 }
@@ -155,11 +152,7 @@ TEST_F(Shell, PagesOfOtherOriginsGetNoKeyAndNoCommands) {
 
 // Polls a window query until it answers `want` (a window manager carries requests out later).
 bool answers(const std::function<json()>& query, const json& want) {
-  for (int i = 0; i < 200; ++i) {
-    if (query() == want) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return false;
+  return eventually([&] { return query() == want; }, 10s);
 }
 
 TEST_F(Shell, SecondLaunchExitsAndBringsTheMainWindowForward) {

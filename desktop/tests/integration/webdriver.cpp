@@ -53,6 +53,15 @@ struct SlistDeleter {
 
 }  // namespace
 
+bool eventually(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
 int run_to_exit(const std::vector<std::string>& argv, std::chrono::seconds limit) {
   const pid_t pid = spawn(argv);
   if (pid < 0) return -1;

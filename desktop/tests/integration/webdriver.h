@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ class WebDriverSession {
 // Posts one call to the shell's channel from the page, with the page's per-run key, and
 // answers {"ok": value} or {"error": text}.
 std::string channel_call_script(const std::string& cmd, const nlohmann::json& args);
+
+// Polls `done` until it holds or `limit` has passed; answers whether it held.
+bool eventually(const std::function<bool()>& done,
+                std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 // Runs a program to its end and answers its exit status (-1 when it ran past `limit`).
 int run_to_exit(const std::vector<std::string>& argv, std::chrono::seconds limit);
