@@ -115,8 +115,6 @@ export function manualAsAccount<T extends object>(
   return { ...manual, mask: null, subtype: null, availableCents: null, interestRateBps: null };
 }
 
-/* ---------- money ---------- */
-
 export function detailText(value: string | number | null | undefined): string | null {
   if (typeof value === "number") return String(value);
   if (typeof value !== "string") return null;
@@ -152,5 +150,3 @@ export function detailSummary(
   if (kind === "PROPERTY") return propertySummary(details);
   return null;
 }
-
-/* ---------- picture crop ---------- */

@@ -20,5 +20,3 @@ export function categoryLabel(category: string | null | undefined): string {
   if (!category) return "Uncategorized";
   return isCategoryCode(category) ? humanizeCode(category) : category;
 }
-
-/* ---------- transactions and spending ---------- */

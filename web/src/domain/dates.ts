@@ -17,13 +17,17 @@ export const isoDatePattern = /^\d{4}-\d{2}-\d{2}$/;
 
 const pad2 = (n: number) => String(n).padStart(2, "0");
 
+export function formatYmd(year: number, monthIndex: number, day: number): string {
+  return `${String(year).padStart(4, "0")}-${pad2(monthIndex + 1)}-${pad2(day)}`;
+}
+
 /** The local calendar date of an instant (now by default). */
 export function localDateString(date: Date = new Date()): string {
-  return `${String(date.getFullYear()).padStart(4, "0")}-${pad2(date.getMonth() + 1)}-${pad2(date.getDate())}`;
+  return formatYmd(date.getFullYear(), date.getMonth(), date.getDate());
 }
 
 function utcDateText(date: Date): string {
-  return `${String(date.getUTCFullYear()).padStart(4, "0")}-${pad2(date.getUTCMonth() + 1)}-${pad2(date.getUTCDate())}`;
+  return formatYmd(date.getUTCFullYear(), date.getUTCMonth(), date.getUTCDate());
 }
 
 export function addDays(date: string, n: number): string {
@@ -109,8 +113,6 @@ export function monthRange(month: string): DateRange {
   return { from: `${month}-01`, to: `${month}-${pad2(monthDayCount(month))}` };
 }
 
-/* ---------- codes and categories ---------- */
-
 const syncUnits = [
   ["year", 31_536_000],
   ["month", 2_592_000],
@@ -137,10 +139,6 @@ export function syncAge(instant: string | null | undefined, now: number = Date.n
 
 /** Dates as YYYY-MM-DD; the empty text leaves that end open. */
 export type DateRange = { from: string; to: string };
-
-export function formatYmd(year: number, monthIndex: number, day: number): string {
-  return `${String(year).padStart(4, "0")}-${pad2(monthIndex + 1)}-${pad2(day)}`;
-}
 
 /** "Mar 5", or "Mar 5, 2024" with the year. */
 export function shortDayLabel(date: string, withYear = false): string {

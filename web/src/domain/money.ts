@@ -13,5 +13,3 @@ const moneyFormat = new Intl.NumberFormat("en-US", {
 export function formatMoney(cents: number): string {
   return moneyFormat.format(cents / 100);
 }
-
-/* ---------- dates and months ---------- */

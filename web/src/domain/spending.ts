@@ -188,5 +188,3 @@ export function exportFileName(range: DateRange, extension: "csv" | "json"): str
   else if (range.to) span = `-through-${range.to}`;
   return `talvik-transactions${span}.${extension}`;
 }
-
-/* ---------- manual accounts ---------- */

@@ -5,7 +5,7 @@ import { useEffect, useRef } from "react";
 import { writable } from "../household/markers";
 import { ghostButtonClass, primaryButtonClass } from "../ui/classes";
 import { type DemoPlayer, playDemoScript } from "./playDemoScript";
-import { DEMO_DELAY_MS, HIGHLIGHT_PADDING } from "./tourConstants";
+import { CURSOR_MOVE_MS, DEMO_DELAY_MS, HIGHLIGHT_PADDING } from "./tourConstants";
 import type { TourRect } from "./types";
 import type { Tour } from "./useTour";
 import { useTourAnchor } from "./useTourAnchor";
@@ -109,7 +109,9 @@ export function TourOverlay({ tour, onConnect }: { tour: Tour; onConnect: () => 
         ref={cursor}
         aria-hidden="true"
         className="group pointer-events-none fixed top-0 left-0 opacity-0"
-        style={{ transition: "transform 600ms cubic-bezier(0.4, 0, 0.2, 1), opacity 200ms" }}
+        style={{
+          transition: `transform ${CURSOR_MOVE_MS}ms cubic-bezier(0.4, 0, 0.2, 1), opacity 200ms`,
+        }}
       >
         <div className="-mt-2 -ml-2 size-4 rounded-full border-2 border-white bg-accent shadow-lg transition-transform duration-150 group-data-pressed:scale-75" />
       </div>

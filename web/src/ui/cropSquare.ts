@@ -20,5 +20,3 @@ export function cropSquare(
     height: side,
   };
 }
-
-/* ---------- time since a sync ---------- */
