@@ -70,7 +70,8 @@ describe("the debts page", () => {
     fireEvent.click(screen.getByRole("button", { name: "Save plan" }));
     await waitFor(() => expect(getDebtsOverview).toHaveBeenCalledTimes(2));
     expect(await screen.findByRole("article", { name: "Card A" })).toBeInTheDocument();
-    expect(screen.getByLabelText("Extra a month")).toHaveValue("50");
+    // The second answer lands a moment after the call: wait for the stored plan to show again.
+    await waitFor(() => expect(screen.getByLabelText("Extra a month")).toHaveValue("50"));
     expect(screen.queryByText(/undefined|NaN/)).toBeNull();
   });
 
