@@ -1,11 +1,9 @@
 import type { Locator, Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { seedPassword } from "../stand-in/seed.mjs";
 import { collectErrors } from "./browser";
 import { fakeShell } from "./fakeShell";
-import { standInOrigin } from "./ports";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
-import { standInHook } from "./standIn";
+import { asMember, standInHook } from "./standIn";
 
 const session = withBrowserPage();
 let page: Page;
@@ -22,18 +20,6 @@ async function openAccounts(email = "owner@talvik.test"): Promise<void> {
 
 const card = (name: string): Locator => page.getByRole("region", { name, exact: true });
 const addAccount = () => page.locator('[data-tour="add-account"] button[aria-haspopup="menu"]');
-
-/** The owner's calls to the stand-in, outside the page. */
-async function ownerApi() {
-  const signIn = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: "owner@talvik.test", password: seedPassword }),
-  });
-  const token = signIn.headers.get("set-auth-token") ?? "";
-  return (path: string, method = "GET") =>
-    fetch(`${standInOrigin}${path}`, { method, headers: { authorization: `Bearer ${token}` } });
-}
 
 /** Resolves once the page asked the shell to open the bank-link window; gives its address. */
 async function linkWindowOpened(): Promise<string> {
@@ -83,7 +69,7 @@ test("net worth, the connections in each state and an account without a value", 
 });
 
 test("Sync All over three connections with one failing says so after reloading", async () => {
-  const api = await ownerApi();
+  const api = await asMember("owner@talvik.test");
   for (const id of ["item-wells", "item-capitalone", "item-ally"]) {
     expect((await api(`/api/plaid/items/${id}`, "DELETE")).status).toBe(204);
   }

@@ -7,7 +7,7 @@ import { fakeShell } from "./fakeShell";
 import { appOrigin, standInOrigin } from "./ports";
 import { withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
-import { standInHook } from "./standIn";
+import { serviceToken, standInHook } from "./standIn";
 
 const session = withBrowserPage({
   // The token outlives reloads, as the shell's credential store keeps it.
@@ -35,16 +35,6 @@ async function signIn(email: string): Promise<void> {
 async function signInAsStaffAt(path: string): Promise<void> {
   await signIn(staffEmail);
   await page.goto(`${appOrigin}${path}`);
-}
-
-/** A bearer token of the service for `email`, signed in without the page. */
-async function serviceToken(email: string): Promise<string> {
-  const response = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email, password: seedPassword }),
-  });
-  return response.headers.get("set-auth-token") ?? "";
 }
 
 const heading = (name: string) => page.getByRole("heading", { level: 1, name });

@@ -2,9 +2,7 @@
 // with the browser's clock, a signed-in page, and the stand-in's fail and delay hooks.
 import type { Page } from "playwright-core";
 import { beforeEach } from "vitest";
-import { seedPassword } from "../stand-in/seed.mjs";
 import { collectErrors } from "./browser";
-import { standInOrigin } from "./ports";
 import { signInAs, withBrowserPage } from "./session";
 import { standInHook } from "./standIn";
 
@@ -23,22 +21,6 @@ export async function fixDay(page: Page): Promise<void> {
  */
 export async function open(page: Page, link: "Recurring" | "Budgets" | "Savings"): Promise<void> {
   await page.getByRole("link", { name: link, exact: true }).click();
-}
-
-/** A service call made as a member, outside the page (what another device would do). */
-export async function asMember(email: string) {
-  const response = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email, password: seedPassword }),
-  });
-  const token = response.headers.get("set-auth-token") ?? "";
-  return (path: string, method = "GET", body?: unknown) =>
-    fetch(`${standInOrigin}${path}`, {
-      method,
-      headers: { authorization: `Bearer ${token}`, "content-type": "application/json" },
-      ...(body === undefined ? {} : { body: JSON.stringify(body) }),
-    });
 }
 
 export type PlanningSession = { page: Page; errors: string[] };

@@ -1,7 +1,8 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { oddFlagKey, streamIds } from "../stand-in/recurring.mjs";
-import { asMember, open, planningSuite } from "./planningSession";
+import { open, planningSuite } from "./planningSession";
+import { asMember } from "./standIn";
 
 const session = planningSuite(null);
 let page: Page;

@@ -1,5 +1,7 @@
-// Control of the stand-in service from browser tests: reset, the outbox, and a real stop.
+// Control of the stand-in service from browser tests: reset, the outbox, a real stop, the hooks,
+// and calls made as a member outside the page.
 import { inject } from "vitest";
+import { seedPassword } from "../stand-in/seed.mjs";
 import { standInOrigin } from "./ports";
 
 export type Mail = { to: string; kind: "verification" | "reset"; link: string };
@@ -54,4 +56,25 @@ export function failNext(path: string, status = 500, message = "Injected failure
 /** The next call to `path` (no query) waits `ms` before it is answered. */
 export function delayNext(path: string, ms: number): Promise<void> {
   return standInHook("delay", { path, ms });
+}
+
+/** A bearer token of the service for a seeded member, signed in without the page. */
+export async function serviceToken(email: string): Promise<string> {
+  const response = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
+    method: "POST",
+    headers: { "content-type": "application/json" },
+    body: JSON.stringify({ email, password: seedPassword }),
+  });
+  return response.headers.get("set-auth-token") ?? "";
+}
+
+/** A service call made as a member, outside the page (what another device would do). */
+export async function asMember(email: string) {
+  const token = await serviceToken(email);
+  return (path: string, method = "GET", body?: unknown) =>
+    fetch(`${standInOrigin}${path}`, {
+      method,
+      headers: { authorization: `Bearer ${token}`, "content-type": "application/json" },
+      ...(body === undefined ? {} : { body: JSON.stringify(body) }),
+    });
 }

@@ -1,11 +1,10 @@
 import { readFile } from "node:fs/promises";
 import type { Page, Request } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { seedPassword } from "../stand-in/seed.mjs";
 import { collectErrors } from "./browser";
-import { appOrigin, standInOrigin } from "./ports";
+import { appOrigin } from "./ports";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
-import { standInHook } from "./standIn";
+import { asMember, standInHook } from "./standIn";
 
 const session = withBrowserPage();
 let page: Page;
@@ -14,17 +13,6 @@ beforeEach(() => {
   page = session.page();
   errors = collectErrors(page);
 });
-
-/** A request to the stand-in as the owner, outside the browser. */
-async function asOwner(path: string): Promise<Response> {
-  const signIn = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: "owner@talvik.test", password: seedPassword }),
-  });
-  const token = signIn.headers.get("set-auth-token") ?? "";
-  return fetch(`${standInOrigin}${path}`, { headers: { authorization: `Bearer ${token}` } });
-}
 
 const listPath = "/api/plaid/transactions";
 // Only the list page's own requests: the dashboard asks the same path for its recent activity.
@@ -259,10 +247,10 @@ test("export: the file is the service's bytes under its name; a failure saves no
   expect(file.suggestedFilename()).toBe(`talvik-transactions-since-${from}.csv`);
   const saved = await readFile((await file.path()) ?? "");
   // The same export asked of the stand-in directly, byte for byte.
+  const owner = await asMember("owner@talvik.test");
+  const exportUrl = new URL((await asked).url());
   const sent = Buffer.from(
-    await (
-      await asOwner(new URL((await asked).url()).pathname + new URL((await asked).url()).search)
-    ).arrayBuffer(),
+    await (await owner(exportUrl.pathname + exportUrl.search)).arrayBuffer(),
   );
   expect(saved.equals(sent)).toBe(true);
   expect(saved.toString("utf8")).toContain('"Bob\'s ""Best"" Tacos, Inc.\nPortland"');

@@ -7,7 +7,7 @@ import { seedPassword } from "../stand-in/seed.mjs";
 import { launchBrowser, newContext } from "./browser";
 import { standInOrigin } from "./ports";
 import { SignInPage } from "./signInPage";
-import { resetStandIn } from "./standIn";
+import { resetStandIn, serviceToken } from "./standIn";
 
 const enabled = process.env.TALVIK_BENCH === "1";
 let browser: Browser;
@@ -39,12 +39,7 @@ async function longTasksSince(page: Page, since: number): Promise<number> {
 const now = (page: Page) => page.evaluate(() => performance.now());
 
 async function standInTimes(): Promise<Record<string, number>> {
-  const signIn = await fetch(`${standInOrigin}/api/auth/sign-in/email`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ email: "owner@talvik.test", password: seedPassword }),
-  });
-  const token = signIn.headers.get("set-auth-token") ?? "";
+  const token = await serviceToken("owner@talvik.test");
   const time = async (path: string) => {
     const start = performance.now();
     const response = await fetch(`${standInOrigin}${path}`, {

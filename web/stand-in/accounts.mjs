@@ -3,6 +3,7 @@
 // address stands in for the provider's, so a local run can link and reconnect banks.
 import { Router } from "express";
 import {
+  accountFieldsOf,
   bankAccountById,
   financeOf,
   isDebtType,
@@ -11,7 +12,7 @@ import {
   newId,
   resetFinance,
 } from "./finance.mjs";
-import { membershipOf, requireUser } from "./household.mjs";
+import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
 import { randomToken } from "./store.mjs";
 
@@ -40,7 +41,6 @@ const detailKeys = {
   PROPERTY: ["address", "city", "state", "postalCode"],
   VEHICLE: ["year", "make", "model", "bodyType"],
 };
-const pageSize = 50;
 const datePattern = /^\d{4}-\d{2}-\d{2}$/;
 
 /**
@@ -57,9 +57,7 @@ export function resetAccounts() {
 
 /** The signed-in member's household money, or a 403. @param {Request} req */
 function financeFor(req) {
-  const user = requireUser(req);
-  const membership = membershipOf(user.id);
-  if (!membership) throw new HttpError(403, "This account is not in a household.", "NO_HOUSEHOLD");
+  const membership = requireMembership(req);
   return {
     finance: financeOf(membership.household.householdId),
     householdId: membership.household.householdId,
@@ -176,26 +174,6 @@ function groupsAnswer(finance) {
     .filter((group) => group.accounts.length > 0);
 }
 
-/** The account fields a transaction row carries. @param {Finance} finance @param {string} accountId */
-function accountOfRow(finance, accountId) {
-  const bank = bankAccountById(finance, accountId);
-  if (bank) {
-    return {
-      accountName: bank.account.name,
-      accountMask: bank.account.mask,
-      accountType: bank.account.type,
-      institutionName: bank.item.institutionName,
-    };
-  }
-  const manual = manualAccountById(finance, accountId);
-  return {
-    accountName: manual?.name ?? "",
-    accountMask: null,
-    accountType: manual?.type ?? "other",
-    institutionName: "Manual",
-  };
-}
-
 /** @param {Finance} finance @param {import("./finance.mjs").StoredTransaction} tx */
 function rowAnswer(finance, tx) {
   return {
@@ -206,7 +184,7 @@ function rowAnswer(finance, tx) {
     amountCents: tx.amountCents,
     pending: tx.pending,
     accountId: tx.accountId,
-    ...accountOfRow(finance, tx.accountId),
+    ...accountFieldsOf(finance, tx.accountId),
     category: tx.userCategory ?? tx.category,
     categoryDetailed: tx.categoryDetailed,
     userCategory: tx.userCategory,
@@ -214,50 +192,6 @@ function rowAnswer(finance, tx) {
     merchantKey: tx.merchantKey,
     splits: tx.splits,
     origin: tx.origin,
-  };
-}
-
-const transferCategories = new Set(["TRANSFER_IN", "TRANSFER_OUT"]);
-
-/** @param {ReturnType<typeof rowAnswer>[]} rows */
-function summaryOf(rows) {
-  let inCents = 0;
-  let outCents = 0;
-  let transferCents = 0;
-  let uncategorizedCount = 0;
-  let uncategorizedOutCents = 0;
-  /** @type {Map<string, number>} */
-  const byCategory = new Map();
-  for (const row of rows) {
-    const transfer =
-      transferCategories.has(row.category ?? "") ||
-      row.categoryDetailed === "LOAN_PAYMENTS_CREDIT_CARD_PAYMENT";
-    if (transfer) {
-      transferCents += Math.abs(row.amountCents);
-      continue;
-    }
-    if (row.amountCents > 0) inCents += row.amountCents;
-    else outCents -= row.amountCents;
-    if (!row.category) {
-      uncategorizedCount += 1;
-      if (row.amountCents < 0) uncategorizedOutCents -= row.amountCents;
-    } else if (row.amountCents < 0) {
-      byCategory.set(row.category, (byCategory.get(row.category) ?? 0) - row.amountCents);
-    }
-  }
-  const topCategories = [...byCategory]
-    .map(([category, cents]) => ({ category, cents }))
-    .sort((a, b) => b.cents - a.cents)
-    .slice(0, 4);
-  return {
-    inCents,
-    outCents,
-    netCents: inCents - outCents,
-    transferCents,
-    count: rows.length,
-    topCategories,
-    uncategorizedCount,
-    uncategorizedOutCents,
   };
 }
 
@@ -700,38 +634,6 @@ export function accountsRouter() {
       (pair) => !(pair.assetId === asset.id && pair.debtId === req.params.debtId),
     );
     res.status(204).end();
-  });
-
-  router.get("/transactions", (req, res) => {
-    const { finance } = financeFor(req);
-    const query = /** @type {Record<string, string | undefined>} */ (req.query);
-    const search = (query.search ?? "").trim().toLowerCase();
-    const rows = finance.transactions
-      .filter((tx) => !query.accountId || tx.accountId === query.accountId)
-      .filter((tx) => !query.from || tx.date >= query.from)
-      .filter((tx) => !query.to || tx.date <= query.to)
-      .filter((tx) => !query.category || (tx.userCategory ?? tx.category) === query.category)
-      .filter((tx) => query.uncategorized !== "true" || !(tx.userCategory ?? tx.category))
-      .map((tx) => rowAnswer(finance, tx))
-      .filter(
-        (row) =>
-          !search ||
-          row.name.toLowerCase().includes(search) ||
-          (row.merchantName ?? "").toLowerCase().includes(search),
-      );
-    const ascending = query.sort === "date_asc";
-    rows.sort((a, b) => {
-      if (a.date !== b.date) return (a.date < b.date ? -1 : 1) * (ascending ? 1 : -1);
-      return a.id < b.id ? 1 : -1;
-    });
-    const page = Math.max(1, Math.floor(Number(query.page ?? 1)) || 1);
-    res.json({
-      rows: rows.slice((page - 1) * pageSize, page * pageSize),
-      total: rows.length,
-      page,
-      pageSize,
-      summary: summaryOf(rows),
-    });
   });
 
   return router;

@@ -3,7 +3,7 @@
 // transaction list shows it. State hangs off the household's money, so a reset resets it.
 import { Router } from "express";
 import { financeOf, seedIds } from "./finance.mjs";
-import { membershipOf, requireUser } from "./household.mjs";
+import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
 import { planningToday } from "./planningClock.mjs";
 import { spendingView } from "./transactions.mjs";
@@ -64,9 +64,7 @@ function limitIn(changes, month) {
 
 /** @param {import("express").Request} req */
 function financeFor(req) {
-  const user = requireUser(req);
-  const membership = membershipOf(user.id);
-  if (!membership) throw new HttpError(403, "This account is not in a household.", "NO_HOUSEHOLD");
+  const membership = requireMembership(req);
   return financeOf(membership.household.householdId);
 }
 

@@ -3,7 +3,7 @@
 // by the interface's own planning module, bundled once on first use, so both always agree.
 import { Router } from "express";
 import { debtAccounts, financeOf, isDebtType, localDate, manualAccountById } from "./finance.mjs";
-import { membershipOf, requireUser } from "./household.mjs";
+import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
 
 /**
@@ -64,9 +64,7 @@ const today = () => fixedToday ?? localDate(new Date());
 
 /** @param {import("express").Request} req */
 function householdOf(req) {
-  const user = requireUser(req);
-  const membership = membershipOf(user.id);
-  if (!membership) throw new HttpError(403, "This account is not in a household.", "NO_HOUSEHOLD");
+  const membership = requireMembership(req);
   return { householdId: membership.household.householdId, role: membership.role };
 }
 

@@ -154,6 +154,26 @@ export function bankAccountById(finance, accountId) {
   return undefined;
 }
 
+/** The account fields a transaction row carries. @param {Finance} finance @param {string} accountId */
+export function accountFieldsOf(finance, accountId) {
+  const bank = bankAccountById(finance, accountId);
+  if (bank) {
+    return {
+      accountName: bank.account.name,
+      accountMask: bank.account.mask,
+      accountType: bank.account.type,
+      institutionName: bank.item.institutionName,
+    };
+  }
+  const manual = manualAccountById(finance, accountId);
+  return {
+    accountName: manual?.name ?? "",
+    accountMask: null,
+    accountType: manual?.type ?? "other",
+    institutionName: "Manual",
+  };
+}
+
 /**
  * A manual account's balance: a ledger follows its register (for a debt, the amount owed), a
  * valued account shows its newest value; null while nothing is recorded.

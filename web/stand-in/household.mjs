@@ -85,6 +85,14 @@ export function requireUser(req) {
   return found.user;
 }
 
+/** The signed-in user with their household and role, or a 401/403. @param {Request} req */
+export function requireMembership(req) {
+  const user = requireUser(req);
+  const membership = membershipOf(user.id);
+  if (!membership) throw new HttpError(403, "This account is not in a household.", "NO_HOUSEHOLD");
+  return { user, ...membership };
+}
+
 const writeMethods = new Set(["POST", "PUT", "PATCH", "DELETE"]);
 // A member's own settings and the staff console stay writable for every role.
 const exemptPrefixes = [
@@ -114,11 +122,7 @@ export function viewerGuard(req, _res, next) {
 export function householdRouter() {
   const router = Router();
   router.get("/", (req, res) => {
-    const user = requireUser(req);
-    const membership = membershipOf(user.id);
-    if (!membership)
-      throw new HttpError(403, "This account is not in a household.", "NO_HOUSEHOLD");
-    const { household, role } = membership;
+    const { user, household, role } = requireMembership(req);
     res.json({
       householdId: household.householdId,
       name: household.name,

@@ -2,7 +2,7 @@
 // hand-over of ownership. Every other role is refused, whatever the page shows.
 import { randomUUID } from "node:crypto";
 import { Router } from "express";
-import { membershipOf, requireUser } from "./household.mjs";
+import { requireMembership } from "./household.mjs";
 import { HttpError, requireText } from "./http.mjs";
 import { store } from "./store.mjs";
 
@@ -16,13 +16,11 @@ const grantable = ["MEMBER", "VIEWER"];
 
 /** The signed-in owner and their household, or a 403. @param {Request} req */
 function requireOwner(req) {
-  const user = requireUser(req);
-  const membership = membershipOf(user.id);
-  if (!membership) throw new HttpError(403, "This account is not in a household.", "NO_HOUSEHOLD");
-  if (membership.role !== "OWNER") {
+  const { user, household, role } = requireMembership(req);
+  if (role !== "OWNER") {
     throw new HttpError(403, "Only the household's owner can do that.", "FORBIDDEN");
   }
-  return { user, household: membership.household };
+  return { user, household };
 }
 
 /** Another member of the owner's household, or a 4xx. @param {Request} req @param {string} userId */

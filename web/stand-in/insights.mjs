@@ -3,7 +3,7 @@
 // pace. Everything is worked out from the household's accounts and transactions in finance.mjs.
 import { Router } from "express";
 import { financeOf, isDebtType, localDate, manualBalance, seedIds, shiftDate } from "./finance.mjs";
-import { membershipOf, requireUser } from "./household.mjs";
+import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
 
 /** @typedef {import("express").Request} Request @typedef {import("./finance.mjs").Finance} Finance */
@@ -13,9 +13,7 @@ const transferLoanDetails = ["LOAN_PAYMENTS_CREDIT_CARD_PAYMENT", "LOAN_PAYMENTS
 
 /** The signed-in member's household money, or a 401/403. @param {Request} req */
 export function householdFinance(req) {
-  const user = requireUser(req);
-  const membership = membershipOf(user.id);
-  if (!membership) throw new HttpError(403, "This account is not in a household.", "NO_HOUSEHOLD");
+  const membership = requireMembership(req);
   return financeOf(membership.household.householdId);
 }
 

@@ -6,7 +6,7 @@
 // money, so a reset of the money resets it.
 import { Router } from "express";
 import { bankAccountById, financeOf, seedIds, shiftDate } from "./finance.mjs";
-import { membershipOf, requireUser } from "./household.mjs";
+import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
 import { planningToday } from "./planningClock.mjs";
 
@@ -445,9 +445,7 @@ function streamState(plans, id) {
 
 /** The signed-in member's household money and plans, or a 403. @param {import("express").Request} req */
 function plansFor(req) {
-  const user = requireUser(req);
-  const membership = membershipOf(user.id);
-  if (!membership) throw new HttpError(403, "This account is not in a household.", "NO_HOUSEHOLD");
+  const membership = requireMembership(req);
   const finance = financeOf(membership.household.householdId);
   return { finance, plans: plansOf(finance) };
 }

@@ -5,7 +5,7 @@
 import { randomUUID } from "node:crypto";
 import { Router } from "express";
 import { financeOf, seedIds, shiftDate } from "./finance.mjs";
-import { membershipOf, requireUser } from "./household.mjs";
+import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
 import { planningToday } from "./planningClock.mjs";
 
@@ -182,9 +182,7 @@ export function savingsStateOf(finance) {
 
 /** @param {import("express").Request} req */
 function financeFor(req) {
-  const user = requireUser(req);
-  const membership = membershipOf(user.id);
-  if (!membership) throw new HttpError(403, "This account is not in a household.", "NO_HOUSEHOLD");
+  const membership = requireMembership(req);
   return financeOf(membership.household.householdId);
 }
 

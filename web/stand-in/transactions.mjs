@@ -4,15 +4,14 @@
 // Extra per-household state hangs off the household's money, so a reset of the money resets it.
 import { Router } from "express";
 import {
-  bankAccountById,
+  accountFieldsOf,
   financeOf,
   localDate,
-  manualAccountById,
   seededHouseholdId,
   seedIds,
   shiftDate,
 } from "./finance.mjs";
-import { membershipOf, requireUser } from "./household.mjs";
+import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
 
 /** @typedef {import("express").Request} Request @typedef {import("./finance.mjs").Finance} Finance */
@@ -30,9 +29,7 @@ const ledgers = new WeakMap();
 
 /** The household's money and its ledger state, or a 403. @param {Request} req */
 function ledgerFor(req) {
-  const user = requireUser(req);
-  const membership = membershipOf(user.id);
-  if (!membership) throw new HttpError(403, "This account is not in a household.", "NO_HOUSEHOLD");
+  const membership = requireMembership(req);
   const finance = financeOf(membership.household.householdId);
   return { finance, ledger: ledgerOf(finance) };
 }
@@ -198,26 +195,6 @@ function seedLedger(finance, ledger) {
 
 /* ---------- reading rows ---------- */
 
-/** @param {Finance} finance @param {string} accountId */
-function accountOf(finance, accountId) {
-  const bank = bankAccountById(finance, accountId);
-  if (bank) {
-    return {
-      accountName: bank.account.name,
-      accountMask: bank.account.mask,
-      accountType: bank.account.type,
-      institutionName: bank.item.institutionName,
-    };
-  }
-  const manual = manualAccountById(finance, accountId);
-  return {
-    accountName: manual?.name ?? "",
-    accountMask: null,
-    accountType: manual?.type ?? "other",
-    institutionName: "Manual",
-  };
-}
-
 /** The rule routing a merchant, if any. @param {Ledger} ledger @param {string | null} key */
 function ruleFor(ledger, key) {
   return key ? ledger.rules.find((rule) => rule.merchantKey === key) : undefined;
@@ -243,7 +220,7 @@ function rowAnswer(finance, ledger, tx) {
     amountCents: tx.amountCents,
     pending: tx.pending,
     accountId: tx.accountId,
-    ...accountOf(finance, tx.accountId),
+    ...accountFieldsOf(finance, tx.accountId),
     category: effectiveCategory(ledger, tx),
     categoryDetailed: tx.categoryDetailed,
     userCategory: tx.userCategory,
@@ -283,7 +260,7 @@ function detailAnswer(finance, ledger, tx) {
     pairId: pair?.id ?? null,
     pairedWith: other
       ? {
-          accountName: accountOf(finance, other.accountId).accountName,
+          accountName: accountFieldsOf(finance, other.accountId).accountName,
           date: other.date,
           amountCents: other.amountCents,
         }
@@ -519,7 +496,7 @@ export function transactionsRouter() {
         ? {
             id: tx.id,
             name: tx.name,
-            accountName: accountOf(finance, tx.accountId).accountName,
+            accountName: accountFieldsOf(finance, tx.accountId).accountName,
             date: tx.date,
             amountCents: tx.amountCents,
           }
