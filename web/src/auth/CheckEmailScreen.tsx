@@ -1,6 +1,6 @@
-import { authAction } from "../api/client";
 import { ghostButtonClass } from "../ui/classes";
 import { AuthScreen } from "./AuthScreen";
+import { sendVerificationEmail } from "./api";
 import { BackToSignIn } from "./authLinks";
 import { useCountdown } from "./useCountdown";
 
@@ -21,7 +21,7 @@ export function CheckEmailScreen({ email }: { email: string }) {
         disabled={left > 0}
         onClick={() => {
           startLock();
-          authAction("send-verification-email", { email }).catch(() => {});
+          sendVerificationEmail(email).catch(() => {});
         }}
       >
         {left > 0 ? `Resend in ${left}s` : "Resend email"}

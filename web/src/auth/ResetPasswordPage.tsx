@@ -1,10 +1,10 @@
 import { type FormEvent, useState } from "react";
 import { useSearchParams } from "react-router";
-import { authAction } from "../api/client";
 import { errorMessage } from "../api/errors";
 import { compactInputClass, primaryButtonClass } from "../ui/classes";
 import { Field } from "../ui/Field";
 import { AuthAlert, AuthScreen } from "./AuthScreen";
+import { requestPasswordReset, resetPassword } from "./api";
 import { AuthLink, BackToSignIn } from "./authLinks";
 import { NewPasswordField } from "./NewPasswordField";
 import { usePasswordStrength } from "./passwordStrength";
@@ -32,7 +32,7 @@ export function RequestResetForm() {
   const [email, setEmail] = useState("");
   const [sent, setSent] = useState(false);
   const { error, busy, submit } = useSubmit(async () => {
-    await authAction("request-password-reset", { email, redirectTo: "/reset" });
+    await requestPasswordReset(email);
     setSent(true);
   });
 
@@ -77,7 +77,7 @@ export function NewPasswordForm({ token }: { token: string }) {
   const [changed, setChanged] = useState(false);
   const strength = usePasswordStrength(password);
   const { error, busy, submit } = useSubmit(async () => {
-    await authAction("reset-password", { newPassword: password, token });
+    await resetPassword(password, token);
     setChanged(true);
   });
 

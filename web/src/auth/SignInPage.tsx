@@ -1,8 +1,8 @@
 import { type FormEvent, useState } from "react";
 import { Link, useNavigate } from "react-router";
-import { authAction, authPost } from "../api/client";
 import { AuthError, errorMessage } from "../api/errors";
 import { LogoMark } from "../ui/LogoMark";
+import { sendVerificationEmail, signInWithEmail } from "./api";
 import { NetWorthPreview } from "./NetWorthPreview";
 import { PasswordInput } from "./PasswordInput";
 import { TwoStepForm } from "./TwoStepForm";
@@ -32,11 +32,7 @@ export function SignInPage({ onSignedIn }: { onSignedIn: () => Promise<void> }) 
     setError("");
     setBusy(true);
     try {
-      const answer = await authPost<{ twoFactorRedirect?: boolean }>("sign-in/email", {
-        email,
-        password,
-      });
-      if (answer.twoFactorRedirect === true) setTwoStep(true);
+      if (await signInWithEmail(email, password)) setTwoStep(true);
       else await finish();
     } catch (caught) {
       if (caught instanceof AuthError && caught.code === "EMAIL_NOT_VERIFIED") {
@@ -53,7 +49,7 @@ export function SignInPage({ onSignedIn }: { onSignedIn: () => Promise<void> }) 
   function resend() {
     startResendLock();
     setResent(true);
-    authAction("send-verification-email", { email }).catch(() => {});
+    sendVerificationEmail(email).catch(() => {});
   }
 
   return (

@@ -1,10 +1,10 @@
 import { type FormEvent, useState } from "react";
 import { useSearchParams } from "react-router";
-import { authAction } from "../api/client";
 import { errorMessage } from "../api/errors";
 import { compactInputClass, primaryButtonClass } from "../ui/classes";
 import { Field } from "../ui/Field";
 import { AuthAlert, AuthScreen } from "./AuthScreen";
+import { signUp } from "./api";
 import { AuthLink } from "./authLinks";
 import { CheckEmailScreen } from "./CheckEmailScreen";
 import { NewPasswordField } from "./NewPasswordField";
@@ -30,7 +30,7 @@ export function SignUpPage() {
     setError("");
     setBusy(true);
     try {
-      await authAction("sign-up/email", { name, email, password, inviteCode: invite });
+      await signUp({ name, email, password, inviteCode: invite });
       setSentTo(email);
     } catch (caught) {
       setError(errorMessage(caught));

@@ -1,6 +1,6 @@
 import { type FormEvent, useState } from "react";
-import { authAction } from "../api/client";
 import { errorMessage } from "../api/errors";
+import { verifyTwoStep } from "./api";
 
 type Mode = "totp" | "backup";
 
@@ -24,10 +24,7 @@ export function TwoStepForm({
     setError("");
     setBusy(true);
     try {
-      await authAction(backup ? "two-factor/verify-backup-code" : "two-factor/verify-totp", {
-        code: code.trim(),
-        trustDevice,
-      });
+      await verifyTwoStep(code.trim(), backup, trustDevice);
       await onVerified();
     } catch (caught) {
       setError(errorMessage(caught));

@@ -1,8 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { useSearchParams } from "react-router";
-import { apiUrl } from "../api/client";
-import { authInit } from "../api/tokens";
 import { AuthScreen } from "./AuthScreen";
+import { verifyEmail } from "./api";
 import { AuthLink } from "./authLinks";
 
 type VerifyState = "working" | "failed" | "done";
@@ -19,12 +18,10 @@ export function VerifyEmailPage() {
   useEffect(() => {
     if (!token || sentFor.current === token) return;
     sentFor.current = token;
-    window
-      .fetch(apiUrl(`/api/auth/verify-email?token=${encodeURIComponent(token)}`), authInit())
-      .then(
-        (response) => setState(response.ok ? "done" : "failed"),
-        () => setState("failed"),
-      );
+    verifyEmail(token).then(
+      (ok) => setState(ok ? "done" : "failed"),
+      () => setState("failed"),
+    );
   }, [token]);
 
   switch (state) {

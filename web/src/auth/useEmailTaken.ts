@@ -1,6 +1,5 @@
 import { useEffect, useState } from "react";
-import { apiUrl } from "../api/client";
-import { authInit } from "../api/tokens";
+import { emailTaken } from "./api";
 
 export const emailPattern = /.+@.+\..+/;
 
@@ -16,13 +15,8 @@ export function useEmailTaken(email: string): boolean {
     const controller = new AbortController();
     const timer = setTimeout(async () => {
       try {
-        const url = apiUrl(`/api/signup/email-status?email=${encodeURIComponent(email)}`);
-        const response = await window.fetch(url, authInit({ signal: controller.signal }));
-        if (!response.ok) return;
-        const body: unknown = await response.json();
-        const isTaken =
-          typeof body === "object" && body !== null && "taken" in body && body.taken === true;
-        setTaken({ email, taken: isTaken });
+        const isTaken = await emailTaken(email, controller.signal);
+        if (isTaken !== null) setTaken({ email, taken: isTaken });
       } catch {
         // a failed check never blocks sign-up; the service has the last word
       }

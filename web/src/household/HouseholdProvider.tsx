@@ -8,10 +8,10 @@ import {
   useRef,
   useState,
 } from "react";
-import { apiRequest } from "../api/client";
 import { ApiError, errorMessage } from "../api/errors";
 import { setReadOnlyMode } from "../api/readOnlyMode";
-import { type Household, parseHousehold, readOnlyModeFor } from "./household";
+import { fetchHousehold } from "./api";
+import { type Household, readOnlyModeFor } from "./household";
 
 export type HouseholdState = {
   data: Household | null;
@@ -62,7 +62,7 @@ export function HouseholdProvider({ children }: { children: ReactNode }) {
     setLoad((state) => ({ ...state, loading: true }));
     let outcome: Parameters<typeof afterHouseholdLoad>[0];
     try {
-      outcome = { ok: true, household: parseHousehold(await apiRequest("/api/household")) };
+      outcome = { ok: true, household: await fetchHousehold() };
     } catch (error) {
       outcome = { ok: false, error };
     }

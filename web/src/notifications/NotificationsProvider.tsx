@@ -13,8 +13,13 @@ import { connectNotificationSocket, type NotificationChannel } from "./connectNo
 import { type InboxState, initialInbox, withAllRead, withPush, withReadMarks } from "./inbox";
 import { linkTarget, openWebAddress } from "./linkTarget";
 import { NotificationPanel } from "./NotificationPanel";
-import { listNotifications, sendReadAll, sendReadMarks } from "./notificationsApi";
-import { type NotificationItem, parseNotificationItem, providerItemLimit } from "./types";
+import {
+  listNotifications,
+  parseNotificationItem,
+  sendReadAll,
+  sendReadMarks,
+} from "./notificationsApi";
+import { type NotificationItem, providerItemLimit } from "./types";
 
 export type NotificationsApi = InboxState & {
   refresh: () => Promise<void>;

@@ -1,10 +1,8 @@
 // The notification records as the service sends them, with the tables that say how each kind
 // is grouped, described in the settings and drawn.
-import { isRecord, text, textOrNull } from "../api/answers";
 import {
   type NotificationGroup,
   type NotificationKind,
-  notificationGroups,
   notificationKindGroups,
   notificationKinds,
 } from "./notificationKinds";
@@ -96,67 +94,3 @@ export const notificationSettingsSections = [
   { title: "Household", kinds: kindsOf(["household"]) },
   { title: "Product", kinds: kindsOf(["product"]) },
 ] as const;
-
-/* ---------- reading what the service sends ---------- */
-
-function parseDetail(value: unknown): ReleaseDetail | null {
-  if (!isRecord(value) || typeof value.markdown !== "string") return null;
-  return { type: "release", markdown: value.markdown, link: textOrNull(value.link) };
-}
-
-/** A notification record, or null when the value lacks an id or a title. */
-export function parseNotificationItem(value: unknown): NotificationItem | null {
-  if (!isRecord(value) || typeof value.id !== "string" || typeof value.title !== "string") {
-    return null;
-  }
-  return {
-    id: value.id,
-    kind: text(value.kind),
-    title: value.title,
-    body: text(value.body),
-    href: textOrNull(value.href),
-    detail: parseDetail(value.detail),
-    readAt: textOrNull(value.readAt),
-    createdAt: text(value.createdAt),
-  };
-}
-
-export function parseNotificationList(value: unknown): NotificationList {
-  const body = isRecord(value) ? value : {};
-  const items = Array.isArray(body.items)
-    ? body.items.flatMap((item) => parseNotificationItem(item) ?? [])
-    : [];
-  const counts: NotificationList["counts"] = {};
-  if (isRecord(body.counts)) {
-    for (const [group, count] of Object.entries(body.counts)) {
-      const known = notificationGroups.find((name) => name === group);
-      if (known && typeof count === "number") counts[known] = count;
-    }
-  }
-  return {
-    items,
-    unreadCount: typeof body.unreadCount === "number" ? Math.max(0, body.unreadCount) : 0,
-    nextCursor: textOrNull(body.nextCursor),
-    counts,
-  };
-}
-
-/** The preferences answer, or null when it holds no list of rows. */
-export function parsePreferencesAnswer(value: unknown): NotificationPreferences | null {
-  if (!isRecord(value) || !Array.isArray(value.rows)) return null;
-  const rows: NotificationPreference[] = [];
-  const otherRows: Record<string, unknown>[] = [];
-  for (const row of value.rows) {
-    if (!isRecord(row) || typeof row.kind !== "string") continue;
-    if (isNotificationKind(row.kind)) {
-      rows.push({ kind: row.kind, inApp: row.inApp === true, email: row.email === true });
-    } else {
-      otherRows.push(row);
-    }
-  }
-  return { rows, otherRows };
-}
-
-export function parsePreferences(value: unknown): NotificationPreferences {
-  return parsePreferencesAnswer(value) ?? { rows: [], otherRows: [] };
-}
