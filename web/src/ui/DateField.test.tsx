@@ -42,6 +42,32 @@ describe("typed dates", () => {
     expect(field()).toHaveValue(shown);
   });
 
+  test.each(["3/5/2027", "2027-3-5"])(
+    "%j submitted by Enter reaches the form as 2027-03-05",
+    async (typed) => {
+      const submitted = vi.fn();
+      function Form() {
+        const [value, setValue] = useState("");
+        return (
+          <form
+            onSubmit={(event) => {
+              event.preventDefault();
+              submitted(value);
+            }}
+          >
+            <label htmlFor="when">When</label>
+            <DateField id="when" value={value} onChange={setValue} />
+            <button type="submit">Save</button>
+          </form>
+        );
+      }
+      render(<Form />);
+      await userEvent.type(field(), `${typed}{Enter}`);
+      expect(submitted.mock.calls).toEqual([["2027-03-05"]]);
+      expect(field()).toHaveValue("2027-03-05");
+    },
+  );
+
   it("passes every keystroke as typed", async () => {
     const spy = vi.fn();
     render(<Harness spy={spy} />);
