@@ -59,7 +59,15 @@ test("a save that lands after the month moved on reads the month now shown again
   };
   const januaryWithLimit: BudgetMonth = {
     ...january,
-    budgeted: [{ ...december.budgeted[0], category: "Travel", limitCents: 30_000 }],
+    budgeted: [
+      {
+        category: "Travel",
+        limitCents: 30_000,
+        spentCents: 0,
+        remainingCents: 30_000,
+        over: false,
+      },
+    ],
     budgetedLimitCents: 30_000,
   };
   vi.mocked(fetchBudgetMonth).mockReset();
