@@ -29,6 +29,7 @@ test.each([
     33.3,
   ],
   ["over", line(12_000, 10_000), day10, { fill: 100, over: true, ahead: false }, 33.3],
+  ["exactly on pace", line(10_000, 30_000), day10, { over: false, ahead: false }, 33.3],
   ["a past month", line(5_000, 10_000), pastMonth, { fill: 50, over: false, ahead: false }, null],
   [
     "a zero limit with spending",
@@ -63,6 +64,12 @@ test.each([
     line(1_000, 10_000),
     day10,
     { dailyCents: 100, projectedCents: 3_000, overByCents: null },
+  ],
+  [
+    "exactly on pace",
+    line(10_000, 30_000),
+    day10,
+    { dailyCents: 1_000, projectedCents: 30_000, overByCents: null },
   ],
   ["a past month", line(5_000, 10_000), pastMonth, null],
   ["day 0", line(5_000, 10_000), { ...day10, dayOfMonth: 0 }, null],
