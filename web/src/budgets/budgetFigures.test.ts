@@ -29,6 +29,7 @@ test.each([
     33.3,
   ],
   ["over", line(12_000, 10_000), day10, { fill: 100, over: true, ahead: false }, 33.3],
+  ["exactly on pace", line(10_000, 30_000), day10, { over: false, ahead: false }, 33.3],
   ["a past month", line(5_000, 10_000), pastMonth, { fill: 50, over: false, ahead: false }, null],
   [
     "a zero limit with spending",
@@ -64,6 +65,12 @@ test.each([
     day10,
     { dailyCents: 100, projectedCents: 3_000, overByCents: null },
   ],
+  [
+    "exactly on pace",
+    line(10_000, 30_000),
+    day10,
+    { dailyCents: 1_000, projectedCents: 30_000, overByCents: null },
+  ],
   ["a past month", line(5_000, 10_000), pastMonth, null],
   ["day 0", line(5_000, 10_000), { ...day10, dayOfMonth: 0 }, null],
 ])("budgetPace: %s", (_case, budget, days, expected) => {
@@ -76,7 +83,11 @@ test.each([
   [" 42 ", { cents: 4_200 }],
   ["Infinity", { error: "Enter an amount above zero" }],
   ["1e400", { error: "Enter an amount above zero" }],
-  ["0.004", { error: "Enter an amount above zero" }],
+  ["0.004", { error: "Enter at least $0.01" }],
+  ["1 000", { cents: 100_000 }],
+  ["$ 1,000.5", { cents: 100_050 }],
+  ["0x10", { error: "Enter the amount in digits, like 1250.50" }],
+  ["1e3", { error: "Enter the amount in digits, like 1250.50" }],
   ["0", { error: "Enter an amount above zero" }],
   ["-5", { error: "Enter an amount above zero" }],
   ["lots", { error: "Enter an amount above zero" }],

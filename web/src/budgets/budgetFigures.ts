@@ -52,11 +52,17 @@ export const limitMessage = "Enter an amount above zero";
 
 /** The typed limit in cents, or the message that refuses it. */
 export function parseLimit(text: string): { cents: number } | { error: string } {
-  const cents = parseMoney(text);
-  if (cents === null) return { error: limitMessage };
-  if (cents > maxAmountCents) return { error: maxAmountMessage };
-  return { cents };
+  const cleaned = text.replace(/[$,\s]/g, "");
+  const cents = parseMoney(cleaned);
+  if (cents !== null) return cents > maxAmountCents ? { error: maxAmountMessage } : { cents };
+  // A positive number the kit cannot take deserves to hear why, not "above zero".
+  const value = Number(cleaned);
+  if (cleaned === "" || !Number.isFinite(value) || value <= 0) return { error: limitMessage };
+  return /^\d*\.?\d*$/.test(cleaned) ? { error: centMessage } : { error: digitsMessage };
 }
+
+export const centMessage = "Enter at least $0.01";
+export const digitsMessage = "Enter the amount in digits, like 1250.50";
 
 /** The month with one category's limit changed at once; a category without a line is left. */
 export function withLimit(month: BudgetMonth, category: string, limitCents: number): BudgetMonth {

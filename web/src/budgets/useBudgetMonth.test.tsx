@@ -48,3 +48,64 @@ test("a save answered without the month keeps the month shown and asks for it ag
   await waitFor(() => expect(result.current.loading).toBe(false));
   expect(result.current.data).toEqual(december);
 });
+
+test("a save that lands after the month moved on reads the month now shown again", async () => {
+  const january: BudgetMonth = {
+    ...december,
+    month: "2027-01",
+    current: false,
+    budgeted: [],
+    budgetedLimitCents: 0,
+  };
+  const januaryWithLimit: BudgetMonth = {
+    ...january,
+    budgeted: [
+      {
+        category: "Travel",
+        limitCents: 30_000,
+        spentCents: 0,
+        remainingCents: 30_000,
+        over: false,
+      },
+    ],
+    budgetedLimitCents: 30_000,
+  };
+  vi.mocked(fetchBudgetMonth).mockReset();
+  vi.mocked(fetchBudgetMonth)
+    .mockResolvedValueOnce(december)
+    .mockResolvedValueOnce(january)
+    .mockResolvedValueOnce(januaryWithLimit);
+  let land: (month: BudgetMonth) => void = () => {};
+  vi.mocked(saveBudget).mockReturnValue(
+    new Promise((resolve) => {
+      land = resolve;
+    }),
+  );
+  const wrapper = ({ children }: { children: ReactNode }) => (
+    <ToastProvider>{children}</ToastProvider>
+  );
+  const closeEdit = vi.fn();
+  const { result, rerender } = renderHook(({ month }) => useBudgetMonth(month, closeEdit), {
+    wrapper,
+    initialProps: { month: "2026-12" },
+  });
+  await waitFor(() => expect(result.current.data).toEqual(december));
+  let saving: Promise<boolean> = Promise.resolve(false);
+  act(() => {
+    saving = result.current.saveLimit("Travel", 30_000);
+  });
+  rerender({ month: "2027-01" });
+  await waitFor(() => expect(result.current.data).toEqual(january));
+  const closesBefore = closeEdit.mock.calls.length;
+  await act(async () => {
+    land({ ...december, budgetedLimitCents: 50_000 });
+    await saving;
+  });
+  await waitFor(() => expect(result.current.data).toEqual(januaryWithLimit));
+  expect(vi.mocked(fetchBudgetMonth).mock.calls.map(([month]) => month)).toEqual([
+    "2026-12",
+    "2027-01",
+    "2027-01",
+  ]);
+  expect(closeEdit).toHaveBeenCalledTimes(closesBefore);
+});

@@ -22,13 +22,17 @@ export function useBudgetMonth(month: string, onMonthLoad: () => void) {
   dataNow.current = data;
   const onLoadStart = useRef(onMonthLoad);
   onLoadStart.current = onMonthLoad;
+  // A refetch after a save for another month is the data catching up, not a new page: it keeps
+  // whatever the member is editing open.
+  const quietRound = useRef(false);
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: a new round asks again
   useEffect(() => {
     shownMonth.current = month;
     let live = true;
     setLoading(true);
-    onLoadStart.current();
+    if (quietRound.current) quietRound.current = false;
+    else onLoadStart.current();
     fetchBudgetMonth(month).then(
       (answer) => {
         if (!live) return;
@@ -67,7 +71,15 @@ export function useBudgetMonth(month: string, onMonthLoad: () => void) {
         },
       );
       const stillShown = shownMonth.current === savedMonth;
-      if (!stillShown) return result.ok;
+      if (!stillShown) {
+        // Limits carry forward, so the month now shown may have been read before this limit
+        // existed: read it again rather than use this answer for another month.
+        if (result.ok) {
+          quietRound.current = true;
+          setRound((n) => n + 1);
+        }
+        return result.ok;
+      }
       if (!result.ok) setData(before);
       // An answer without the month is no news: ask for it again.
       else if (result.value) setData(result.value);

@@ -70,6 +70,12 @@ describe("the extra field", () => {
     ["1000000.01", null],
     ["-1", null],
     ["1.2.3", null],
+    ["0", 0],
+    ["0.004", 0],
+    ["1 000", 100_000],
+    ["0x10", null],
+    ["1e3", null],
+    ["Infinity", null],
   ])("parseExtra(%j) is %s", (text, cents) => {
     expect(parseExtra(text)).toBe(cents);
   });

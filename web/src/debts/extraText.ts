@@ -1,6 +1,6 @@
 // The extra monthly amount: its bounds and steps, and how typed text is read.
 import { maxExtraCents } from "../planning/payoff";
-import { roundHalfUp } from "../planning/rounding";
+import { parseMoney } from "../ui/parsers";
 
 export const extraStepCents = 2_500;
 export const quickAddCents = [5_000, 10_000, 25_000] as const;
@@ -13,8 +13,12 @@ export function clampExtra(cents: number): number {
 export function parseExtra(text: string): number | null {
   const cleaned = text.replace(/[$,\s]/g, "");
   if (cleaned === "") return 0;
-  const value = Number(cleaned);
-  if (!Number.isFinite(value) || value < 0) return null;
-  const cents = roundHalfUp(value * 100);
-  return cents > maxExtraCents ? null : cents;
+  // The kit's amount grammar (no "0x10", no "1e3"); it reads only amounts of a cent or more,
+  // and a plain decimal below that is an extra of nothing.
+  const cents = parseMoney(cleaned) ?? (isBelowACent(cleaned) ? 0 : null);
+  return cents !== null && cents > maxExtraCents ? null : cents;
+}
+
+function isBelowACent(text: string): boolean {
+  return /^\d*\.?\d*$/.test(text) && Number(text) < 0.01;
 }

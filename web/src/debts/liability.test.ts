@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { aprMessage, type LiabilityForm, liabilityFromForm } from "./liability";
+import { aprMessage, dateMessage, type LiabilityForm, liabilityFromForm } from "./liability";
 
 const form: LiabilityForm = {
   kind: "LOAN",
@@ -48,6 +48,8 @@ describe("the edit form's terms", () => {
       { loan: "2000000000" },
       "Enter an amount up to $1,000,000,000.",
     ],
+    ["a due date that is no date", { nextDue: "next week" }, dateMessage],
+    ["a payoff date not on the calendar", { payoff: "2030-02-30" }, dateMessage],
   ])("%s is refused", (_case, change, error) => {
     expect(liabilityFromForm({ ...form, ...change })).toEqual({ ok: false, error });
   });

@@ -42,11 +42,17 @@ function amountOf(text: string): number | null {
   return text.trim() === "" ? null : parseMoney(text);
 }
 
-/** Empty is null; a readable date in its stored form; other text as typed, for the service to refuse. */
-function dateOf(text: string): string | null {
+export const dateMessage = "Enter dates like 2027-04-01 or 4/1/2027.";
+
+/**
+ * Empty is null; a readable date in its stored form; "invalid" for anything else, which the
+ * form refuses: sent as typed, a service that drops what it cannot read would erase the date
+ * and still answer "saved".
+ */
+function dateOf(text: string): string | null | "invalid" {
   const trimmed = text.trim();
   if (trimmed === "") return null;
-  return parseDateInput(trimmed) ?? trimmed;
+  return parseDateInput(trimmed) ?? "invalid";
 }
 
 export type LiabilityResult = { ok: true; liability: Liability } | { ok: false; error: string };
@@ -59,15 +65,20 @@ export function liabilityFromForm(form: LiabilityForm): LiabilityResult {
   if ((minimum ?? 0) > maxAmountCents || (loan ?? 0) > maxAmountCents) {
     return { ok: false, error: maxAmountMessage };
   }
+  const nextDueDate = dateOf(form.nextDue);
+  const expectedPayoffDate = dateOf(form.payoff);
+  if (nextDueDate === "invalid" || expectedPayoffDate === "invalid") {
+    return { ok: false, error: dateMessage };
+  }
   return {
     ok: true,
     liability: {
       kind: form.kind,
       interestRateBps: rate,
       minimumPaymentCents: minimum,
-      nextDueDate: dateOf(form.nextDue),
+      nextDueDate,
       originationPrincipalCents: loan,
-      expectedPayoffDate: dateOf(form.payoff),
+      expectedPayoffDate,
     },
   };
 }

@@ -32,7 +32,9 @@ export function RecentActivity({
   }, [searching, rows]);
 
   if (!loaded) return null;
-  if (shown.length === 0 && search === "") {
+  // Empty rows from a search still on screen are no verdict on the household: the box (and its
+  // focus) stays until the unfiltered answer says whether anything exists.
+  if (shown.length === 0 && !searching) {
     return <p className="text-[13px] text-ink-muted">No transactions yet.</p>;
   }
   return (

@@ -77,6 +77,8 @@ test.each([
   ["30 days ahead", { date: "2027-01-15" }, 12_050],
   ["above the maximum", { amount: "1000000000.01" }, null],
   ["not a number", { amount: "Infinity" }, null],
+  ["an exponent", { amount: "1e3" }, null],
+  ["half a cent, by its digits", { amount: "1.005" }, 101],
 ])("entryCents: %s", (_case, change, expected) => {
   expect(entryCents({ ...draft, ...change }, "2026-12-17", "2027-01-15")).toBe(expected);
 });

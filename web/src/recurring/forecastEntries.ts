@@ -12,7 +12,7 @@ import type {
   ForecastPoint,
   RecurringStream,
 } from "../planning/types";
-import { maxAmountCents } from "../ui/parsers";
+import { maxAmountCents, parseMoney } from "../ui/parsers";
 
 export const forecastDays = 30;
 export const entryNameMax = 200;
@@ -118,7 +118,6 @@ export type EntryDraft = { name: string; date: string; amount: string };
 export function entryCents(draft: EntryDraft, firstDay: string, lastDay: string): number | null {
   if (draft.name.trim() === "") return null;
   if (draft.date < firstDay || draft.date > lastDay) return null;
-  const cents = Math.round(Number(draft.amount) * 100);
-  if (!Number.isFinite(cents) || cents <= 0 || cents > maxAmountCents) return null;
-  return cents;
+  const cents = parseMoney(draft.amount);
+  return cents !== null && cents <= maxAmountCents ? cents : null;
 }

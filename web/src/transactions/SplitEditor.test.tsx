@@ -61,3 +61,11 @@ test("a transaction of 0 shows the direction message", () => {
   type(2, "5");
   expect(screen.getByText("Every part must match the transaction direction")).toBeInTheDocument();
 });
+
+test("a part amount is read as the app's other amount fields read it", () => {
+  const { type } = setup();
+  type(1, "$30.00");
+  type(2, "1e1");
+  expect(screen.getByRole("textbox", { name: "Part 2 amount" })).toHaveValue("11");
+  expect(screen.getByText("$1.00 left to allocate")).toBeInTheDocument();
+});

@@ -4,6 +4,7 @@ import { categoryLabel } from "../domain/categories";
 import { formatMoney } from "../domain/money";
 import { validateSplit } from "../domain/spending";
 import { compactInputClass, ghostButtonClass, primaryButtonClass } from "../ui/classes";
+import { formatAmountInput } from "../ui/parsers";
 import { Select } from "../ui/Select";
 import { splitPartsOf, splitRemainder } from "./splits";
 import type { SplitDraft, SplitPart } from "./types";
@@ -67,7 +68,9 @@ export function SplitEditor({
               aria-label={`Part ${n} amount`}
               placeholder="0.00"
               value={draft.amount}
-              onChange={(event) => change(index, { amount: event.target.value })}
+              onChange={(e) =>
+                change(index, { amount: formatAmountInput(e.target.value).replaceAll(",", "") })
+              }
               className={`${compactInputClass} tabular w-24 min-w-0 text-right`}
             />
             <button

@@ -23,6 +23,22 @@ function Harness({ initial = "", spy }: { initial?: string; spy?: (value: string
   );
 }
 
+function FormHarness({ onSubmit }: { onSubmit: (value: string) => void }) {
+  const [value, setValue] = useState("");
+  return (
+    <form
+      onSubmit={(event) => {
+        event.preventDefault();
+        onSubmit(value);
+      }}
+    >
+      <label htmlFor="when">When</label>
+      <DateField id="when" value={value} onChange={setValue} />
+      <button type="submit">Save</button>
+    </form>
+  );
+}
+
 const field = () => screen.getByLabelText<HTMLInputElement>("When");
 const toggle = () => screen.getByRole("button", { name: "Open the calendar" });
 const openCalendar = () => userEvent.click(toggle());
@@ -41,6 +57,17 @@ describe("typed dates", () => {
     await userEvent.tab();
     expect(field()).toHaveValue(shown);
   });
+
+  test.each(["3/5/2027", "2027-3-5"])(
+    "%j submitted by Enter reaches the form as 2027-03-05",
+    async (typed) => {
+      const submitted = vi.fn();
+      render(<FormHarness onSubmit={submitted} />);
+      await userEvent.type(field(), `${typed}{Enter}`);
+      expect(submitted.mock.calls).toEqual([["2027-03-05"]]);
+      expect(field()).toHaveValue("2027-03-05");
+    },
+  );
 
   it("passes every keystroke as typed", async () => {
     const spy = vi.fn();

@@ -1,5 +1,6 @@
 import { CalendarDays, ChevronLeft, ChevronRight } from "lucide-react";
-import { useEffect, useRef, useState } from "react";
+import { type KeyboardEvent as ReactKeyboardEvent, useEffect, useRef, useState } from "react";
+import { flushSync } from "react-dom";
 import { dayNumber } from "../domain/dates";
 import {
   type CalendarMonth,
@@ -66,6 +67,17 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
     if (date !== null && date !== value.trim()) onChange(date);
   };
 
+  // Enter submits the form in the same keystroke, before any blur: commit the typed date first
+  // (and let the form's owner see it) so a submit never reads "3/5/2027" where a date belongs.
+  const onKeyDown = (event: ReactKeyboardEvent<HTMLInputElement>) => {
+    if (event.key !== "Enter") return;
+    const date = parseDateInput(value);
+    if (date === null || date === value) return;
+    event.preventDefault();
+    flushSync(() => onChange(date));
+    event.currentTarget.form?.requestSubmit();
+  };
+
   const onToggle = () => {
     if (!open) setMonth(calendarMonthOf(parseDateInput(value), new Date()));
     setOpen(!open);
@@ -82,6 +94,7 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
         value={value}
         onChange={(event) => onChange(event.target.value)}
         onBlur={onBlur}
+        onKeyDown={onKeyDown}
         className={`${compactInputClass} w-full pr-8`}
       />
       <button
