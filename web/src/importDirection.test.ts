@@ -1,5 +1,5 @@
 // Imports point one way (docs/architecture.md): a module never imports a higher layer, and nothing
-// outside the app shell imports it.
+// outside the app shell imports it. No two modules of a folder differ only in case.
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { describe, expect, test } from "vitest";
@@ -80,6 +80,46 @@ function importEdges(): Edge[] {
     });
   });
 }
+
+/**
+ * Modules of one folder whose names, without the extension, differ only in case: a
+ * case-insensitive checkout keeps one of them, and "./x" may resolve to "X.tsx".
+ */
+function caseClashes(files: readonly string[]): string[] {
+  const byKey = new Map<string, string[]>();
+  for (const file of files) {
+    const key = path
+      .join(path.dirname(file), path.basename(file).replace(/\.tsx?$/, ""))
+      .toLowerCase();
+    byKey.set(key, [...(byKey.get(key) ?? []), file]);
+  }
+  return [...byKey.values()].filter((same) => same.length > 1).map((same) => same.join(" / "));
+}
+
+describe("module names", () => {
+  test("names differing only in case clash, extension aside; other folders do not", () => {
+    expect(
+      caseClashes([
+        "admin/AdminTable.tsx",
+        "admin/adminTable.ts",
+        "ui/Field.tsx",
+        "ui/field.test.ts",
+        "ui/Field.test.tsx",
+        "accounts/api.ts",
+        "budgets/api.ts",
+      ]),
+    ).toEqual([
+      "admin/AdminTable.tsx / admin/adminTable.ts",
+      "ui/field.test.ts / ui/Field.test.tsx",
+    ]);
+  });
+
+  test("no folder of web/src holds two", () => {
+    expect(caseClashes(sourceFiles(srcRoot).map((file) => path.relative(srcRoot, file)))).toEqual(
+      [],
+    );
+  });
+});
 
 describe("import direction", () => {
   test("the rule catches an upward import, an import of app/ and a folder without a layer", () => {

@@ -1,6 +1,6 @@
 import { ArrowDown, ArrowUp, ArrowUpDown, ChevronRight } from "lucide-react";
 import { secondaryButtonClass } from "../ui/classes";
-import type { AdminColumn } from "./adminTable";
+import type { AdminColumn } from "./adminColumns";
 import type { Sort } from "./useUrlParams";
 
 export function SortIndicator({ active, dir }: { active: boolean; dir: Sort["dir"] }) {

@@ -1,7 +1,7 @@
 import { useCallback } from "react";
 import { AdminPage, adminCardClass } from "./AdminPage";
 import { AdminTable, LoadMore, PersonCell } from "./AdminTable";
-import { type AdminColumn, sortKeysOf } from "./adminTable";
+import { type AdminColumn, sortKeysOf } from "./adminColumns";
 import { householdsPath } from "./api";
 import { DrawerLayout } from "./DrawerLayout";
 import { HouseholdDrawer } from "./HouseholdDrawer";

@@ -5,6 +5,7 @@ import { busyFor, useRun } from "../ui/useRun";
 import { AdminPage, adminCardClass } from "./AdminPage";
 import { AdminTable, LoadMore, PersonCell } from "./AdminTable";
 import { AdminTabs } from "./AdminTabs";
+import type { AdminColumn } from "./adminColumns";
 import { sumCounts } from "./adminFormats";
 import {
   type InviteStatus,
@@ -12,7 +13,6 @@ import {
   inviteStatusLabels,
   inviteStatusTones,
 } from "./adminLabels";
-import type { AdminColumn } from "./adminTable";
 import { invitesPath, resendInvite, revokeInvite } from "./api";
 import { CopyableValue, CopyButton } from "./CopyButton";
 import { DrawerLayout } from "./DrawerLayout";

@@ -2,7 +2,7 @@ import { Check } from "lucide-react";
 import { useCallback } from "react";
 import { AdminPage, adminCardClass } from "./AdminPage";
 import { AdminTable, LoadMore, PersonCell } from "./AdminTable";
-import { type AdminColumn, sortKeysOf } from "./adminTable";
+import { type AdminColumn, sortKeysOf } from "./adminColumns";
 import { usersPath } from "./api";
 import { DrawerLayout } from "./DrawerLayout";
 import { RelativeTime } from "./RelativeTime";

@@ -1,4 +1,4 @@
-import { neighbourId } from "./adminTable";
+import { neighbourId } from "./adminColumns";
 import { focusSearch, useShortcuts } from "./useShortcuts";
 
 /** "/" to search, Escape to close the drawer, j and k to move through the loaded rows. */

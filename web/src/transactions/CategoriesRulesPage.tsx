@@ -12,7 +12,7 @@ import {
   routedPercent,
   ruleSentence,
   ruleTotals,
-} from "./categoryIndex";
+} from "./indexCategories";
 import { NewCategoryForm } from "./NewCategoryForm";
 
 async function loadAll() {

@@ -7,7 +7,7 @@ import { secondaryButtonClass } from "../ui/classes";
 import { Select } from "../ui/Select";
 import { busyFor, useRun } from "../ui/useRun";
 import { deleteCategory, deleteRule, moveRule } from "./api";
-import { categoryStats, deleteImpactText, rulesFor } from "./categoryIndex";
+import { categoryStats, deleteImpactText, rulesFor } from "./indexCategories";
 import { RouteMerchantPicker } from "./RouteMerchantPicker";
 import type { CategoryInfo, MerchantOption, Rule } from "./types";
 

@@ -1,5 +1,5 @@
 import { categoryLabel } from "../domain/categories";
-import type { CategoryIndexGroups } from "./categoryIndex";
+import type { CategoryIndexGroups } from "./indexCategories";
 import type { CategoryInfo } from "./types";
 
 interface CategoryIndexProps {

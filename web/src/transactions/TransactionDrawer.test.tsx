@@ -124,6 +124,46 @@ test("a note left as it was is not sent on blur; an emptied one is sent as an em
   expect(api.updateTransaction).toHaveBeenCalledWith("a", { note: "" });
 });
 
+describe("text typed while a note is saving", () => {
+  // "Dinner" is saving when " with Ann" is typed.
+  async function typeWhileSaving() {
+    const saves = [deferred<TransactionDetail>(), deferred<TransactionDetail>()];
+    vi.mocked(api.fetchTransaction).mockResolvedValue(detail("a"));
+    let calls = 0;
+    vi.mocked(api.updateTransaction).mockImplementation(
+      () => saves[calls++]?.promise ?? Promise.reject(new Error("a third save")),
+    );
+    render(drawer("a"));
+    const note = await screen.findByRole("textbox", { name: "Note" });
+    fireEvent.change(note, { target: { value: "Dinner" } });
+    fireEvent.blur(note);
+    fireEvent.change(note, { target: { value: "Dinner with Ann" } });
+    return {
+      note,
+      answer: (n: 0 | 1, text: string) => saves[n]?.resolve(detail("a", { note: text })),
+    };
+  }
+
+  test("stays when the older save answers, and is sent on the next blur", async () => {
+    const { note, answer } = await typeWhileSaving();
+    await act(async () => answer(0, "Dinner"));
+    expect(note).toHaveValue("Dinner with Ann");
+    fireEvent.blur(note);
+    expect(api.updateTransaction).toHaveBeenLastCalledWith("a", { note: "Dinner with Ann" });
+  });
+
+  test("is not overwritten by the older save's answer arriving last", async () => {
+    const { note, answer } = await typeWhileSaving();
+    fireEvent.blur(note);
+    expect(api.updateTransaction).toHaveBeenCalledTimes(2);
+    await act(async () => answer(1, "Dinner with Ann"));
+    await act(async () => answer(0, "Dinner"));
+    expect(note).toHaveValue("Dinner with Ann");
+    fireEvent.blur(note);
+    expect(api.updateTransaction).toHaveBeenCalledTimes(2);
+  });
+});
+
 test("paired and pending transactions offer no split", async () => {
   vi.mocked(api.fetchTransaction).mockResolvedValue(
     detail("a", {

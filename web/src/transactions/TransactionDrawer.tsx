@@ -30,6 +30,13 @@ interface TransactionDrawerProps {
 
 type Busy = "field" | "unpair" | "split" | "unsplit" | "delete";
 
+/**
+ * The note box against the service: `saved` is the text last sent or answered (null after a
+ * failed save, so the next blur sends again), `sending` the saves on their way, `sent` counts
+ * the saves so only the newest one's answer shows.
+ */
+type NoteState = { id: string; saved: string | null; typed: string; sending: number; sent: number };
+
 export function DetailLine({
   label,
   value,
@@ -90,7 +97,7 @@ export function TransactionDrawer({
   const latest = useRef(0);
   const openId = useRef(transactionId);
   openId.current = transactionId;
-  const noteState = useRef<{ id: string; saved: string; typed: string } | null>(null);
+  const noteState = useRef<NoteState | null>(null);
   const onChangedRef = useRef(onChanged);
   onChangedRef.current = onChanged;
 
@@ -99,8 +106,12 @@ export function TransactionDrawer({
   const apply = useCallback((answer: TransactionDetail) => {
     if (answer.id !== openId.current) return;
     setDetail(answer);
-    setNote(answer.note ?? "");
-    noteState.current = { id: answer.id, saved: answer.note ?? "", typed: answer.note ?? "" };
+    const state = noteState.current;
+    // Text typed since the last save, or a save still on its way, is newer than any answer.
+    if (state?.id === answer.id && (state.sending > 0 || state.typed !== state.saved)) return;
+    const saved = answer.note ?? "";
+    setNote(saved);
+    noteState.current = { id: answer.id, saved, typed: saved, sending: 0, sent: 0 };
   }, []);
 
   const load = useCallback(
@@ -123,16 +134,20 @@ export function TransactionDrawer({
   const flushNote = useCallback(() => {
     const state = noteState.current;
     if (!canWrite || !state || state.typed === state.saved) return;
-    const { id, typed, saved } = state;
+    const { id, typed } = state;
+    const save = ++state.sent;
     state.saved = typed;
+    state.sending += 1;
     void run(() => updateTransaction(id, { note: typed }), "Note saved").then((result) => {
+      state.sending -= 1;
       if (!result.ok) {
         // Unsent: the next blur tries again.
-        if (noteState.current === state) state.saved = saved;
+        if (state.saved === typed) state.saved = null;
         return;
       }
-      // An answer without the transaction leaves the note as typed.
-      if (!result.value) return;
+      // An answer without the transaction leaves the note as typed; an older save's answer
+      // says nothing the newer one won't.
+      if (!result.value || save !== state.sent) return;
       apply(result.value);
       onChangedRef.current(result.value);
     });

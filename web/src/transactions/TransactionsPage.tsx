@@ -33,6 +33,19 @@ import { useTransactionList } from "./useTransactionList";
 
 type Turn = "forward" | "back" | null;
 
+/**
+ * The element that scrolls the list: the layout's main column in the desktop window, the
+ * document where the window itself scrolls.
+ */
+function scrollingColumnOf(element: Element): Element | null {
+  for (let node = element.parentElement; node; node = node.parentElement) {
+    const { overflowY } = getComputedStyle(node);
+    if ((overflowY === "auto" || overflowY === "scroll") && node.scrollHeight > node.clientHeight)
+      return node;
+  }
+  return document.scrollingElement;
+}
+
 /** The household's ledger at /transactions: filtered, paged, grouped by day. */
 export function TransactionsPage() {
   const location = useLocation();
@@ -56,6 +69,7 @@ export function TransactionsPage() {
   const [items, setItems] = useState<PlaidItem[]>([]);
   const [reviewCount, setReviewCount] = useState(0);
   const [reviewing, setReviewing] = useState(false);
+  const listBox = useRef<HTMLDivElement>(null);
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: read on the first mount only
   useEffect(() => {
@@ -101,7 +115,8 @@ export function TransactionsPage() {
   const changePage = (next: number) => {
     setTurn(next > page ? "forward" : "back");
     setPage(next);
-    window.scrollTo({ top: 0 });
+    const column = listBox.current && scrollingColumnOf(listBox.current);
+    column?.scrollTo({ top: 0 });
   };
 
   const editRow = (id: string, change: (row: TransactionRow) => TransactionRow) =>
@@ -140,7 +155,16 @@ export function TransactionsPage() {
   const loanAccount = items.some((item) =>
     item.accounts.some((account) => account.id === filters.accountId && account.type === "loan"),
   );
-  const turnClass = turn === "forward" ? "turn-forward" : turn === "back" ? "turn-back" : "rise";
+  // The list rises in on its first answer and turns with the pages; a reload after a write
+  // updates its rows in place, without playing anything again.
+  const entrance =
+    turn === "forward"
+      ? "turn-forward"
+      : turn === "back"
+        ? "turn-back"
+        : list.loads <= 1
+          ? "rise"
+          : "";
 
   let listArea: ReactNode = null;
   if (!list.error) {
@@ -159,7 +183,7 @@ export function TransactionsPage() {
       );
     } else {
       listArea = (
-        <div key={list.loads} className={turnClass}>
+        <div key={current.page} className={entrance} data-testid="transaction-list">
           <TransactionGroups
             groups={groupByDay(current.rows)}
             categories={categories}
@@ -229,7 +253,10 @@ export function TransactionsPage() {
       </div>
       {list.error && <RetryBanner what="transactions" error={list.error} onRetry={refresh} />}
       <div className="grid gap-8 lg:grid-cols-[minmax(0,1fr)_232px]">
-        <div className={`min-w-0 transition-opacity ${list.loading ? "opacity-50" : ""}`}>
+        <div
+          ref={listBox}
+          className={`min-w-0 transition-opacity ${list.loading ? "opacity-50" : ""}`}
+        >
           {listArea}
         </div>
         {current && !list.error && (

@@ -1,4 +1,4 @@
-import { expect, test } from "vitest";
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { describeInZones } from "../test/timeZones";
 import {
   dayLabel,
@@ -103,5 +103,25 @@ describeInZones("dates", (zone) => {
     const change = zone === "America/New_York" ? at(2024, 3, 11, 0) : at(2024, 4, 8, 0);
     const yesterday = zone === "America/New_York" ? "2024-03-10" : "2024-04-07";
     expect(dayLabel(yesterday, change)).toBe("Yesterday");
+  });
+});
+
+describe("a day the zone skipped (Pacific/Apia, 2011-12-30)", () => {
+  const original = process.env.TZ;
+  beforeAll(() => {
+    process.env.TZ = "Pacific/Apia";
+  });
+  afterAll(() => {
+    if (original === undefined) delete process.env.TZ;
+    else process.env.TZ = original;
+  });
+
+  test("the row is headed by its own date and the week starts on it", () => {
+    expect(dayLabel("2011-12-30", new Date(2011, 11, 20, 12))).toBe("Fri · Dec 30");
+    const now = new Date(2012, 0, 5, 12);
+    expect(dayLabel("2011-12-30", now)).toBe("Fri · Dec 30, 2011");
+    expect(dayLabel("2011-12-29", now)).toBe("Thu · Dec 29, 2011");
+    expect(dayLabel("2011-12-31", new Date(2012, 0, 1, 12))).toBe("Yesterday");
+    expect(presetRange("7d", new Date(2012, 0, 5, 12))).toEqual({ from: "2011-12-30" });
   });
 });

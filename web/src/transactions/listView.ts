@@ -1,6 +1,6 @@
 // The list page's pure parts: preset ranges, day groups and labels, page buttons, selection.
-import { formatYmd, localDateString } from "../domain/dates";
-import { localDateOf } from "./transactionText";
+import { addDays, formatYmd, localDateString } from "../domain/dates";
+import { daysBetween } from "../planning/days";
 import type { DayGroup, TransactionRow } from "./types";
 
 export const datePresets = ["7d", "30d", "month", "all", "custom"] as const;
@@ -22,10 +22,12 @@ export const presetSummaryLabels = {
   custom: "Custom range",
 } as const satisfies Record<DatePreset, string>;
 
-/** Local calendar days back from now. */
+/**
+ * Local calendar days back from now, counted on the date text: a local midnight may not exist
+ * (a zone that skipped a day) and would land on the next day.
+ */
 function daysBefore(now: Date, days: number): string {
-  const day = new Date(now.getFullYear(), now.getMonth(), now.getDate() - days);
-  return localDateString(day);
+  return addDays(localDateString(now), -days);
 }
 
 /** The start a preset gives; the end stays open. */
@@ -57,20 +59,21 @@ export function groupByDay(rows: readonly TransactionRow[]): DayGroup[] {
   return [...groups.values()];
 }
 
-const dayMs = 86_400_000;
-
-/** "Today", "Yesterday", or "Mon · Jan 5" with the year when it is not this year's. */
+/**
+ * "Today", "Yesterday", or "Mon · Jan 5" with the year when it is not this year's. Computed on
+ * the date text, never on a local midnight, which a zone that skipped the day does not have.
+ */
 export function dayLabel(date: string, now: Date): string {
-  const day = localDateOf(date);
-  const today = new Date(now.getFullYear(), now.getMonth(), now.getDate());
-  const days = Math.round((today.getTime() - day.getTime()) / dayMs);
+  const today = localDateString(now);
+  const days = daysBetween(date, today);
   if (days === 0) return "Today";
   if (days === 1) return "Yesterday";
-  const text = day.toLocaleDateString("en-US", {
+  const text = new Date(`${date}T00:00:00Z`).toLocaleDateString("en-US", {
+    timeZone: "UTC",
     weekday: "short",
     month: "short",
     day: "numeric",
-    ...(day.getFullYear() === now.getFullYear() ? {} : { year: "numeric" }),
+    ...(date.slice(0, 4) === today.slice(0, 4) ? {} : { year: "numeric" }),
   });
   return text.replace(", ", " · ");
 }

@@ -21,17 +21,6 @@ export function merchantInitials(tx: Named): string {
   return text.slice(0, 2).toUpperCase();
 }
 
-/** A YYYY-MM-DD read as a local calendar date: "Jan 5, 2024". */
-export function localDateOf(date: string): Date {
-  const day = new Date(2000, 0, 1);
-  day.setFullYear(
-    Number(date.slice(0, 4)),
-    Number(date.slice(5, 7)) - 1,
-    Number(date.slice(8, 10)),
-  );
-  return day;
-}
-
 /** "Jan 5, 2024": the calendar date as written, in no time zone. */
 export function detailDate(date: string): string {
   return shortDayLabel(date, true);

@@ -7,7 +7,7 @@ export interface TransactionListState {
   page: TransactionPage | null;
   error: string | null;
   loading: boolean;
-  /** Rises with every answer applied, so the list can play its entrance again. */
+  /** Rises with every answer applied: the first answer is the list's entrance. */
   loads: number;
 }
 

@@ -2,7 +2,7 @@ import { describe, expect, test } from "vitest";
 import { placePopover } from "./usePopoverPlacement";
 
 describe("placePopover", () => {
-  // Window 700 px high unless noted; anchors are 30 px tall buttons.
+  // Window 700 px high unless noted, seen whole unless a column top is given; anchors are 30 px tall.
   test.each([
     {
       name: "above when only above has room",
@@ -58,7 +58,41 @@ describe("placePopover", () => {
       above: false,
       max: 342,
     },
-  ])("$name", ({ h, top, bottom, win, above, max }) => {
-    expect(placePopover(h, top, bottom, win)).toEqual({ above, maxHeight: max });
+    // A scrolling column from 52 (below a sticky header) to 700.
+    {
+      name: "above, shortened where it would reach under the header",
+      h: 330,
+      top: 370,
+      bottom: 400,
+      win: 700,
+      columnTop: 52,
+      above: true,
+      max: 310,
+    },
+    {
+      name: "below, when the header leaves less room above",
+      h: 330,
+      top: 350,
+      bottom: 380,
+      win: 700,
+      columnTop: 52,
+      above: false,
+      max: 312,
+    },
+    {
+      name: "above, whole, when it fits under the header",
+      h: 300,
+      top: 470,
+      bottom: 500,
+      win: 700,
+      columnTop: 52,
+      above: true,
+      max: undefined,
+    },
+  ])("$name", ({ h, top, bottom, win, columnTop = 0, above, max }) => {
+    expect(placePopover(h, top, bottom, { top: columnTop, bottom: win })).toEqual({
+      above,
+      maxHeight: max,
+    });
   });
 });

@@ -6,7 +6,13 @@ export interface PopoverPlacement {
   maxHeight: number | undefined;
 }
 
-/** Space kept between a popover and the window's edge. */
+/** The part of the window a popover can be seen in, as top and bottom on the screen. */
+export interface VisibleSpan {
+  top: number;
+  bottom: number;
+}
+
+/** Space kept between a popover and the edge of what can be seen. */
 export const popoverMargin = 8;
 /** A popover is never squeezed below this height, even if it then leaves the window. */
 export const popoverMinHeight = 120;
@@ -16,19 +22,38 @@ const unplaced: PopoverPlacement = { above: false, maxHeight: undefined };
 
 /**
  * Chooses the side with room for a popover of `height` whose anchor spans
- * `anchorTop`..`anchorBottom` in a window `windowHeight` high.
+ * `anchorTop`..`anchorBottom`, inside the `visible` span of the window.
  */
 export function placePopover(
   height: number,
   anchorTop: number,
   anchorBottom: number,
-  windowHeight: number,
+  visible: VisibleSpan,
 ): PopoverPlacement {
-  const roomBelow = windowHeight - anchorBottom - popoverMargin;
-  const roomAbove = anchorTop - popoverMargin;
+  const roomBelow = visible.bottom - anchorBottom - popoverMargin;
+  const roomAbove = anchorTop - visible.top - popoverMargin;
   const above = height > roomBelow && roomAbove > roomBelow;
   const room = above ? roomAbove : roomBelow;
   return { above, maxHeight: height > room ? Math.max(room, popoverMinHeight) : undefined };
+}
+
+/**
+ * The span of the window in which `node` can be seen: the window narrowed by every ancestor
+ * that clips its content (the layout's scrolling column, which starts below the sticky
+ * header, or a scrolling panel).
+ */
+export function visibleSpanOf(node: Element): VisibleSpan {
+  let top = 0;
+  let bottom = window.innerHeight;
+  for (let parent = node.parentElement; parent; parent = parent.parentElement) {
+    // The root's and the body's overflow is the window's own, already counted.
+    if (parent === document.documentElement || parent === document.body) continue;
+    if (getComputedStyle(parent).overflowY === "visible") continue;
+    const inner = parent.getBoundingClientRect().top + parent.clientTop;
+    top = Math.max(top, inner);
+    bottom = Math.min(bottom, inner + parent.clientHeight);
+  }
+  return { top, bottom };
 }
 
 /**
@@ -43,14 +68,8 @@ export function usePopoverPlacement<T extends HTMLElement = HTMLElement>() {
     const parent = node.offsetParent;
     if (parent) {
       const anchor = parent.getBoundingClientRect();
-      setPlacement(
-        placePopover(
-          node.getBoundingClientRect().height,
-          anchor.top,
-          anchor.bottom,
-          window.innerHeight,
-        ),
-      );
+      // The layout height: an opening animation's transform does not count.
+      setPlacement(placePopover(node.offsetHeight, anchor.top, anchor.bottom, visibleSpanOf(node)));
     }
     // Measure the next opening unconstrained, not at the height this one was given.
     return () => setPlacement(unplaced);

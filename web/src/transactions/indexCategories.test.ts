@@ -8,7 +8,7 @@ import {
   ruleSentence,
   rulesFor,
   ruleTotals,
-} from "./categoryIndex";
+} from "./indexCategories";
 import type { CategoryInfo, Rule } from "./types";
 
 const category = (name: string, extra: Partial<CategoryInfo> = {}): CategoryInfo => ({

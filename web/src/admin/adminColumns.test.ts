@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import { neighbourId, sortKeysOf } from "./adminTable";
+import { neighbourId, sortKeysOf } from "./adminColumns";
 
 const rows = [{ id: "a" }, { id: "b" }, { id: "c" }];
 
