@@ -81,6 +81,8 @@ export function NewAccountWizard({
     stepStart.current = node;
   };
   const steps = hasOwedStep(entries.kind) ? 3 : 2;
+  // Held here, not in step 3, so going back to step 2 keeps the list for the dialog's life.
+  const candidates = useCandidates(step === 3 && entries.secured === "LINKED");
 
   const change = (next: Partial<WizardEntries>) => setEntries((before) => ({ ...before, ...next }));
 
@@ -244,6 +246,7 @@ export function NewAccountWizard({
           entries={entries}
           onChange={change}
           onSecured={(secured) => setEntries((before) => withSecured(before, secured))}
+          candidates={candidates}
           securedByAsset={securedByAsset}
           manualDebts={manualDebts}
           firstControl={markStepStart}
@@ -292,6 +295,7 @@ interface OwedStepProps {
   entries: WizardEntries;
   onChange: (change: Partial<WizardEntries>) => void;
   onSecured: (secured: SecuredChoice) => void;
+  candidates: Candidates;
   securedByAsset: ReadonlyMap<string, SecuringAsset>;
   manualDebts: readonly Account[];
   firstControl: (node: HTMLButtonElement | null) => void;
@@ -302,13 +306,13 @@ function OwedStep({
   entries,
   onChange,
   onSecured,
+  candidates,
   securedByAsset,
   manualDebts,
   firstControl,
 }: OwedStepProps) {
   const ids = { loanName: useId(), loanBalance: useId(), loanDate: useId() };
   const linked = entries.secured === "LINKED";
-  const candidates = useCandidates(linked);
   const ticked = new Set(entries.tickedDebtIds);
   const rows = candidates.items
     ? debtCandidates(candidates.items, manualDebts, null, securedByAsset)
@@ -438,31 +442,38 @@ function OwedStep({
   );
 }
 
-/** The bank debts, loaded once the first time they are wanted and kept for the dialog's life. */
-function useCandidates(wanted: boolean) {
+type Candidates = { items: PlaidItem[] | null; error: string | null; retry: () => void };
+
+/**
+ * The bank debts, asked for the first time they are wanted and kept for the dialog's life. A
+ * request once sent is never given up while the dialog is open (only a retry sends another), so
+ * hiding the list and showing it again before the answer still ends with the answer shown.
+ */
+function useCandidates(wanted: boolean): Candidates {
   const [items, setItems] = useState<PlaidItem[] | null>(null);
   const [error, setError] = useState<string | null>(null);
   const [attempt, setAttempt] = useState(0);
-  const loading = useRef(false);
+  const sent = useRef<number | null>(null);
+  const open = useRef(true);
 
-  // biome-ignore lint/correctness/useExhaustiveDependencies: a retry is a new attempt
   useEffect(() => {
-    if (!wanted || items !== null || loading.current) return;
-    loading.current = true;
-    let live = true;
+    open.current = true;
+    return () => {
+      open.current = false;
+    };
+  }, []);
+
+  useEffect(() => {
+    if (!wanted || sent.current === attempt) return;
+    sent.current = attempt;
     fetchItems().then(
       (answer) => {
-        loading.current = false;
-        if (live) setItems(answer);
+        if (open.current) setItems(answer);
       },
       (failure: unknown) => {
-        loading.current = false;
-        if (live) setError(errorMessage(failure));
+        if (open.current) setError(errorMessage(failure));
       },
     );
-    return () => {
-      live = false;
-    };
   }, [wanted, attempt]);
 
   return {

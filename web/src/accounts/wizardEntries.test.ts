@@ -33,13 +33,17 @@ describe("the wizard's checks", () => {
     [{ balanceMode: "LEDGER", openingBalance: "" }, "Enter an opening balance above zero."],
     [{ balanceMode: "LEDGER", openingBalance: "5", openingDate: "" }, "Choose an opening date."],
     [{ kind: "VEHICLE", details: { year: "2019.5" } }, "Enter a four-digit year, like 2019."],
+    [{ minimumPayment: "9,999,999,999,999" }, "Enter an amount up to $1,000,000,000."],
+    [{ value: "1,000,000,000.01" }, "Enter an amount up to $1,000,000,000."],
+    [{ nextDueDate: "2/30/2027" }, "Enter a valid due date, like 2027-04-01."],
+    [{ nextDueDate: "soon" }, "Enter a valid due date, like 2027-04-01."],
   ] as const)("%o is refused with %s", (change, message) => {
     expect(checkAccount(entries(change))).toEqual({ ok: false, message });
   });
 
   test("a loan sends its terms; a minimum payment of 0 is null", () => {
     const checked = checkAccount(
-      entries({ debtKind: "AUTO", minimumPayment: "0", nextDueDate: "2027-01-15" }),
+      entries({ debtKind: "AUTO", minimumPayment: "0", nextDueDate: " 1/15/2027 " }),
     );
     expect(checked).toEqual({
       ok: true,
@@ -61,6 +65,23 @@ describe("the wizard's checks", () => {
 
   const property = (change: Partial<WizardEntries>) =>
     entries({ kind: "PROPERTY", name: "Home", value: "400,000", ...change });
+
+  test("the manual loan's minimum and due date are checked like the loan kind's", () => {
+    const loan: Partial<WizardEntries> = {
+      secured: "LINKED",
+      loanOpen: true,
+      loanName: "HELOC",
+      loanBalance: "20,000",
+    };
+    expect(checkSubmit(property({ ...loan, minimumPayment: "9999999999999" }))).toEqual({
+      ok: false,
+      message: "Enter an amount up to $1,000,000,000.",
+    });
+    expect(checkSubmit(property({ ...loan, nextDueDate: "2/30/2027" }))).toEqual({
+      ok: false,
+      message: "Enter a valid due date, like 2027-04-01.",
+    });
+  });
 
   test("open but empty loan fields stop at the loan's name and send nothing else", () => {
     expect(

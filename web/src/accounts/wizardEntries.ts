@@ -6,7 +6,13 @@ import {
   type ManualKind,
   manualKindDefaults,
 } from "../domain/accounts";
-import { parseApr, parseDateInput, parseMoney } from "../ui/parsers";
+import {
+  maxAmountCents,
+  maxAmountMessage,
+  parseApr,
+  parseDateInput,
+  parseMoney,
+} from "../ui/parsers";
 import {
   type DetailInputs,
   invalidDetails,
@@ -99,17 +105,27 @@ type Checked<T> = { ok: true; value: T } | { ok: false; message: string };
 const fail = (message: string) => ({ ok: false, message }) as const;
 
 const aprMessage = "Enter a valid APR, like 6.25.";
+export const dueDateMessage = "Enter a valid due date, like 2027-04-01.";
 
 function readLiability(entries: WizardEntries): Checked<Liability> {
   const rate = parseApr(entries.apr);
   if (rate === "invalid") return fail(aprMessage);
+  // Empty, zero or unreadable means no minimum; a readable one is capped like every amount.
+  const minimum = parseMoney(entries.minimumPayment);
+  if (minimum !== null && minimum > maxAmountCents) return fail(maxAmountMessage);
+  // An empty due date means none; text that names no calendar day is refused, never dropped.
+  let nextDueDate: string | null = null;
+  if (entries.nextDueDate.trim() !== "") {
+    nextDueDate = parseDateInput(entries.nextDueDate);
+    if (nextDueDate === null) return fail(dueDateMessage);
+  }
   return {
     ok: true,
     value: {
       kind: entries.debtKind,
       interestRateBps: rate,
-      minimumPaymentCents: parseMoney(entries.minimumPayment),
-      nextDueDate: parseDateInput(entries.nextDueDate),
+      minimumPaymentCents: minimum,
+      nextDueDate,
     },
   };
 }

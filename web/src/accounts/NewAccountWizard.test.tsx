@@ -1,0 +1,61 @@
+import { act, render, screen } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { expect, test, vi } from "vitest";
+import { ToastProvider } from "../ui/toast";
+import { fetchItems } from "./api";
+import { NewAccountWizard } from "./NewAccountWizard";
+import type { PlaidItem } from "./types";
+
+vi.mock("./api", () => ({ fetchItems: vi.fn(), createManualAccount: vi.fn() }));
+
+const bank: PlaidItem = {
+  id: "item-1",
+  institutionName: "Wells Fargo",
+  status: "ACTIVE",
+  newAccountsAvailable: false,
+  consentExpiresAt: null,
+  accountCount: 1,
+  lastSyncedAt: null,
+  accounts: [
+    {
+      id: "mortgage",
+      name: "Home Mortgage",
+      type: "loan",
+      subtype: "mortgage",
+      mask: null,
+      currentCents: 30_000_000,
+      availableCents: null,
+      interestRateBps: 650,
+    },
+  ],
+};
+
+test("the debts asked for once are listed even when the choice flipped while they were out", async () => {
+  let answer: (items: PlaidItem[]) => void = () => {};
+  vi.mocked(fetchItems).mockImplementation(
+    () =>
+      new Promise((resolve) => {
+        answer = resolve;
+      }),
+  );
+  const user = userEvent.setup();
+  render(
+    <ToastProvider>
+      <NewAccountWizard kind="PROPERTY" onClose={vi.fn()} onCreated={vi.fn()} />
+    </ToastProvider>,
+  );
+  await user.type(screen.getByLabelText("Name"), "Lake cabin");
+  await user.type(screen.getByLabelText("Current value"), "350000");
+  await user.click(screen.getByRole("button", { name: "Next" }));
+
+  await user.click(screen.getByRole("button", { name: "Something secures it" }));
+  await user.click(screen.getByRole("button", { name: "Nothing, I own it outright" }));
+  await user.click(screen.getByRole("button", { name: "Something secures it" }));
+  await act(async () => answer([bank]));
+  expect(screen.getByRole("checkbox", { name: /Home Mortgage/ })).toBeInTheDocument();
+
+  await user.click(screen.getByRole("button", { name: "Back" }));
+  await user.click(screen.getByRole("button", { name: "Next" }));
+  expect(screen.getByRole("checkbox", { name: /Home Mortgage/ })).toBeInTheDocument();
+  expect(fetchItems).toHaveBeenCalledTimes(1);
+});
