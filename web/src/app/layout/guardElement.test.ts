@@ -1,4 +1,4 @@
-import { expect, test } from "vitest";
+import { afterEach, expect, test } from "vitest";
 import { guardElement } from "./guardElement";
 
 function page(html: string): HTMLElement {
@@ -7,6 +7,9 @@ function page(html: string): HTMLElement {
   document.body.append(root);
   return root;
 }
+
+// Ids repeat between cases; each starts with an empty page.
+afterEach(() => document.body.replaceChildren());
 
 const byId = (root: HTMLElement, id: string) => root.querySelector(`#${id}`);
 
@@ -46,4 +49,30 @@ test("covers controls a page adds later", async () => {
   await Promise.resolve();
   expect((byId(root, "late") as HTMLButtonElement).disabled).toBe(true);
   guard.stop();
+});
+
+test.each([
+  ["enables a control the guard turned off", "enable", "#save"],
+  ["enables a control it had turned off itself", "enable", "#own"],
+  ["gives a plain button the write colour", "colour", "#plain"],
+  ["marks a control as writing", "mark", "#field"],
+])("keeps controls off when a page later %s", async (_name, change, selector) => {
+  const root = page(`
+    <button id="save" class="bg-accent">Save</button>
+    <button id="own" class="bg-accent" disabled>Save later</button>
+    <button id="plain">Pair</button>
+    <input id="field" />
+  `);
+  const guard = guardElement(root);
+  const target = root.querySelector(selector) as HTMLButtonElement | HTMLInputElement;
+  if (change === "enable") target.disabled = false;
+  if (change === "colour") target.classList.add("bg-accent");
+  if (change === "mark") target.setAttribute("data-writes", "");
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  const off = target instanceof HTMLButtonElement ? target.disabled : target.hasAttribute("inert");
+  expect(off).toBe(true);
+  guard.stop();
+  expect(target instanceof HTMLButtonElement ? target.disabled : target.hasAttribute("inert")).toBe(
+    false,
+  );
 });

@@ -29,9 +29,20 @@ export function guardElement(root: HTMLElement): Guard {
     }
   };
 
+  const observer = new MutationObserver(() => {
+    sweep();
+    // Our own writes queue records too; dropping them keeps the guard from waking itself.
+    observer.takeRecords();
+  });
   sweep();
-  const observer = new MutationObserver(sweep);
-  observer.observe(root, { childList: true, subtree: true });
+  // Pages add controls late and also switch existing ones on (a Save that enables once the
+  // form is filled in), mark them, or give them the write colours: each needs a new look.
+  observer.observe(root, {
+    childList: true,
+    subtree: true,
+    attributes: true,
+    attributeFilter: ["disabled", "class", "inert", writesMarker, writableMarker],
+  });
   return {
     stop: () => {
       observer.disconnect();
