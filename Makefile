@@ -1,5 +1,5 @@
 # Entry points. Each target installs what it needs first (scripts/bootstrap.sh).
-.PHONY: deps build build-web build-desktop run test test-web test-desktop bench
+.PHONY: deps build build-web build-desktop run test test-web test-desktop bench install uninstall
 
 deps:
 	scripts/bootstrap.sh
@@ -27,3 +27,12 @@ test-desktop: deps
 
 bench: deps
 	scripts/bench.sh
+
+# For the current user, without root: ~/.local unless PREFIX says otherwise.
+PREFIX ?= $(HOME)/.local
+
+install: build
+	scripts/install.sh --prefix "$(PREFIX)"
+
+uninstall:
+	scripts/install.sh --uninstall --prefix "$(PREFIX)"

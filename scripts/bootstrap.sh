@@ -15,6 +15,8 @@ packages=(
   # shell integration tests: X server, window manager, session bus, keyring, WebDriver, signing
   xvfb xauth openbox dbus dbus-x11 gnome-keyring webkit2gtk-driver minisign openssl libxtst-dev
   ca-certificates fonts-dejavu-core
+  # install for the user: scheme-handler registration, entry checks, opening links
+  xdg-utils desktop-file-utils libglib2.0-bin
 )
 
 missing=()
