@@ -29,7 +29,7 @@ bench: deps
 	scripts/bench.sh
 
 # For the current user, without root: ~/.local unless PREFIX says otherwise.
-PREFIX ?= $(HOME)/.local
+PREFIX = $(HOME)/.local
 
 install: build
 	scripts/install.sh --prefix "$(PREFIX)"

@@ -9,7 +9,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-prefix="${PREFIX:-$HOME/.local}"
+prefix="$HOME/.local"
 build="$root/build/desktop"
 mode=install
 while [ $# -gt 0 ]; do
