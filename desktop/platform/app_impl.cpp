@@ -394,7 +394,13 @@ void App::Impl::on_startup() {
   mark_main_thread();
   system_theme = initial_system_theme();
   web_context = GObjectPtr<WebKitWebContext>::retain(webkit_web_context_get_default());
-  save_downloads_to_user_folder(web_context.get());
+  // A file that could not be saved is news to the user: the page has already said it is ready.
+  save_downloads_to_user_folder(
+      web_context.get(), [weak = self](std::string_view name, std::string_view reason) {
+        if (auto impl = weak.lock()) {
+          App(impl).notify("Download failed", format("{} was not saved: {}", name, reason));
+        }
+      });
   webkit_web_context_register_uri_scheme(
       web_context.get(), settings.internal_scheme.c_str(),
       [](WebKitURISchemeRequest* request, gpointer data) { impl_of(data)->serve(request); }, this,

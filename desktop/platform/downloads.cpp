@@ -1,9 +1,11 @@
 #include "platform/downloads.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <set>
 #include <system_error>
 
 #include "platform/gobject_ptr.h"
@@ -15,6 +17,14 @@ namespace {
 
 constexpr std::string_view kFallbackName = "download";
 constexpr int kMostNumbered = 9999;
+
+// The longest start of `text` of at most `bytes` bytes that ends between UTF-8 characters.
+std::string_view utf8_prefix(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  auto cut = bytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut);
+}
 
 }  // namespace
 
@@ -34,20 +44,42 @@ std::string safe_file_name(std::string_view suggested) {
   return name;
 }
 
-std::string numbered_name(std::string_view name, int n) {
-  if (n == 0) return std::string(name);
+std::string numbered_name(std::string_view name, int n, std::size_t longest) {
+  const std::string number = n == 0 ? std::string() : format(" ({})", n);
   // The extension starts at the last dot, unless that dot ends the name.
   auto dot = name.rfind('.');
   if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) dot = name.size();
-  return format("{} ({}){}", name.substr(0, dot), n, name.substr(dot));
+  auto stem = name.substr(0, dot);
+  auto extension = name.substr(dot);
+  if (number.size() + extension.size() >= longest) {
+    // No room for any of the stem beside this "extension": cut the name as one.
+    stem = name;
+    extension = {};
+  }
+  const auto room = longest > number.size() + extension.size()
+                        ? longest - number.size() - extension.size()
+                        : std::size_t{0};
+  return format("{}{}{}", utf8_prefix(stem, room), number, extension);
 }
 
-Result<std::filesystem::path> free_destination(
-    const std::filesystem::path& folder, std::string_view name,
-    const std::function<bool(const std::filesystem::path&)>& taken) {
+Result<bool> claim_new_file(const std::filesystem::path& path) {
+  // O_EXCL also refuses a symbolic link, dangling or not, so the file never lands elsewhere.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == EEXIST) return false;
+    return fail(format("cannot create {}: {}", path.string(), g_strerror(errno)));
+  }
+  ::close(fd);
+  return true;
+}
+
+Result<std::filesystem::path> free_destination(const std::filesystem::path& folder,
+                                               std::string_view name, const ClaimPath& claim) {
   for (int n = 0; n <= kMostNumbered; ++n) {
     auto candidate = folder / numbered_name(name, n);
-    if (!taken(candidate)) return candidate;
+    auto claimed = claim(candidate);
+    if (!claimed) return std::unexpected(claimed.error());
+    if (*claimed) return candidate;
   }
   return fail(format("no free name for {} in {}", name, folder.string()));
 }
@@ -60,36 +92,12 @@ std::filesystem::path download_folder() {
 
 namespace {
 
-// Destinations chosen for downloads still running: their files may not exist yet, and a
-// second download of the same name must not pick them again. UI thread only.
-std::set<std::filesystem::path>& in_flight() {
-  static std::set<std::filesystem::path> paths;
-  return paths;
-}
-
-bool taken(const std::filesystem::path& path) {
-  if (in_flight().contains(path)) return true;
-  std::error_code error;
-  // A dangling link counts too: writing through it would put the file elsewhere.
-  return std::filesystem::symlink_status(path, error).type() !=
-         std::filesystem::file_type::not_found;
-}
-
 // One download from its start to its end; owned by the WebKit download object.
 struct Saving {
   std::string suggested;
-  std::filesystem::path destination;
-  std::string refusal;  // why no destination could be chosen
-
-  Saving() = default;
-  Saving(const Saving&) = delete;
-  Saving& operator=(const Saving&) = delete;
-  ~Saving() { release(); }
-
-  void release() {
-    if (!destination.empty()) in_flight().erase(destination);
-    destination.clear();
-  }
+  std::filesystem::path destination;  // the empty file claimed for it
+  std::string refusal;                // why no destination could be taken
+  DownloadFailed report_failure;
 };
 
 Result<std::filesystem::path> choose_destination(std::string_view suggested) {
@@ -97,7 +105,7 @@ Result<std::filesystem::path> choose_destination(std::string_view suggested) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return fail(format("cannot make the folder {}: {}", folder.string(), error.message()));
-  return free_destination(folder, safe_file_name(suggested), taken);
+  return free_destination(folder, safe_file_name(suggested), claim_new_file);
 }
 
 gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested, gpointer data) {
@@ -109,44 +117,52 @@ gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested,
     webkit_download_cancel(download);
     return TRUE;
   }
+  saving->destination = std::move(*destination);
   GErrorOut err;
-  const GCharPtr uri(g_filename_to_uri(destination->c_str(), nullptr, err.out()));
+  const GCharPtr uri(g_filename_to_uri(saving->destination.c_str(), nullptr, err.out()));
   if (!uri) {
     saving->refusal = err.message();
     webkit_download_cancel(download);
     return TRUE;
   }
-  saving->destination = std::move(*destination);
-  in_flight().insert(saving->destination);
-  webkit_download_set_allow_overwrite(download, FALSE);
+  // The file is ours already (claimed empty), so the download writes over it.
+  webkit_download_set_allow_overwrite(download, TRUE);
   webkit_download_set_destination(download, uri.get());
   return TRUE;
 }
 
 void on_failed(WebKitDownload*, GError* error, gpointer data) {
-  const auto* saving = static_cast<Saving*>(data);
+  auto* saving = static_cast<Saving*>(data);
   const std::string why = !saving->refusal.empty() ? saving->refusal
                           : error != nullptr       ? std::string(error->message)
                                                    : std::string("unknown error");
   const std::string name = saving->suggested.empty() ? "(unnamed)" : saving->suggested;
   std::fprintf(stderr, "download failed: %s: %s\n", name.c_str(), why.c_str());
+  // Neither the claimed empty file nor a partial one is kept.
+  if (!saving->destination.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(saving->destination, ignored);
+    saving->destination.clear();
+  }
+  if (saving->report_failure) saving->report_failure(name, why);
 }
 
-void on_finished(WebKitDownload*, gpointer data) { static_cast<Saving*>(data)->release(); }
-
-void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
+void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer data) {
   auto* saving = new Saving();
+  saving->report_failure = *static_cast<const DownloadFailed*>(data);
   g_object_set_data_full(G_OBJECT(download), "talvik-saving", saving,
                          [](gpointer p) { delete static_cast<Saving*>(p); });
   g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), saving);
   g_signal_connect(download, "failed", G_CALLBACK(on_failed), saving);
-  g_signal_connect(download, "finished", G_CALLBACK(on_finished), saving);
 }
 
 }  // namespace
 
-void save_downloads_to_user_folder(WebKitWebContext* context) {
-  g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), nullptr);
+void save_downloads_to_user_folder(WebKitWebContext* context, DownloadFailed report_failure) {
+  g_signal_connect_data(
+      context, "download-started", G_CALLBACK(on_download_started),
+      new DownloadFailed(std::move(report_failure)),
+      [](gpointer p, GClosure*) { delete static_cast<DownloadFailed*>(p); }, GConnectFlags{});
 }
 
 }  // namespace talvik::platform

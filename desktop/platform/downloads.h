@@ -2,9 +2,11 @@
 
 // Files a page saves (an object URL behind an `<a download>` link, or an answer the web view
 // cannot show) land in the user's download folder under the name the page gave. A name
-// already taken gets a free one ("report (1).pdf"), so nothing is overwritten; a download
-// that fails is reported on standard error in one line.
+// already taken gets a free one ("report (1).pdf"), so nothing is overwritten; a name longer
+// than the file system allows is shortened. A download that fails is reported on standard
+// error in one line and to the user through `report_failure`.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,22 +18,39 @@ typedef struct _WebKitWebContext WebKitWebContext;
 
 namespace talvik::platform {
 
+// The longest file name, in bytes, the usual Linux file systems take (NAME_MAX).
+inline constexpr std::size_t kLongestFileName = 255;
+
 // The suggested name as one plain file name inside the folder: no folder part, no control
 // characters, not hidden; "download" when nothing is left.
 [[nodiscard]] std::string safe_file_name(std::string_view suggested);
 
-// The name with " (n)" before its extension: "report.pdf", 2 -> "report (2).pdf".
-[[nodiscard]] std::string numbered_name(std::string_view name, int n);
+// The name with " (n)" before its extension: "report.pdf", 2 -> "report (2).pdf". The whole
+// stays within `longest` bytes: the part before the extension is cut on a UTF-8 character
+// boundary (the whole name, where the extension leaves no room).
+[[nodiscard]] std::string numbered_name(std::string_view name, int n,
+                                        std::size_t longest = kLongestFileName);
 
-// The first of `name`, "name (1)", "name (2)"... in `folder` that `taken` does not claim.
-[[nodiscard]] Result<std::filesystem::path> free_destination(
-    const std::filesystem::path& folder, std::string_view name,
-    const std::function<bool(const std::filesystem::path&)>& taken);
+// What trying to take one path for a new file found: taken for us (true), already there
+// (false), or any other failure as its own text.
+using ClaimPath = std::function<Result<bool>(const std::filesystem::path&)>;
+
+// Creates `path` as a new, empty file, only if nothing (not even a dangling symbolic link) is
+// there yet: the check and the creation are one step, so two downloads never take one name.
+[[nodiscard]] Result<bool> claim_new_file(const std::filesystem::path& path);
+
+// Takes the first of `name`, "name (1)", "name (2)"... in `folder` that `claim` gets.
+[[nodiscard]] Result<std::filesystem::path> free_destination(const std::filesystem::path& folder,
+                                                             std::string_view name,
+                                                             const ClaimPath& claim);
 
 // The user's download folder (XDG), or ~/Downloads where none is set.
 [[nodiscard]] std::filesystem::path download_folder();
 
+// Called on the UI thread with the suggested file name and why it was not saved.
+using DownloadFailed = std::function<void(std::string_view name, std::string_view reason)>;
+
 // Sends every download of the context's web views to the download folder. UI thread, once.
-void save_downloads_to_user_folder(WebKitWebContext* context);
+void save_downloads_to_user_folder(WebKitWebContext* context, DownloadFailed report_failure);
 
 }  // namespace talvik::platform

@@ -10,14 +10,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "webdriver.h"
 
@@ -581,6 +586,30 @@ class SavedFiles : public ShellModules {
         "URL.revokeObjectURL(url); done(true);");
   }
 
+  // Saves `count` files of `size` bytes under the one `name`, all from one script, so the
+  // downloads run side by side. File i is the byte 'a' + i repeated. Each link is clicked in a
+  // frame of its own: a second navigation of one frame would cancel the first one's download.
+  void save_at_once(const std::string& name, int count, int size) {
+    driver_->run_async(
+        "const done = arguments[0];"
+        "for (let i = 0; i < " +
+        std::to_string(count) +
+        "; i++) {"
+        "  const frame = document.createElement('iframe');"
+        "  document.body.append(frame);"
+        "  const bytes = new Uint8Array(" +
+        std::to_string(size) +
+        ").fill(97 + i);"
+        "  const url = URL.createObjectURL(new Blob([bytes]));"
+        "  const link = frame.contentDocument.createElement('a');"
+        "  link.href = url; link.download = " +
+        json(name).dump() +
+        ";"
+        "  frame.contentDocument.body.append(link); link.click();"
+        "}"
+        "done(true);");
+  }
+
   // Waits until `path` holds exactly `bytes`.
   static void expect_file(const std::filesystem::path& path, const std::string& bytes) {
     EXPECT_TRUE(eventually([&] { return file_bytes(path) == bytes; }, 15s))
@@ -588,6 +617,17 @@ class SavedFiles : public ShellModules {
   }
 
   static std::filesystem::path home() { return std::getenv("HOME"); }
+
+  // The folder's entries with their sizes, to show what landed where.
+  static std::string listing(const std::filesystem::path& folder) {
+    std::string text;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      text += entry.path().filename().string() + " (" +
+              std::to_string(entry.is_regular_file() ? entry.file_size() : 0) + " bytes)\n";
+    }
+    return text.empty() ? "(empty folder)" : text;
+  }
 };
 
 TEST_F(SavedFiles, LandInTheDownloadFolderUnderTheirNamesAndNeverOverwrite) {
@@ -629,6 +669,205 @@ TEST_F(SavedFiles, GoToDownloadsInTheHomeFolderWithoutAnXdgFolder) {
   launch();
   save("transactions.csv", "a,b\r\n");
   expect_file(home() / "Downloads" / "transactions.csv", "a,b\r\n");
+}
+
+TEST_F(SavedFiles, OfOneNameAtOnceAreEachKeptWholeUnderTheirOwnNames) {
+  launch();
+  const auto folder = home() / "Downloads";
+  constexpr int kSize = 4 * 1024 * 1024;
+  save_at_once("report.pdf", 3, kSize);
+  // Each file whole under a name of its own, whichever download took which name.
+  const auto all_kept = [&] {
+    std::set<std::string> kept;
+    for (const auto* name : {"report.pdf", "report (1).pdf", "report (2).pdf"}) {
+      const auto bytes = file_bytes(folder / name);
+      if (!bytes || bytes->size() != kSize ||
+          bytes->find_first_not_of(bytes->front()) != std::string::npos) {
+        return false;
+      }
+      kept.insert(bytes->substr(0, 1));
+    }
+    return kept == std::set<std::string>{"a", "b", "c"};
+  };
+  EXPECT_TRUE(eventually(all_kept, 30s)) << listing(folder);
+}
+
+TEST_F(SavedFiles, PassByALinkOfTheirNameWithoutFollowingIt) {
+  const auto folder = home() / "Downloads";
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_symlink(home() / "elsewhere.csv", folder / "transactions.csv");
+  launch();
+  save("transactions.csv", "a,b\r\n");
+  expect_file(folder / "transactions (1).csv", "a,b\r\n");
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "transactions.csv"), home() / "elsewhere.csv");
+  EXPECT_FALSE(std::filesystem::exists(home() / "elsewhere.csv"));
+}
+
+TEST_F(SavedFiles, WithNamesTooLongForTheFileSystemAreShortenedAndKept) {
+  launch();
+  const auto folder = home() / "Downloads";
+  std::string cjk;
+  for (int i = 0; i < 90; ++i) cjk += "\xE6\x9C\x88";  // 270 bytes
+  save(std::string(300, 'a') + ".csv", "ascii");
+  expect_file(folder / (std::string(251, 'a') + ".csv"), "ascii");
+  save(cjk + ".pdf", "cjk");
+  expect_file(folder / (cjk.substr(0, 249) + ".pdf"), "cjk");
+  save(cjk + ".pdf", "cjk again");
+  expect_file(folder / (cjk.substr(0, 246) + " (1).pdf"), "cjk again");
+}
+
+// A desktop's notification server of the test's own on the session bus: it records the
+// title and body of each notification it is asked to show.
+class NotificationServer {
+ public:
+  NotificationServer() : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
+    thread_ = std::thread([this] { serve(); });
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return ready_; });
+  }
+  ~NotificationServer() {
+    g_main_context_invoke(
+        context_,
+        [](gpointer loop) {
+          g_main_loop_quit(static_cast<GMainLoop*>(loop));
+          return G_SOURCE_REMOVE;
+        },
+        loop_);
+    thread_.join();
+    g_main_loop_unref(loop_);
+    g_main_context_unref(context_);
+  }
+  NotificationServer(const NotificationServer&) = delete;
+  NotificationServer& operator=(const NotificationServer&) = delete;
+
+  [[nodiscard]] std::string error() const {
+    std::lock_guard lock(mutex_);
+    return error_;
+  }
+  // "title | body" of each notification shown so far.
+  [[nodiscard]] std::vector<std::string> shown() const {
+    std::lock_guard lock(mutex_);
+    return shown_;
+  }
+
+ private:
+  static constexpr const char* kInterface =
+      "<node><interface name='org.freedesktop.Notifications'>"
+      "<method name='Notify'><arg type='s' direction='in'/><arg type='u' direction='in'/>"
+      "<arg type='s' direction='in'/><arg type='s' direction='in'/><arg type='s' direction='in'/>"
+      "<arg type='as' direction='in'/><arg type='a{sv}' direction='in'/>"
+      "<arg type='i' direction='in'/><arg type='u' direction='out'/></method>"
+      "<method name='CloseNotification'><arg type='u' direction='in'/></method>"
+      "<method name='GetCapabilities'><arg type='as' direction='out'/></method>"
+      "<method name='GetServerInformation'><arg type='s' direction='out'/>"
+      "<arg type='s' direction='out'/><arg type='s' direction='out'/>"
+      "<arg type='s' direction='out'/></method>"
+      "</interface></node>";
+
+  static void on_call(GDBusConnection*, const gchar*, const gchar*, const gchar*,
+                      const gchar* method, GVariant* parameters, GDBusMethodInvocation* invocation,
+                      gpointer data) {
+    auto* self = static_cast<NotificationServer*>(data);
+    const std::string name = method;
+    if (name == "Notify") {
+      const gchar* title = nullptr;
+      const gchar* body = nullptr;
+      g_variant_get_child(parameters, 3, "&s", &title);
+      g_variant_get_child(parameters, 4, "&s", &body);
+      {
+        std::lock_guard lock(self->mutex_);
+        self->shown_.push_back(std::string(title) + " | " + body);
+      }
+      g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", 1U));
+    } else if (name == "GetCapabilities") {
+      g_dbus_method_invocation_return_value(invocation, g_variant_new("(as)", nullptr));
+    } else if (name == "GetServerInformation") {
+      g_dbus_method_invocation_return_value(invocation,
+                                            g_variant_new("(ssss)", "test", "talvik", "1", "1.2"));
+    } else {
+      g_dbus_method_invocation_return_value(invocation, nullptr);
+    }
+  }
+
+  void fail(GError* error) {
+    std::lock_guard lock(mutex_);
+    error_ = error != nullptr ? error->message : "no reply";
+    if (error != nullptr) g_error_free(error);
+  }
+
+  void serve() {
+    g_main_context_push_thread_default(context_);
+    GError* error = nullptr;
+    GDBusConnection* connection = nullptr;
+    GDBusNodeInfo* info = g_dbus_node_info_new_for_xml(kInterface, &error);
+    gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (address != nullptr) {
+      connection = g_dbus_connection_new_for_address_sync(
+          address,
+          static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                            G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+          nullptr, nullptr, &error);
+      g_free(address);
+    }
+    static const GDBusInterfaceVTable vtable = {on_call, nullptr, nullptr, {}};
+    if (connection != nullptr && info != nullptr &&
+        g_dbus_connection_register_object(connection, "/org/freedesktop/Notifications",
+                                          info->interfaces[0], &vtable, this, nullptr,
+                                          &error) != 0) {
+      // 4: do not queue; 1 in the reply: the name is ours.
+      GVariant* reply = g_dbus_connection_call_sync(
+          connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+          "RequestName", g_variant_new("(su)", "org.freedesktop.Notifications", 4U),
+          G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+      guint32 owner = 0;
+      if (reply != nullptr) {
+        g_variant_get(reply, "(u)", &owner);
+        g_variant_unref(reply);
+      }
+      if (owner != 1) fail(error);
+    } else {
+      fail(error);
+    }
+    {
+      std::lock_guard lock(mutex_);
+      ready_ = true;
+    }
+    changed_.notify_all();
+    g_main_loop_run(loop_);
+    if (connection != nullptr) g_object_unref(connection);
+    if (info != nullptr) g_dbus_node_info_unref(info);
+    g_main_context_pop_thread_default(context_);
+  }
+
+  GMainContext* context_;
+  GMainLoop* loop_;
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  bool ready_ = false;
+  std::string error_;
+  std::vector<std::string> shown_;
+};
+
+TEST_F(SavedFiles, ThatCannotBeSavedAreNamedInADesktopNotificationWithTheReason) {
+  NotificationServer notifications;
+  ASSERT_EQ(notifications.error(), "");
+  // The download folder would be inside a plain file.
+  std::ofstream(home() / "plain file") << "not a folder";
+  std::ofstream(std::string(std::getenv("XDG_CONFIG_HOME")) + "/user-dirs.dirs")
+      << "XDG_DOWNLOAD_DIR=\"$HOME/plain file/Downloads\"\n";
+  launch();
+  save("report.pdf", "%PDF");
+  const std::string expected =
+      "Download failed | report.pdf was not saved: cannot make the folder " +
+      (home() / "plain file" / "Downloads").string() + ": Not a directory";
+  EXPECT_TRUE(eventually(
+      [&] {
+        const auto shown = notifications.shown();
+        return std::find(shown.begin(), shown.end(), expected) != shown.end();
+      },
+      15s))
+      << ::testing::PrintToString(notifications.shown());
 }
 
 }  // namespace

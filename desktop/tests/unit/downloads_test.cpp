@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -43,18 +47,87 @@ TEST(NumberedName, GoesBeforeTheExtension) {
   }
 }
 
-TEST(FreeDestination, TakesTheFirstNameNothingClaims) {
+TEST(NumberedName, StaysWithinTheLongestFileNameKeepingTheExtension) {
+  const std::string ascii(300, 'a');
+  std::string cjk;
+  for (int i = 0; i < 90; ++i) cjk += "\xE6\x9C\x88";  // 270 bytes
+  const std::string long_extension = "a." + std::string(300, 'x');
+  const std::tuple<std::string, int, std::string> cases[] = {
+      {ascii + ".pdf", 0, std::string(251, 'a') + ".pdf"},
+      {ascii + ".pdf", 1, std::string(247, 'a') + " (1).pdf"},
+      {ascii, 12, std::string(250, 'a') + " (12)"},
+      // 251 bytes are left beside ".csv": 83 whole characters, never a part of one.
+      {cjk + ".csv", 0, cjk.substr(0, 249) + ".csv"},
+      {cjk + ".csv", 3, cjk.substr(0, 246) + " (3).csv"},
+      // An "extension" that leaves no room is cut like the rest of the name.
+      {long_extension, 1, long_extension.substr(0, 251) + " (1)"},
+  };
+  for (const auto& [name, n, numbered] : cases) {
+    EXPECT_EQ(numbered_name(name, n), numbered) << name << " " << n;
+  }
+}
+
+TEST(FreeDestination, TakesTheFirstNameItCanClaim) {
   const std::filesystem::path folder = "/home/ann/Downloads";
   std::set<std::filesystem::path> claimed;
-  const auto taken = [&](const std::filesystem::path& p) { return claimed.contains(p); };
-  EXPECT_EQ(free_destination(folder, "report.pdf", taken), folder / "report.pdf");
+  std::optional<std::filesystem::path> broken;
+  const ClaimPath claim = [&](const std::filesystem::path& p) -> Result<bool> {
+    if (p == broken) return fail("cannot create " + p.string() + ": Permission denied");
+    return claimed.insert(p).second;
+  };
+  EXPECT_EQ(free_destination(folder, "report.pdf", claim), folder / "report.pdf");
   claimed = {folder / "report.pdf", folder / "report (1).pdf", folder / "report (3).pdf"};
-  EXPECT_EQ(free_destination(folder, "report.pdf", taken), folder / "report (2).pdf");
+  EXPECT_EQ(free_destination(folder, "report.pdf", claim), folder / "report (2).pdf");
 
-  const auto everything = [](const std::filesystem::path&) { return true; };
-  const auto none = free_destination(folder, "report.pdf", everything);
+  // A failure other than "already there" ends the search with its own text.
+  broken = folder / "report (4).pdf";
+  const auto refused = free_destination(folder, "report.pdf", claim);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().message,
+            "cannot create /home/ann/Downloads/report (4).pdf: Permission denied");
+
+  const auto none =
+      free_destination(folder, "report.pdf", [](const auto&) -> Result<bool> { return false; });
   ASSERT_FALSE(none);
   EXPECT_EQ(none.error().message, "no free name for report.pdf in /home/ann/Downloads");
+}
+
+// A fresh folder of the test's own, removed afterwards.
+class DownloadFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "talvik-downloads-XXXXXX");
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+TEST_F(DownloadFolder, ClaimsNewFilesOnlyAndNeverFollowsALink) {
+  // A dangling link with the file's name is left alone, and so is where it points.
+  std::filesystem::create_symlink(folder_ / "elsewhere.pdf", folder_ / "report.pdf");
+  EXPECT_EQ(free_destination(folder_, "report.pdf", claim_new_file), folder_ / "report (1).pdf");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "report.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "elsewhere.pdf"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "report (1).pdf"));
+  // The claimed name is taken from then on.
+  EXPECT_EQ(free_destination(folder_, "report.pdf", claim_new_file), folder_ / "report (2).pdf");
+
+  const auto name = std::string(300, 'a') + ".pdf";
+  EXPECT_EQ(free_destination(folder_, name, claim_new_file),
+            folder_ / (std::string(251, 'a') + ".pdf"));
+  EXPECT_EQ(free_destination(folder_, name, claim_new_file),
+            folder_ / (std::string(247, 'a') + " (1).pdf"));
+}
+
+TEST_F(DownloadFolder, ReportsAFolderItCannotWriteInAsItIs) {
+  std::ofstream(folder_ / "plain file") << "not a folder";
+  const auto refused = free_destination(folder_ / "plain file", "report.pdf", claim_new_file);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(
+      refused.error().message,
+      "cannot create " + (folder_ / "plain file" / "report.pdf").string() + ": Not a directory");
 }
 
 }  // namespace
