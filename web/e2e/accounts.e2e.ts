@@ -65,6 +65,15 @@ test("net worth, the connections in each state and an account without a value", 
     await card(name).getByRole("button", { name: button, exact: true }).waitFor();
   }
   await card("Fidelity").getByText("No value recorded").waitFor();
+  // "Collapse all" is drawn like the header's other controls, not as a bare link.
+  const look = (locator: Locator) =>
+    locator.evaluate((element) => {
+      const style = getComputedStyle(element);
+      return [style.fontSize, style.textDecorationLine];
+    });
+  expect(await look(page.getByRole("button", { name: "Collapse all" }))).toEqual(
+    await look(page.getByRole("button", { name: "Sync All" })),
+  );
   expect(errors).toEqual([]);
 });
 
@@ -170,4 +179,37 @@ test("a viewer cannot start a bank link", async () => {
   });
   expect(await page.getByRole("menuitem", { name: /Connect with Plaid/ }).isDisabled()).toBe(true);
   expect(tokenAsked).toEqual([]);
+});
+
+test("a view-only member is offered no write that would fail", async () => {
+  await openAccounts("viewer@talvik.test");
+  const allOff = async (locator: Locator) => {
+    await locator.first().waitFor();
+    for (const control of await locator.all()) expect(await control.isDisabled()).toBe(true);
+  };
+  await allOff(page.getByRole("button", { name: "Sync All" }));
+  await allOff(addAccount());
+  await allOff(page.getByRole("button", { name: "More account actions" }));
+  await allOff(page.getByRole("button", { name: /^(Sync Now|Reconnect|Add accounts)$/ }));
+  await allOff(
+    page.getByRole("button", { name: /^Add (Cash|Property|Vehicles|Crypto|Loans|Other)$/ }),
+  );
+  await allOff(page.getByRole("button", { name: /^Delete / }));
+
+  await card("Property")
+    .getByRole("button", { name: /^Maple Street home/ })
+    .click();
+  const home = page.getByRole("dialog", { name: "Maple Street home" });
+  for (const name of [/^Edit /, /^Delete /, "Update value", "Link a debt", "Unlink"]) {
+    await allOff(home.getByRole("button", { name }));
+  }
+  await home.getByRole("button", { name: "Close" }).click();
+
+  await card("Cash")
+    .getByRole("button", { name: /^Cash envelope/ })
+    .click();
+  const cash = page.getByRole("dialog", { name: "Cash envelope" });
+  for (const name of [/^Edit /, /^Delete /, "Add transaction"]) {
+    await allOff(cash.getByRole("button", { name }));
+  }
 });

@@ -3,18 +3,21 @@
 // address stands in for the provider's, so a local run can link and reconnect banks.
 import { Router } from "express";
 import {
-  accountFieldsOf,
   bankAccountById,
   financeOf,
   isDebtType,
   manualAccountById,
   manualBalance,
   newId,
+  ownMoneyIn,
+  ownMoneyOut,
+  primaryOf,
   resetFinance,
 } from "./finance.mjs";
 import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
 import { randomToken } from "./store.mjs";
+import { transactionRow } from "./transactions.mjs";
 
 /** @typedef {import("express").Request} Request @typedef {import("./finance.mjs").Finance} Finance */
 /** @typedef {import("./finance.mjs").ManualAccount} ManualAccount @typedef {import("./finance.mjs").Liability} Liability */
@@ -174,27 +177,6 @@ function groupsAnswer(finance) {
     .filter((group) => group.accounts.length > 0);
 }
 
-/** @param {Finance} finance @param {import("./finance.mjs").StoredTransaction} tx */
-function rowAnswer(finance, tx) {
-  return {
-    id: tx.id,
-    date: tx.date,
-    name: tx.name,
-    merchantName: tx.merchantName,
-    amountCents: tx.amountCents,
-    pending: tx.pending,
-    accountId: tx.accountId,
-    ...accountFieldsOf(finance, tx.accountId),
-    category: tx.userCategory ?? tx.category,
-    categoryDetailed: tx.categoryDetailed,
-    userCategory: tx.userCategory,
-    logoUrl: null,
-    merchantKey: tx.merchantKey,
-    splits: tx.splits,
-    origin: tx.origin,
-  };
-}
-
 /* ---------- changes ---------- */
 
 /** A linked session adds a new connection, or repairs and extends an existing one. @param {Finance} finance @param {LinkSession} session */
@@ -327,8 +309,18 @@ function readDetails(kind, value) {
   return Object.keys(details).length > 0 ? details : null;
 }
 
-/** @param {Finance} finance @param {string} accountId @param {string} date @param {string} name @param {number} amountCents */
-function addManualTransaction(finance, accountId, date, name, amountCents) {
+/**
+ * @param {Finance} finance @param {string} accountId @param {string} date @param {string} name
+ * @param {number} amountCents @param {string | null} [categoryDetailed]
+ */
+function addManualTransaction(
+  finance,
+  accountId,
+  date,
+  name,
+  amountCents,
+  categoryDetailed = null,
+) {
   const tx = {
     id: newId(finance, "mtx"),
     accountId,
@@ -337,8 +329,8 @@ function addManualTransaction(finance, accountId, date, name, amountCents) {
     merchantName: null,
     amountCents,
     pending: false,
-    category: null,
-    categoryDetailed: null,
+    category: categoryDetailed && primaryOf(categoryDetailed),
+    categoryDetailed,
     userCategory: null,
     merchantKey: null,
     splits: [],
@@ -467,12 +459,16 @@ export function accountsRouter() {
     if (balanceMode === "LEDGER") {
       const opening = requireCents(body.openingBalanceCents, "openingBalanceCents");
       const date = requireDate(body.openingDate, "openingDate");
+      // The money an account starts with was already the household's: a transfer in (or, on a
+      // debt, out), so it is neither income nor uncategorised spending.
+      const debt = isDebtType(account);
       addManualTransaction(
         finance,
         account.id,
         date,
         "Opening balance",
-        isDebtType(account) ? -opening : opening,
+        debt ? -opening : opening,
+        debt ? ownMoneyOut : ownMoneyIn,
       );
     } else {
       const value = requireCents(body.valueCents, "valueCents");
@@ -582,7 +578,7 @@ export function accountsRouter() {
       requireName(body.name, 120),
       amount,
     );
-    res.status(201).json(rowAnswer(finance, tx));
+    res.status(201).json(transactionRow(finance, tx));
   });
   router.patch("/manual/transactions/:id", (req, res) => {
     const { finance } = financeFor(req);
@@ -601,7 +597,7 @@ export function accountsRouter() {
       if (amount !== tx.amountCents) tx.splits = [];
       tx.amountCents = amount;
     }
-    res.json(rowAnswer(finance, tx));
+    res.json(transactionRow(finance, tx));
   });
   router.delete("/manual/transactions/:id", (req, res) => {
     const { finance } = financeFor(req);

@@ -142,3 +142,46 @@ test("the hosted bank page's Continue settles the session and ends on the finish
     "talvik://plaid/complete",
   );
 });
+
+test("money moved between the household's own accounts is neither income nor spending", async () => {
+  const api = await apiAs(origin, "owner@talvik.test");
+  /** @param {string} query */
+  const summary = async (query) => (await api(`/api/plaid/transactions?${query}`)).body.summary;
+  // What a loan receives mirrors a payment out of checking; only that payment is spending.
+  for (const loan of [seedIds.navient, seedIds.mortgage, seedIds.parentsLoan]) {
+    expect(await summary(`accountId=${path(loan)}&from=2000-01-01`)).toMatchObject({ inCents: 0 });
+  }
+
+  // A new account's opening balance, on a day nothing else happened.
+  const day = "2001-02-03";
+  for (const account of [
+    { name: "Wallet", kind: "CASH", openingBalanceCents: 12_345 },
+    {
+      name: "IOU",
+      kind: "LOAN",
+      openingBalanceCents: 50_000,
+      liability: {
+        kind: "LOAN",
+        interestRateBps: null,
+        minimumPaymentCents: null,
+        nextDueDate: null,
+      },
+    },
+  ]) {
+    const created = await api("/api/plaid/manual/accounts", "POST", {
+      ...account,
+      balanceMode: "LEDGER",
+      openingDate: day,
+    });
+    expect(created.body.currentCents).toBe(account.openingBalanceCents);
+  }
+  expect(await summary(`from=${day}&to=${day}`)).toMatchObject({
+    count: 2,
+    inCents: 0,
+    outCents: 0,
+    uncategorizedCount: 0,
+    transferCents: 62_345,
+  });
+  const month = (await api("/api/plaid/budgets?month=2001-02")).body;
+  expect(month.totalSpentCents).toBe(0);
+});

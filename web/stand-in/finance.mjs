@@ -82,6 +82,19 @@ const households = new Map();
 /** The household whose money is seeded; the others start with none. */
 export const seededHouseholdId = "h-hill";
 
+/**
+ * The detailed categories of money moved between the household's own accounts (a payment a loan
+ * receives, cash drawn into the envelope, an account's opening balance): transfers, so they are
+ * neither income nor spending.
+ */
+export const ownMoneyIn = "TRANSFER_IN_ACCOUNT_TRANSFER";
+export const ownMoneyOut = "TRANSFER_OUT_ACCOUNT_TRANSFER";
+
+/** The primary category a detailed one starts with. @param {string} detailed */
+export function primaryOf(detailed) {
+  return primaryCategories.find((primary) => detailed.startsWith(`${primary}_`)) ?? detailed;
+}
+
 /** A household's money; an unseeded household starts empty. @param {string} householdId */
 export function financeOf(householdId) {
   let finance = households.get(householdId);
@@ -671,13 +684,9 @@ function seedTransactions(today) {
     add(ids.checking, on(1), "WELLS FARGO HOME MTG", -214_000, "LOAN_PAYMENTS_MORTGAGE_PAYMENT", {
       merchant: "Wells Fargo",
     });
-    add(
-      ids.mortgage,
-      on(1),
-      "PAYMENT RECEIVED - THANK YOU",
-      214_000,
-      "LOAN_PAYMENTS_MORTGAGE_PAYMENT",
-    );
+    // What a loan account receives mirrors the payment that left checking: a transfer, so the
+    // payment counts once, as the checking side's loan payment.
+    add(ids.mortgage, on(1), "PAYMENT RECEIVED - THANK YOU", 214_000, ownMoneyIn);
     add(ids.checking, on(3), "TRANSFER TO SAV XXXX9876", -50_000, "TRANSFER_OUT_SAVINGS");
     add(ids.savings, on(3), "TRANSFER FROM CHK XXXX4321", 50_000, "TRANSFER_IN_SAVINGS");
     add(
@@ -699,7 +708,7 @@ function seedTransactions(today) {
       "LOAN_PAYMENTS_STUDENT_LOAN_PAYMENT",
       { merchant: "Navient" },
     );
-    add(ids.navient, on(12), "PAYMENT - THANK YOU", 21_530, "LOAN_PAYMENTS_STUDENT_LOAN_PAYMENT");
+    add(ids.navient, on(12), "PAYMENT - THANK YOU", 21_530, ownMoneyIn);
     add(
       ids.checking,
       on(14),
@@ -760,7 +769,7 @@ function seedTransactions(today) {
     });
     // Mom & Dad get their monthly repayment in cash.
     if (on(5) > shiftDate(today, -330)) {
-      add(ids.parentsLoan, on(5), "Monthly repayment", 25_000, null, { origin: "MANUAL" });
+      add(ids.parentsLoan, on(5), "Monthly repayment", 25_000, ownMoneyIn, { origin: "MANUAL" });
     }
   }
   // Weekly shopping and eating out on the cards; the Capital One card went quiet when revoked.
@@ -810,10 +819,12 @@ function seedTransactions(today) {
     }
   }
   // The cash envelope: an opening balance, a withdrawal now and then, farmers-market Saturdays.
-  add(ids.cash, shiftDate(today, -360), "Opening balance", 30_000, null, { origin: "MANUAL" });
+  add(ids.cash, shiftDate(today, -360), "Opening balance", 30_000, ownMoneyIn, {
+    origin: "MANUAL",
+  });
   for (let date = shiftDate(today, -350); date <= today; date = shiftDate(date, 28)) {
     add(ids.checking, date, "ATM WITHDRAWAL", -10_000, "TRANSFER_OUT_WITHDRAWAL");
-    add(ids.cash, date, "ATM top-up", 10_000, null, { origin: "MANUAL" });
+    add(ids.cash, date, "ATM top-up", 10_000, ownMoneyIn, { origin: "MANUAL" });
     add(ids.cash, shiftDate(date, 6), "Farmers market", -between(2_500, 6_000), null, {
       origin: "MANUAL",
     });
@@ -845,10 +856,5 @@ const primaryCategories = [
   "TRANSFER_OUT",
   "TRANSPORTATION",
 ];
-
-/** The primary category a detailed one starts with. @param {string} detailed */
-function primaryOf(detailed) {
-  return primaryCategories.find((primary) => detailed.startsWith(`${primary}_`)) ?? detailed;
-}
 
 resetFinance();

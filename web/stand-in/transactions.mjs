@@ -233,6 +233,14 @@ function rowAnswer(finance, ledger, tx) {
   };
 }
 
+/**
+ * A stored transaction as every answer gives it (the list, the detail, a manual entry's write).
+ * @param {Finance} finance @param {Tx} tx
+ */
+export function transactionRow(finance, tx) {
+  return rowAnswer(finance, ledgerOf(finance), tx);
+}
+
 const websites = /** @type {Record<string, string>} */ ({
   "whole-foods-market": "www.wholefoodsmarket.com",
   "trader-joe-s": "http://www.traderjoes.com",

@@ -5,7 +5,8 @@ import { formatMoney } from "../domain/money";
 import { useHousehold } from "../household/HouseholdProvider";
 import { readOnlyModeFor } from "../household/household";
 import { writes } from "../household/markers";
-import { linkClass, primaryButtonClass, secondaryButtonClass } from "../ui/classes";
+import { useCanWrite } from "../household/useCanWrite";
+import { primaryButtonClass, secondaryButtonClass } from "../ui/classes";
 import { RetryBanner } from "../ui/RetryBanner";
 import { useToast } from "../ui/toast";
 import { useRefreshOnFocus } from "../ui/useRefreshOnFocus";
@@ -32,6 +33,7 @@ export function AccountsPage() {
   const data = useAccountsData();
   const { items, groups, load } = data;
   const household = useHousehold();
+  const canWrite = useCanWrite();
   const toast = useToast();
   const { run } = useRun();
   const [busyKey, setBusyKey] = useState<BusyKey | null>(null);
@@ -82,7 +84,8 @@ export function AccountsPage() {
     );
 
   const writing = busyKey !== null;
-  const cardsDisabled = writing || relink.relinking !== null;
+  // A member who may only view gets no write that would only fail.
+  const cardsDisabled = writing || relink.relinking !== null || !canWrite;
   const summary = netWorthSummary(items, groups);
   const securedByAsset = securedByMap(groups);
   const manualDebts = manualDebtAccounts(groups);
@@ -175,7 +178,7 @@ export function AccountsPage() {
         <div className="flex justify-end">
           <button
             type="button"
-            className={linkClass}
+            className={secondaryButtonClass}
             onClick={() =>
               setCollapsed(
                 collapsedGroupsStore.setAll(

@@ -1,6 +1,7 @@
 import { Pencil, Trash2, X } from "lucide-react";
 import { useEffect, useId, useRef, useState } from "react";
 import { detailSummary, isSecurableKind, type ManualDetails } from "../domain/accounts";
+import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { compactInputClass, ghostButtonClass, primaryButtonClass } from "../ui/classes";
 import { Dialog } from "../ui/Dialog";
@@ -48,6 +49,7 @@ export function ManualAccountPanel({
   const nameId = useId();
   const closeButton = useRef<HTMLButtonElement>(null);
   const { run } = useRun();
+  const canWrite = useCanWrite();
   const [editing, setEditing] = useState(false);
   const [name, setName] = useState(account.name);
   const [details, setDetails] = useState<DetailInputs>({});
@@ -158,6 +160,7 @@ export function ManualAccountPanel({
             type="button"
             aria-label={`Edit ${account.name}`}
             className={rowIconButtonClass}
+            disabled={!canWrite}
             onClick={startEditing}
           >
             <Pencil aria-hidden="true" className="size-3.5" />
@@ -167,6 +170,7 @@ export function ManualAccountPanel({
           type="button"
           aria-label={`Delete ${account.name}`}
           className={rowIconButtonClass}
+          disabled={!canWrite}
           onClick={() => setConfirmingDelete(true)}
         >
           <Trash2 aria-hidden="true" className="size-3.5" />

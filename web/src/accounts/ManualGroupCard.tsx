@@ -2,6 +2,7 @@ import { ChevronDown, Plus } from "lucide-react";
 import { useState } from "react";
 import { detailSummary, type ManualKind } from "../domain/accounts";
 import { formatMoney } from "../domain/money";
+import { useCanWrite } from "../household/useCanWrite";
 import { cardClass } from "../ui/classes";
 import { AccountRow, moneyTone } from "./AccountRow";
 import { accountCountText } from "./accountsSummary";
@@ -20,6 +21,7 @@ interface ManualGroupCardProps {
 
 /** The manual accounts of one kind. */
 export function ManualGroupCard({ group, index, onAdd, onSelect, onDelete }: ManualGroupCardProps) {
+  const canWrite = useCanWrite();
   const [collapsed, setCollapsed] = useState(() => collapsedGroupsStore.read().has(group.kind));
   const bodyId = `manual-${group.kind}-accounts`;
   return (
@@ -56,8 +58,9 @@ export function ManualGroupCard({ group, index, onAdd, onSelect, onDelete }: Man
           type="button"
           aria-label={`Add ${group.label}`}
           title={`Add ${group.label}`}
+          disabled={!canWrite}
           onClick={() => onAdd(group.kind)}
-          className="grid size-7 place-items-center rounded-md text-ink-secondary transition-colors hover:bg-surface-sunken hover:text-ink-primary"
+          className="grid size-7 place-items-center rounded-md text-ink-secondary transition-colors enabled:hover:bg-surface-sunken enabled:hover:text-ink-primary disabled:opacity-40"
         >
           <Plus aria-hidden="true" className="size-4" />
         </button>

@@ -4,6 +4,7 @@ import { errorMessage } from "../api/errors";
 import { type ManualKind, manualKindLabels, manualKinds } from "../domain/accounts";
 import { localDateString } from "../domain/dates";
 import { formatMoney } from "../domain/money";
+import { useCanWrite } from "../household/useCanWrite";
 import {
   compactInputClass,
   fieldLabelClass,
@@ -71,6 +72,7 @@ export function NewAccountWizard({
   const titleId = useId();
   const ids = { name: useId(), amount: useId(), date: useId() };
   const { run } = useRun();
+  const canWrite = useCanWrite();
   const [today] = useState(() => localDateString());
   const [step, setStep] = useState<1 | 2 | 3>(kind ? 2 : 1);
   const [entries, setEntries] = useState(() => initialEntries(kind, today));
@@ -271,7 +273,7 @@ export function NewAccountWizard({
           <button
             type="button"
             className={primaryButtonClass}
-            disabled={saving}
+            disabled={saving || !canWrite}
             onClick={() => void submit()}
           >
             Add account

@@ -4,6 +4,7 @@ import { errorMessage } from "../api/errors";
 import { isDebtAccount } from "../domain/accounts";
 import { localDateString } from "../domain/dates";
 import { formatMoney } from "../domain/money";
+import { useCanWrite } from "../household/useCanWrite";
 import type { TransactionRow } from "../transactions/types";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { fieldLabelClass, primaryButtonClass, secondaryButtonClass } from "../ui/classes";
@@ -84,6 +85,7 @@ const emptyForm = (date: string): TransactionForm => ({
 export function TransactionRegister({ account, onChanged }: TransactionRegisterProps) {
   const headingId = useId();
   const { run } = useRun();
+  const canWrite = useCanWrite();
   const register = useRegisterPages(account.id);
   const [editing, setEditing] = useState<string | null>(null);
   const [deleting, setDeleting] = useState<TransactionRow | null>(null);
@@ -159,6 +161,7 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
                 type="button"
                 aria-label={`Edit ${row.name}`}
                 className={rowIconButtonClass}
+                disabled={!canWrite}
                 onClick={() => setEditing(row.id)}
               >
                 <Pencil aria-hidden="true" className="size-3.5" />
@@ -167,6 +170,7 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
                 type="button"
                 aria-label={`Delete ${row.name}`}
                 className={rowIconButtonClass}
+                disabled={!canWrite}
                 onClick={() => setDeleting(row)}
               >
                 <Trash2 aria-hidden="true" className="size-3.5" />
@@ -190,7 +194,7 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
         <TransactionFields form={form} onChange={setForm} debt={debt} />
         {message && <p className="text-[12px] text-negative">{message}</p>}
         <div className="flex justify-end">
-          <button type="submit" className={primaryButtonClass} disabled={adding}>
+          <button type="submit" className={primaryButtonClass} disabled={adding || !canWrite}>
             Add transaction
           </button>
         </div>

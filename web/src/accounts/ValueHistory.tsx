@@ -3,6 +3,7 @@ import { useId, useState } from "react";
 import { errorMessage } from "../api/errors";
 import { localDateString } from "../domain/dates";
 import { formatMoney } from "../domain/money";
+import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { fieldLabelClass, linkClass, primaryButtonClass } from "../ui/classes";
 import { DateField } from "../ui/DateField";
@@ -29,6 +30,7 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
   const ids = { value: useId(), date: useId() };
   const toast = useToast();
   const { run } = useRun();
+  const canWrite = useCanWrite();
   const values = useLoad(() => fetchValues(account.id), [account.id]);
   const [valueText, setValueText] = useState("");
   const [dateText, setDateText] = useState(() => localDateString());
@@ -118,6 +120,7 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
               type="button"
               aria-label={`Edit the value from ${entry.date}`}
               className={rowIconButtonClass}
+              disabled={!canWrite}
               onClick={() => {
                 setValueText(centsToInput(entry.valueCents));
                 setDateText(entry.date);
@@ -130,6 +133,7 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
               type="button"
               aria-label={`Delete the value from ${entry.date}`}
               className={rowIconButtonClass}
+              disabled={!canWrite}
               onClick={() => setDeleting(entry.date)}
             >
               <Trash2 aria-hidden="true" className="size-3.5" />
@@ -165,7 +169,7 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
         <Field label="Date" htmlFor={ids.date}>
           <DateField id={ids.date} value={dateText} onChange={setDateText} />
         </Field>
-        <button type="submit" className={primaryButtonClass} disabled={saving}>
+        <button type="submit" className={primaryButtonClass} disabled={saving || !canWrite}>
           Update value
         </button>
       </form>

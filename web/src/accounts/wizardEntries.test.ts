@@ -35,8 +35,8 @@ describe("the wizard's checks", () => {
     [{ kind: "VEHICLE", details: { year: "2019.5" } }, "Enter a four-digit year, like 2019."],
     [{ minimumPayment: "9,999,999,999,999" }, "Enter an amount up to $1,000,000,000."],
     [{ value: "1,000,000,000.01" }, "Enter an amount up to $1,000,000,000."],
-    [{ nextDueDate: "2/30/2027" }, "Enter a valid due date, like 2027-04-01."],
-    [{ nextDueDate: "soon" }, "Enter a valid due date, like 2027-04-01."],
+    [{ nextDueDate: "2/30/2027" }, "Enter dates like 2027-04-01 or 4/1/2027."],
+    [{ nextDueDate: "soon" }, "Enter dates like 2027-04-01 or 4/1/2027."],
   ] as const)("%o is refused with %s", (change, message) => {
     expect(checkAccount(entries(change))).toEqual({ ok: false, message });
   });
@@ -79,7 +79,7 @@ describe("the wizard's checks", () => {
     });
     expect(checkSubmit(property({ ...loan, nextDueDate: "2/30/2027" }))).toEqual({
       ok: false,
-      message: "Enter a valid due date, like 2027-04-01.",
+      message: "Enter dates like 2027-04-01 or 4/1/2027.",
     });
   });
 

@@ -105,7 +105,8 @@ type Checked<T> = { ok: true; value: T } | { ok: false; message: string };
 const fail = (message: string) => ({ ok: false, message }) as const;
 
 const aprMessage = "Enter a valid APR, like 6.25.";
-export const dueDateMessage = "Enter a valid due date, like 2027-04-01.";
+// The same words as the debt edit form uses for a date it cannot read.
+const dueDateMessage = "Enter dates like 2027-04-01 or 4/1/2027.";
 
 function readLiability(entries: WizardEntries): Checked<Liability> {
   const rate = parseApr(entries.apr);
