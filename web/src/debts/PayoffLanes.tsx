@@ -18,7 +18,7 @@ import {
 } from "@dnd-kit/sortable";
 import { CSS } from "@dnd-kit/utilities";
 import { GripVertical } from "lucide-react";
-import { type CSSProperties, type ReactNode, useMemo, useState } from "react";
+import { type CSSProperties, type ReactNode, useLayoutEffect, useMemo, useState } from "react";
 import type {
   Debt,
   PayoffLane,
@@ -34,6 +34,7 @@ import {
   interestWarning,
   laneSegments,
   type SegmentKey,
+  spacedTicks,
   type TimelineAxis,
   timelineAxis,
 } from "./timelineAxis";
@@ -75,6 +76,7 @@ export function PayoffLanes(props: PayoffLanesProps) {
   const { plan, debts, schedule, today, strategy, disabled, onReorder } = props;
   const [view, setView] = useState<TimelineView>(readTimelineView);
   const axis = useMemo(() => timelineAxis(plan, today), [plan, today]);
+  const tickRow = useRowWidth(480);
   const nameOf = (id: UniqueIdentifier) =>
     debts.find((debt) => debt.accountId === id)?.name ?? String(id);
 
@@ -139,8 +141,8 @@ export function PayoffLanes(props: PayoffLanesProps) {
         </fieldset>
         {view === "lanes" && (
           <>
-            <div className="relative h-4 font-mono text-[10.5px] text-ink-muted">
-              {axisTicks(axis).map((tick) => (
+            <div ref={tickRow.ref} className="relative h-4 font-mono text-[10.5px] text-ink-muted">
+              {spacedTicks(axisTicks(axis), tickRow.width, tickLabelWidth).map((tick) => (
                 <span
                   key={tick.key}
                   className="absolute top-0 whitespace-nowrap"
@@ -198,6 +200,27 @@ export function PayoffLanes(props: PayoffLanesProps) {
       )}
     </section>
   );
+}
+
+/** 10.5 px monospace: about 0.62 em a character. */
+const tickLabelWidth = (label: string) => label.length * 6.5;
+
+/** Follows the tick row's width, so the labels that would overlap there are left out. */
+function useRowWidth(initial: number) {
+  // A callback ref: the row comes and goes with the lanes view.
+  const [element, ref] = useState<HTMLDivElement | null>(null);
+  const [width, setWidth] = useState(initial);
+  useLayoutEffect(() => {
+    if (!element) return;
+    if (element.clientWidth > 0) setWidth(element.clientWidth);
+    if (typeof ResizeObserver === "undefined") return;
+    const observer = new ResizeObserver(([entry]) => {
+      if (entry && entry.contentRect.width > 0) setWidth(entry.contentRect.width);
+    });
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [element]);
+  return { ref, width };
 }
 
 /** Offset 0 at the left edge, 1 flush right, others centred on their place. */

@@ -45,11 +45,16 @@ export function StrategyPicker({
                 : "border-border-subtle bg-surface-card hover:bg-surface-sunken"
             }`}
           >
-            <span className="flex w-full items-baseline justify-between gap-2">
+            {/* Wraps rather than clips: the cards narrow when the extra control grows. */}
+            <span className="flex w-full flex-wrap items-baseline justify-between gap-x-2">
               <span className="text-[13px] font-semibold text-ink-primary">
                 {strategyTexts[strategy].name}
               </span>
-              {chosen && <span className="text-[11px] font-medium text-accent">Selected</span>}
+              {chosen && (
+                <span className="whitespace-nowrap text-[11px] font-medium text-accent">
+                  Selected
+                </span>
+              )}
             </span>
             <span className="text-[11.5px] text-ink-secondary">
               {strategyTexts[strategy].meaning}

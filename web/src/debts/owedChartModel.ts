@@ -3,7 +3,7 @@
 import { monthIndex } from "../planning/payoff";
 import type { Debt, PayoffPlan, PayoffSchedule } from "../planning/types";
 import { monthLabel } from "./monthLabel";
-import { axisTicks, timelineAxis } from "./timelineAxis";
+import { axisTicks, spacedTicks, timelineAxis } from "./timelineAxis";
 
 export const chartWidth = 1_152;
 export const chartHeight = 262;
@@ -130,7 +130,9 @@ export function owedChartModel(
     label: chartMoneyLabel(cents),
   }));
 
-  const ticks = axisTicks(axis).map(
+  // 11 px text in the view box's own units: the labels scale with the chart, so the plot's
+  // width decides which year ticks fit beside the end month.
+  const ticks = spacedTicks(axisTicks(axis), plotWidth, (label) => label.length * 6.6).map(
     (tick): ChartTick => ({
       key: tick.key,
       x: plotLeft + plotWidth * tick.offset,

@@ -1,12 +1,15 @@
 import { describe, expect, test } from "vitest";
 import type { PayoffLane } from "../planning/types";
+import { monthLabel } from "./monthLabel";
 import { debt, workedPlan, workedToday } from "./testDebts";
 import {
   axisTicks,
   freedNote,
   interestWarning,
   laneSegments,
+  spacedTicks,
   type TimelineAxis,
+  tickBox,
   timelineAxis,
 } from "./timelineAxis";
 
@@ -74,6 +77,28 @@ describe("axisTicks", () => {
     expect(timelineAxis(plan, workedToday)).toMatchObject({ endMonth: "2027-07", span: 8 });
     const noEnd = { debtFreeMonth: null, lanes: [lane({ clearMonth: "2026-03" })] };
     expect(timelineAxis(noEnd, workedToday)).toMatchObject({ endMonth: "2026-12", span: 1 });
+  });
+});
+
+describe("spacedTicks", () => {
+  const charWidth = (label: string) => label.length * 6.5;
+  test.each([
+    // [end month, span, axis width, a label that must go, a label that stays]
+    ["2038-02", 135, 480, "Dec 2036", "Dec 2034"],
+    ["2029-01", 26, 480, "Dec 2028", "Dec 2027"],
+    ["2038-02", 135, 160, "Dec 2028", "Now"],
+    ["2029-01", 26, 1_200, null, "Dec 2028"],
+  ])("an axis to %s (%i months) %ipx wide: labels never touch", (end, span, width, gone, kept) => {
+    const ticks = spacedTicks(axisTicks({ ...axisOf(span), endMonth: end }), width, charWidth);
+    const labels = ticks.map((t) => t.label);
+    expect(labels[0]).toBe("Now");
+    expect(labels.at(-1)).toBe(monthLabel(end));
+    if (gone) expect(labels).not.toContain(gone);
+    expect(labels).toContain(kept);
+    const boxes = ticks.map((t) => tickBox(t, width, charWidth(t.label)));
+    for (let i = 1; i < boxes.length; i++) {
+      expect(boxes[i]?.left).toBeGreaterThanOrEqual((boxes[i - 1]?.right ?? 0) + 8);
+    }
   });
 });
 

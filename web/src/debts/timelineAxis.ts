@@ -59,6 +59,45 @@ export function axisTicks(axis: TimelineAxis): AxisTick[] {
   return ticks;
 }
 
+export type TickBox = { left: number; right: number };
+
+/** Where a tick's label sits on an axis `width` wide: "Now" from the left edge, the end flush
+ * right, the others centred on their place. */
+export function tickBox(tick: AxisTick, width: number, labelWidth: number): TickBox {
+  if (tick.offset <= 0) return { left: 0, right: labelWidth };
+  if (tick.offset >= 1) return { left: width - labelWidth, right: width };
+  const centre = tick.offset * width;
+  return { left: centre - labelWidth / 2, right: centre + labelWidth / 2 };
+}
+
+/**
+ * The ticks whose labels fit: "Now" and the end month always stay; a year tick whose label
+ * would touch the one kept before it or the end label (closer than `gap`) is left out, so
+ * "Dec 2036" never lands on "Feb 2038" however narrow the axis.
+ */
+export function spacedTicks(
+  ticks: readonly AxisTick[],
+  width: number,
+  labelWidth: (label: string) => number,
+  gap = 8,
+): AxisTick[] {
+  const first = ticks[0];
+  const last = ticks[ticks.length - 1];
+  if (!first || !last || ticks.length <= 2) return [...ticks];
+  const box = (tick: AxisTick) => tickBox(tick, width, labelWidth(tick.label));
+  const end = box(last);
+  const kept = [first];
+  let before = box(first);
+  for (const tick of ticks.slice(1, -1)) {
+    const here = box(tick);
+    if (here.left < before.right + gap || here.right > end.left - gap) continue;
+    kept.push(tick);
+    before = here;
+  }
+  kept.push(last);
+  return kept;
+}
+
 const clamp01 = (value: number) => Math.min(1, Math.max(0, value));
 
 /** The minimum-only, extra and boosted stretches of a lane, as fractions of the axis. */

@@ -2,8 +2,9 @@ import { monthName } from "../domain/dates";
 import { formatMoney } from "../domain/money";
 import { monoLabelClass } from "../ui/classes";
 import { CardError, CardPlaceholder } from "./CardStates";
-import { paceView } from "./pace";
+import { paceView, projectionLabel } from "./pace";
 import type { SpendingPace } from "./types";
+import { useMeasuredWidth } from "./useMeasuredWidth";
 
 const placeholderHeight = 130;
 
@@ -38,8 +39,13 @@ function ClosingLine({
 export function PaceCard({ pace, error }: { pace: SpendingPace | null; error: string | null }) {
   if (error) return <CardError subject="spending pace" />;
   if (!pace) return <CardPlaceholder height={placeholderHeight} />;
+  return <PaceBody pace={pace} />;
+}
 
-  const view = paceView(pace);
+function PaceBody({ pace }: { pace: SpendingPace }) {
+  // Measured where the labels stand, so "typical" is left out where it would meet them.
+  const labels = useMeasuredWidth(320);
+  const view = paceView(pace, labels.width);
   return (
     <section aria-label="Spending pace" className="flex flex-col gap-2">
       <p className={`${monoLabelClass} text-ink-secondary`}>{monthName(pace.month)} pace</p>
@@ -70,14 +76,14 @@ export function PaceCard({ pace, error }: { pace: SpendingPace | null; error: st
           style={{ left: `${view.projectionPercent}%` }}
         />
       </div>
-      <div className="relative h-4 text-[10.5px] text-ink-muted">
+      <div ref={labels.ref} className="relative h-4 text-[10.5px] text-ink-muted">
         <span className="absolute left-0">$0</span>
         {view.showTypicalWord && view.typicalPercent !== null && (
           <span className="absolute -translate-x-1/2" style={{ left: `${view.typicalPercent}%` }}>
             typical
           </span>
         )}
-        <span className="absolute right-0">↦ {formatMoney(pace.projectedCents)}</span>
+        <span className="absolute right-0">{projectionLabel(pace.projectedCents)}</span>
       </div>
       <p className="text-[12px] text-ink-secondary">
         <ClosingLine pace={pace} over={view.over} difference={view.differencePercent} />

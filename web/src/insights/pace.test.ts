@@ -45,3 +45,22 @@ test.each([
 ])("%s", (_, record, expected) => {
   expect(paceView(record)).toMatchObject(expected);
 });
+
+test.each([
+  // [typical by now, projected, bar width, "typical" drawn]
+  [2_600_00, 5_235_92, 320, true],
+  [4_450_00, 5_235_92, 320, false],
+  [4_450_00, 5_235_92, 640, true],
+  [40_00, 5_235_92, 320, false],
+])(
+  "typical %i of a projected %i on %ipx: the word shown is %j",
+  (typical, projected, width, shown) => {
+    const record = pace({
+      typicalToDateCents: typical,
+      typicalMonthCents: projected,
+      projectedCents: projected,
+      spentCents: 1_000_00,
+    });
+    expect(paceView(record, width).showTypicalWord).toBe(shown);
+  },
+);

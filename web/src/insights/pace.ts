@@ -1,9 +1,25 @@
 // The pace card's figures: the bar's scale and marks, and how this month compares.
+import { formatMoney } from "../domain/money";
 import type { SpendingPace } from "./types";
 
-// The word "typical" is drawn only where it cannot run off the bar.
-const typicalLabelMin = 12;
-const typicalLabelMax = 88;
+// Under the bar stand "$0" at the left, "typical" under its tick and the projection at the
+// right, in 10.5 px text (about 6 px a character, generously).
+const labelCharPx = 6;
+const labelGapPx = 6;
+
+/** The right-hand label under the bar. */
+export function projectionLabel(projectedCents: number): string {
+  return `↦ ${formatMoney(projectedCents)}`;
+}
+
+/** Whether "typical" centred at its tick clears both end labels on a bar `width` px wide. */
+export function typicalWordFits(typicalPercent: number, width: number, rightLabel: string) {
+  const half = ("typical".length * labelCharPx) / 2;
+  const centre = (typicalPercent / 100) * width;
+  const leftEnd = "$0".length * labelCharPx + labelGapPx;
+  const rightStart = width - rightLabel.length * labelCharPx - labelGapPx;
+  return centre - half >= leftEnd && centre + half <= rightStart;
+}
 
 export type PaceView = {
   fillPercent: number;
@@ -15,7 +31,8 @@ export type PaceView = {
   differencePercent: number | null;
 };
 
-export function paceView(pace: SpendingPace): PaceView {
+/** The card's figures on a bar `width` px wide (the labels under it must never collide). */
+export function paceView(pace: SpendingPace, width = 320): PaceView {
   const typical = pace.typicalToDateCents;
   const scale = Math.max(pace.typicalMonthCents ?? 0, pace.projectedCents, pace.spentCents, 1);
   const typicalPercent = typical === null ? null : (typical / scale) * 100;
@@ -25,8 +42,7 @@ export function paceView(pace: SpendingPace): PaceView {
     projectionPercent: (pace.projectedCents / scale) * 100,
     showTypicalWord:
       typicalPercent !== null &&
-      typicalPercent >= typicalLabelMin &&
-      typicalPercent <= typicalLabelMax,
+      typicalWordFits(typicalPercent, width, projectionLabel(pace.projectedCents)),
     over: typical !== null && pace.spentCents > typical,
     differencePercent:
       typical === null || typical === 0

@@ -25,21 +25,23 @@ export function MarqueeLabel({ text, sliding }: MarqueeLabelProps) {
     setHidden(sliding && node && !prefersReducedMotion() ? node.scrollWidth - node.clientWidth : 0);
   }, [sliding]);
   const moving = hidden > 0;
+  // At rest the text sits straight in the ellipsis box: inside an inline-block it would be cut
+  // mid-word with no ellipsis. The full name is always the hover title.
+  if (!moving) {
+    return (
+      <span ref={box} title={text} className="block min-w-0 truncate">
+        {text}
+      </span>
+    );
+  }
   return (
-    <span
-      ref={box}
-      className={`block min-w-0 whitespace-nowrap ${moving ? "overflow-hidden" : "truncate"}`}
-    >
+    <span ref={box} title={text} className="block min-w-0 overflow-hidden whitespace-nowrap">
       <span
         className="inline-block"
-        style={
-          moving
-            ? {
-                transform: `translateX(-${hidden}px)`,
-                transition: `transform ${Math.round((hidden / slideSpeed) * 1000)}ms linear`,
-              }
-            : undefined
-        }
+        style={{
+          transform: `translateX(-${hidden}px)`,
+          transition: `transform ${Math.round((hidden / slideSpeed) * 1000)}ms linear`,
+        }}
       >
         {text}
       </span>
