@@ -2,7 +2,7 @@
 // right edge that slides in and out, and Escape, the overlay or "Close" to close it.
 import { X } from "lucide-react";
 import { type ReactNode, useEffect, useRef, useState } from "react";
-import { useEscapeLayer } from "../ui/useEscapeLayer";
+import { useModalLayer } from "../ui/useModalLayer";
 
 interface SidePanelProps {
   label: string;
@@ -34,7 +34,6 @@ export function SidePanel({
 }: SidePanelProps) {
   const [closing, setClosing] = useState(false);
   const panel = useRef<HTMLDivElement>(null);
-  useEffect(() => panel.current?.focus(), []);
 
   const close = () => {
     if (closing) return;
@@ -42,7 +41,10 @@ export function SidePanel({
     if (reducedMotion()) onClosed();
     else setClosing(true);
   };
-  useEscapeLayer(close);
+  // The keyboard stays in the panel (the overlay button is for the pointer) and closing
+  // gives the focus back to the row or link that opened it.
+  useModalLayer(panel, close);
+  useEffect(() => panel.current?.focus(), []);
 
   return (
     <>

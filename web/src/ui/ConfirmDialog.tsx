@@ -1,6 +1,6 @@
 import { type ReactNode, useEffect, useId, useRef, useState } from "react";
 import { compactInputClass, dangerButtonClass, ghostButtonClass } from "./classes";
-import { useEscapeLayer } from "./useEscapeLayer";
+import { useModalLayer } from "./useModalLayer";
 
 interface ConfirmDialogProps {
   title: string;
@@ -26,17 +26,19 @@ export function ConfirmDialog({
   const titleId = useId();
   const inputId = useId();
   const cancelRef = useRef<HTMLButtonElement>(null);
+  const card = useRef<HTMLDivElement>(null);
   const [typed, setTyped] = useState("");
   // A press that starts in the card (say, selecting the typed text) and ends on the
   // backdrop still clicks the backdrop; it must not throw the dialog away.
   const pressedInCard = useRef(false);
 
+  // Escape cancels this dialog alone, never a panel or drawer it was opened over; closing
+  // gives the focus back to what opened it.
+  useModalLayer(card, onCancel);
+
   useEffect(() => {
     cancelRef.current?.focus();
   }, []);
-
-  // Escape cancels this dialog alone, never a panel or drawer it was opened over.
-  useEscapeLayer(onCancel);
 
   const confirmed = confirmText === undefined || typed.trim() === confirmText;
 
@@ -56,10 +58,12 @@ export function ConfirmDialog({
     >
       {/* biome-ignore lint/a11y/useKeyWithClickEvents: only keeps clicks off the backdrop */}
       <div
+        ref={card}
         role="dialog"
         aria-modal="true"
         aria-labelledby={titleId}
-        className="pop w-full max-w-sm rounded-xl border border-border-subtle bg-surface-card p-5 shadow-popover"
+        tabIndex={-1}
+        className="pop w-full max-w-sm rounded-xl border border-border-subtle bg-surface-card p-5 shadow-popover focus:outline-none"
         onClick={(event) => event.stopPropagation()}
       >
         <h2 id={titleId} className="text-[15px] font-semibold text-ink-primary">

@@ -1,5 +1,5 @@
 import { type ReactNode, useEffect, useRef } from "react";
-import { useEscapeLayer } from "./useEscapeLayer";
+import { useModalLayer } from "./useModalLayer";
 
 interface DialogProps {
   /** The id of the element that names the dialog. */
@@ -14,8 +14,9 @@ interface DialogProps {
 
 /**
  * A modal card over a backdrop, focused when it opens unless a field inside took the focus.
- * Escape closes it only when it is the topmost layer (a calendar or list open inside it
- * closes alone); a backdrop click closes it.
+ * The keyboard stays inside it and focus goes back to its opener when it closes. Escape
+ * closes it only when it is the topmost layer (a calendar or list open inside it closes
+ * alone); a backdrop click closes it.
  */
 export function Dialog({
   labelledBy,
@@ -24,8 +25,8 @@ export function Dialog({
   children,
   className = "max-w-md p-5",
 }: DialogProps) {
-  useEscapeLayer(onClose);
   const card = useRef<HTMLDivElement>(null);
+  useModalLayer(card, onClose);
   // A press that starts in the card and ends on the backdrop is no click on the backdrop.
   const pressedInCard = useRef(false);
   useEffect(() => {
