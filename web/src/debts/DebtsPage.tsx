@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useMemo, useState } from "react";
 import { Link } from "react-router";
-import { buildPayoffPlan, buildPayoffSchedule } from "../planning/payoff";
+import { buildPayoffPlanAndSchedule } from "../planning/payoff";
 import type { PlanDraft } from "../planning/types";
 import { linkClass } from "../ui/classes";
 import { retryBoxClass } from "../ui/RetryBanner";
@@ -40,11 +40,7 @@ export function DebtsPage() {
   const draft = loaded?.draft ?? null;
   const computed = useMemo(() => {
     if (!overview || !draft) return null;
-    const debts = applyDraft(overview.debts, draft);
-    return {
-      plan: buildPayoffPlan(debts, draft, overview.today),
-      schedule: buildPayoffSchedule(debts, draft, overview.today),
-    };
+    return buildPayoffPlanAndSchedule(applyDraft(overview.debts, draft), draft, overview.today);
   }, [overview, draft]);
 
   if (load.error !== null) {

@@ -1,5 +1,5 @@
 import { bench, describe } from "vitest";
-import { buildPayoffPlan, buildPayoffSchedule } from "../planning/payoff";
+import { buildPayoffPlanAndSchedule } from "../planning/payoff";
 import type { PlanDraft } from "../planning/types";
 import { monthDetail } from "./monthDetail";
 import { owedChartModel } from "./owedChartModel";
@@ -25,8 +25,7 @@ const draft: PlanDraft = { strategy: "AVALANCHE", extraCents: 2_500, order: [], 
 describe("debts page", () => {
   bench("one draft change, 20 debts, 600 months", () => {
     const input = applyDraft(debts, draft);
-    const plan = buildPayoffPlan(input, draft, today);
-    const schedule = buildPayoffSchedule(input, draft, today);
+    const { plan, schedule } = buildPayoffPlanAndSchedule(input, draft, today);
     owedChartModel(schedule, plan, debts, today);
     scheduleYears(schedule.months, plan, debts);
     const [first] = schedule.months;

@@ -79,22 +79,28 @@ export function owedChartModel(
     ];
   });
 
+  // Each band's lower edge is the upper edge of the band beneath it, so every level's points
+  // are written once and shared (the chart redraws on every keystroke in the extra field).
+  const xTexts = xs.map(String);
+  const levelPoints = (level: readonly number[]) =>
+    xTexts.map((px, k) => `${px},${y(level[k] ?? 0)}`);
   const bands: ChartBand[] = [];
   let below = xs.map(() => 0);
+  let lowerPoints = levelPoints(below);
   for (let i = lanes.length - 1; i >= 0; i--) {
     const lane = lanes[i];
     const own = series[i];
     if (!lane || !own) continue;
     const above = below.map((cents, k) => cents + (own[k] ?? 0));
-    const upper = xs.map((px, k) => point(px, y(above[k] ?? 0)));
-    const lower = xs.map((px, k) => point(px, y(below[k] ?? 0))).reverse();
+    const upperPoints = levelPoints(above);
     bands.unshift({
       accountId: lane.accountId,
       name: debtOf(lane.accountId)?.name ?? lane.accountId,
-      points: [...upper, ...lower].join(" "),
+      points: `${upperPoints.join(" ")} ${lowerPoints.slice().reverse().join(" ")}`,
       opacity: lanes.length === 1 ? 0.7 : round10(1 - (0.7 * i) / (lanes.length - 1)),
     });
     below = above;
+    lowerPoints = upperPoints;
   }
 
   const baselinePoints = [point(plotLeft, y(total))];

@@ -1,6 +1,7 @@
 import { describe, expect, test } from "vitest";
 import {
   buildPayoffPlan,
+  buildPayoffPlanAndSchedule,
   buildPayoffSchedule,
   maxExtraCents,
   monthIndex,
@@ -452,4 +453,47 @@ test("a debt kept at its minimum never takes extra but frees its minimum when it
     ["focus", 1, "2026-12", "2027-03", "2027-07"],
     ["kept", null, null, null, "2027-02"],
   ]);
+});
+
+describe("plan and schedule from one simulation", () => {
+  // Debts that clear at different times (so later months repeat cleared rows), one that starts
+  // at 0, one kept at its minimum and one with no known minimum.
+  const debts = [
+    debt({
+      accountId: "card",
+      balanceCents: 40_000,
+      effectiveAprBps: 2_400,
+      minimumPaymentCents: 2_500,
+    }),
+    debt({
+      accountId: "loan",
+      balanceCents: 90_000,
+      effectiveAprBps: 600,
+      minimumPaymentCents: 3_000,
+    }),
+    debt({ accountId: "paid", balanceCents: 0, minimumPaymentCents: 1_000 }),
+    debt({ accountId: "kept", balanceCents: 12_000, minimumPaymentCents: 700, minimumOnly: true }),
+    debt({ accountId: "unknown", minimumPaymentCents: null }),
+  ];
+
+  test.each([
+    ["AVALANCHE", 4_000],
+    ["SNOWBALL", 0],
+    ["CUSTOM", 15_000],
+  ] as const)(
+    "%s with %d extra matches the plan and the schedule built apart",
+    (strategy, extra) => {
+      const draft = { strategy, extraCents: extra };
+      const both = buildPayoffPlanAndSchedule(debts, draft, today);
+      expect(both.plan).toEqual(buildPayoffPlan(debts, draft, today));
+      expect(both.schedule).toEqual(buildPayoffSchedule(debts, draft, today));
+      // Every month's sums still add up over its rows, shared ones included.
+      for (const month of both.schedule.months) {
+        const sum = (pick: (p: (typeof month.payments)[number]) => number) =>
+          month.payments.reduce((total, p) => total + pick(p), 0);
+        expect(month.paidCents).toBe(sum((p) => p.minimumCents + p.extraCents));
+        expect(month.balanceAfterCents).toBe(sum((p) => p.balanceAfterCents));
+      }
+    },
+  );
 });

@@ -107,6 +107,8 @@ type LaneState = {
   balance: number;
   firstInterest: number;
   clearMonth: string | null;
+  /** Month number (k) it cleared in; -1 while owing. */
+  clearedIn: number;
   focusFrom: string | null;
   boostFrom: string | null;
   /** Grew past the exact-integer range: frozen and never paid off. */
@@ -115,7 +117,18 @@ type LaneState = {
   paidMinimum: number;
   paidExtra: number;
   charged: number;
+  /** The row of every month after the one it cleared in. */
+  settledRow: PayoffPayment;
 };
+
+const settledPayment = (accountId: string): PayoffPayment => ({
+  accountId,
+  minimumCents: 0,
+  extraCents: 0,
+  interestCents: 0,
+  balanceAfterCents: 0,
+  cleared: true,
+});
 
 const owes = (lane: LaneState) => !lane.overflowed && lane.balance > 0;
 
@@ -154,12 +167,14 @@ function runPayoff(
       balance,
       firstInterest: monthlyInterest(balance, debt.effectiveAprBps),
       clearMonth: balance === 0 ? startMonth : null,
+      clearedIn: balance === 0 ? 0 : -1,
       focusFrom: null,
       boostFrom: null,
       overflowed: false,
       paidMinimum: 0,
       paidExtra: 0,
       charged: 0,
+      settledRow: settledPayment(debt.accountId),
     });
   }
   const extraLanes = simulated.filter((lane) => !lane.debt.minimumOnly);
@@ -207,6 +222,7 @@ function runPayoff(
       if (rollover) pool += lane.minimum - pay;
       if (lane.balance === 0) {
         lane.clearMonth = month;
+        lane.clearedIn = k;
         freedMinimums += lane.minimum;
       }
     }
@@ -223,19 +239,34 @@ function runPayoff(
       if (boosted) lane.boostFrom ??= month;
       if (lane.balance === 0) {
         lane.clearMonth = month;
+        lane.clearedIn = k;
         freedMinimums += lane.minimum;
       }
     }
 
     if (!keepMonths && k > 0) continue;
-    const payments: PayoffPayment[] = simulated.map((lane) => ({
-      accountId: lane.debt.accountId,
-      minimumCents: lane.paidMinimum,
-      extraCents: lane.paidExtra,
-      interestCents: lane.charged,
-      balanceAfterCents: lane.balance,
-      cleared: lane.clearMonth !== null,
-    }));
+    const payments: PayoffPayment[] = [];
+    let paidCents = 0;
+    let interestCents = 0;
+    let balanceAfterCents = 0;
+    for (const lane of simulated) {
+      // A debt cleared in an earlier month reads the same every month after: one shared row.
+      const payment =
+        lane.clearedIn >= 0 && lane.clearedIn < k
+          ? lane.settledRow
+          : {
+              accountId: lane.debt.accountId,
+              minimumCents: lane.paidMinimum,
+              extraCents: lane.paidExtra,
+              interestCents: lane.charged,
+              balanceAfterCents: lane.balance,
+              cleared: lane.clearedIn >= 0,
+            };
+      payments.push(payment);
+      paidCents += payment.minimumCents + payment.extraCents;
+      interestCents += payment.interestCents;
+      balanceAfterCents += payment.balanceAfterCents;
+    }
     if (k === 0) {
       thisMonth = payments.map(({ accountId, minimumCents, extraCents: extra }) => ({
         accountId,
@@ -244,13 +275,7 @@ function runPayoff(
       }));
     }
     if (!keepMonths) continue;
-    months.push({
-      month,
-      payments,
-      paidCents: payments.reduce((sum, p) => sum + p.minimumCents + p.extraCents, 0),
-      interestCents: payments.reduce((sum, p) => sum + p.interestCents, 0),
-      balanceAfterCents: payments.reduce((sum, p) => sum + p.balanceAfterCents, 0),
-    });
+    months.push({ month, payments, paidCents, interestCents, balanceAfterCents });
   }
 
   const stateOf = new Map(simulated.map((lane) => [lane.debt, lane]));
@@ -323,8 +348,41 @@ export function buildPayoffPlan(
   plan: PlanChoice,
   today: string,
 ): PayoffPlan {
+  return planOf(debts, plan, today, planAndBaseline(debts, plan, today, false));
+}
+
+export function buildPayoffSchedule(
+  debts: readonly PayoffDebt[],
+  plan: PlanChoice,
+  today: string,
+): PayoffSchedule {
+  const { run, baseline } = planAndBaseline(debts, plan, today, true);
+  return { months: run.months, baseline: baseline.months };
+}
+
+/**
+ * The plan and its schedule from one simulation of each: what the debts page recomputes on
+ * every change to the draft.
+ */
+export function buildPayoffPlanAndSchedule(
+  debts: readonly PayoffDebt[],
+  plan: PlanChoice,
+  today: string,
+): { plan: PayoffPlan; schedule: PayoffSchedule } {
+  const runs = planAndBaseline(debts, plan, today, true);
+  return {
+    plan: planOf(debts, plan, today, runs),
+    schedule: { months: runs.run.months, baseline: runs.baseline.months },
+  };
+}
+
+function planOf(
+  debts: readonly PayoffDebt[],
+  plan: PlanChoice,
+  today: string,
+  { run, baseline }: { run: PayoffSimulation; baseline: PayoffSimulation },
+): PayoffPlan {
   const extraCents = extraOf(plan);
-  const { run, baseline } = planAndBaseline(debts, plan, today, false);
   const outcome = (strategy: PayoffStrategy) =>
     outcomeOf(
       strategy === plan.strategy ? run : runPayoff(debts, strategy, extraCents, today, true, false),
@@ -351,13 +409,4 @@ export function buildPayoffPlan(
     thisMonth: run.thisMonth,
     comparison,
   };
-}
-
-export function buildPayoffSchedule(
-  debts: readonly PayoffDebt[],
-  plan: PlanChoice,
-  today: string,
-): PayoffSchedule {
-  const { run, baseline } = planAndBaseline(debts, plan, today, true);
-  return { months: run.months, baseline: baseline.months };
 }
