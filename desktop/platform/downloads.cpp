@@ -74,14 +74,26 @@ Result<bool> claim_new_file(const std::filesystem::path& path) {
 }
 
 Result<std::filesystem::path> free_destination(const std::filesystem::path& folder,
-                                               std::string_view name, const ClaimPath& claim) {
+                                               std::string_view name, const ClaimPath& claim,
+                                               std::size_t longest) {
   for (int n = 0; n <= kMostNumbered; ++n) {
-    auto candidate = folder / numbered_name(name, n);
+    auto candidate = folder / numbered_name(name, n, longest);
     auto claimed = claim(candidate);
     if (!claimed) return std::unexpected(claimed.error());
     if (*claimed) return candidate;
   }
   return fail(format("no free name for {} in {}", name, folder.string()));
+}
+
+std::size_t longest_name_for(std::string_view uri) {
+  constexpr std::string_view kInPlace[] = {"blob:", "data:"};
+  for (const auto scheme : kInPlace) {
+    if (uri.size() >= scheme.size() &&
+        g_ascii_strncasecmp(uri.data(), scheme.data(), scheme.size()) == 0) {
+      return kLongestFileName;
+    }
+  }
+  return kLongestFileName - std::string_view(".wkdownload").size();
 }
 
 std::filesystem::path download_folder() {
@@ -100,18 +112,25 @@ struct Saving {
   DownloadFailed report_failure;
 };
 
-Result<std::filesystem::path> choose_destination(std::string_view suggested) {
+Result<std::filesystem::path> choose_destination(std::string_view suggested, std::string_view uri) {
   const auto folder = download_folder();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return fail(format("cannot make the folder {}: {}", folder.string(), error.message()));
-  return free_destination(folder, safe_file_name(suggested), claim_new_file);
+  return free_destination(folder, safe_file_name(suggested), claim_new_file, longest_name_for(uri));
+}
+
+// The address the download fetches ("" when the web view gives none).
+std::string_view download_uri(WebKitDownload* download) {
+  WebKitURIRequest* request = webkit_download_get_request(download);
+  const gchar* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
+  return uri != nullptr ? std::string_view(uri) : std::string_view();
 }
 
 gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested, gpointer data) {
   auto* saving = static_cast<Saving*>(data);
   saving->suggested = suggested != nullptr ? suggested : "";
-  auto destination = choose_destination(saving->suggested);
+  auto destination = choose_destination(saving->suggested, download_uri(download));
   if (!destination) {
     saving->refusal = destination.error().message;
     webkit_download_cancel(download);

@@ -39,10 +39,16 @@ using ClaimPath = std::function<Result<bool>(const std::filesystem::path&)>;
 // there yet: the check and the creation are one step, so two downloads never take one name.
 [[nodiscard]] Result<bool> claim_new_file(const std::filesystem::path& path);
 
-// Takes the first of `name`, "name (1)", "name (2)"... in `folder` that `claim` gets.
-[[nodiscard]] Result<std::filesystem::path> free_destination(const std::filesystem::path& folder,
-                                                             std::string_view name,
-                                                             const ClaimPath& claim);
+// Takes the first of `name`, "name (1)", "name (2)"... in `folder` that `claim` gets, each
+// within `longest` bytes.
+[[nodiscard]] Result<std::filesystem::path> free_destination(
+    const std::filesystem::path& folder, std::string_view name, const ClaimPath& claim,
+    std::size_t longest = kLongestFileName);
+
+// The longest name a download from `uri` can be saved under. The web view writes a download
+// fetched over the network to "{name}.wkdownload" first and renames it when done, so that name
+// must fit too; object and data URLs are written in place.
+[[nodiscard]] std::size_t longest_name_for(std::string_view uri);
 
 // The user's download folder (XDG), or ~/Downloads where none is set.
 [[nodiscard]] std::filesystem::path download_folder();

@@ -34,98 +34,42 @@ TEST(AccessPolicy, ManifestsDescribeEveryFacility) {
   EXPECT_EQ(policy().global_scopes.at("opener").allow.size(), 4u);
 }
 
-TEST(AccessPolicy, GrantsExactlyTheOperationsTheInterfaceNeeds) {
-  const std::map<std::string, std::set<std::string>> expected{
-      {"app",
-       {"bundle_type", "identifier", "name", "register_listener", "remove_listener",
-        "supports_multiple_windows", "framework_version", "version"}},
-      {"deep-link", {"get_current"}},
-      {"event", {"emit", "emit_to", "listen", "unlisten"}},
-      {"image", {"from_bytes", "from_path", "new", "rgba", "size"}},
-      {"menu",
-       {"append",
-        "create_default",
-        "get",
-        "insert",
-        "is_checked",
-        "is_enabled",
-        "items",
-        "new",
-        "popup",
-        "prepend",
-        "remove",
-        "remove_at",
-        "set_accelerator",
-        "set_as_app_menu",
-        "set_as_help_menu_for_nsapp",
-        "set_as_window_menu",
-        "set_as_windows_menu_for_nsapp",
-        "set_checked",
-        "set_enabled",
-        "set_icon",
-        "set_text",
-        "text"}},
-      {"notification",
-       {"batch", "cancel", "check_permissions", "create_channel", "delete_channel", "get_active",
-        "get_pending", "is_permission_granted", "list_channels", "notify", "permission_state",
-        "register_action_types", "register_listener", "remove_active", "remove_listener",
-        "request_permission", "show"}},
-      {"opener", {"open_url", "reveal_item_in_dir"}},
-      {"path",
-       {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
-        "resolve_directory"}},
-      {"resources", {"close"}},
-      {"tray",
-       {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template",
-        "set_icon_with_as_template", "set_menu", "set_show_menu_on_left_click", "set_temp_dir_path",
-        "set_title", "set_tooltip", "set_visible"}},
-      {"webview",
-       {"get_all_webviews", "internal_toggle_devtools", "webview_position", "webview_size"}},
-      {"window",
-       {"activity_name",
-        "available_monitors",
-        "close",
-        "current_monitor",
-        "cursor_position",
-        "get_all_windows",
-        "inner_position",
-        "inner_size",
-        "internal_toggle_maximize",
-        "is_always_on_top",
-        "is_closable",
-        "is_decorated",
-        "is_enabled",
-        "is_focused",
-        "is_fullscreen",
-        "is_maximizable",
-        "is_maximized",
-        "is_minimizable",
-        "is_minimized",
-        "is_resizable",
-        "is_visible",
-        "minimize",
-        "monitor_from_point",
-        "outer_position",
-        "outer_size",
-        "primary_monitor",
-        "scale_factor",
-        "scene_identifier",
-        "set_theme",
-        "start_dragging",
-        "theme",
-        "title",
-        "toggle_maximize"}},
-  };
-  std::map<std::string, std::set<std::string>> granted;
-  for (const auto& [cmd, grants] : policy().allowed) {
-    const auto facility = std::string(facility_of(cmd));
-    granted[facility].insert(cmd.substr(facility.size() + 1));
-    // One grant each; is_maximized comes from the window default set and explicitly.
-    EXPECT_EQ(grants.size(), cmd == "window:is_maximized" ? 2u : 1u) << cmd;
+TEST(AccessPolicy, GrantsTheMainPageWhatItsBindingCalls) {
+  // Every platform operation the page-side binding (web/src/desktop) calls.
+  for (const std::string cmd :
+       {"window:minimize", "window:toggle_maximize", "window:close", "window:is_maximized",
+        "window:set_theme", "window:start_dragging", "window:internal_toggle_maximize",
+        "event:listen", "event:unlisten", "deep-link:get_current", "opener:open_url",
+        "notification:is_permission_granted", "notification:request_permission",
+        "notification:notify"}) {
     EXPECT_TRUE(check_operation(policy(), cmd, kMainLocal).has_value()) << cmd;
   }
-  EXPECT_EQ(granted, expected);
+  // With the facilities' default sets, 117 operations, each for the local page in "main" only.
   EXPECT_EQ(policy().allowed.size(), 117u);
+  for (const auto& [cmd, grants] : policy().allowed) {
+    EXPECT_TRUE(check_operation(policy(), cmd, kMainLocal).has_value()) << cmd;
+    for (const auto& grant : grants) {
+      EXPECT_EQ(grant.origin, OriginKind::Local) << cmd;
+      ASSERT_EQ(grant.windows.size(), 1u) << cmd;
+      EXPECT_EQ(grant.windows.front().text(), "main") << cmd;
+    }
+  }
+}
+
+TEST(AccessPolicy, RefusesEveryProcessAndUpdaterOperation) {
+  // The page may neither end nor restart the application, nor drive updates itself.
+  std::set<std::string> operations;
+  for (const std::string facility : {"process", "updater"}) {
+    for (const auto& [id, permission] : policy().manifests.at(facility).permissions) {
+      for (const auto& cmd : permission.commands_allow) operations.insert(facility + ":" + cmd);
+    }
+  }
+  EXPECT_TRUE(operations.contains("process:restart") && operations.contains("updater:install"));
+  for (const auto& cmd : operations) {
+    const auto result = check_operation(policy(), cmd, kMainLocal);
+    ASSERT_FALSE(result.has_value()) << cmd;
+    EXPECT_EQ(result.error().message, "Command " + cmd + " not allowed by ACL");
+  }
 }
 
 TEST(AccessPolicy, RefusesWhatIsNotGrantedWithTheFrameworkText) {

@@ -67,6 +67,20 @@ TEST(NumberedName, StaysWithinTheLongestFileNameKeepingTheExtension) {
   }
 }
 
+TEST(LongestNameFor, LeavesRoomForTheWebViewsPartFileOfNetworkDownloads) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"blob:talvik://localhost/0b8e5c1a-4f7d-4a8e-9d55-3f1c2a7b9e10", 255},
+      {"data:text/csv;base64,YSxi", 255},
+      {"BLOB:talvik://localhost/x", 255},
+      {"https://api.talvik.app/reports/2026-09.pdf", 244},
+      {"http://127.0.0.1:4010/export", 244},
+      {"", 244},
+  };
+  for (const auto& [uri, longest] : cases) {
+    EXPECT_EQ(longest_name_for(uri), longest) << uri;
+  }
+}
+
 TEST(FreeDestination, TakesTheFirstNameItCanClaim) {
   const std::filesystem::path folder = "/home/ann/Downloads";
   std::set<std::filesystem::path> claimed;
@@ -78,6 +92,9 @@ TEST(FreeDestination, TakesTheFirstNameItCanClaim) {
   EXPECT_EQ(free_destination(folder, "report.pdf", claim), folder / "report.pdf");
   claimed = {folder / "report.pdf", folder / "report (1).pdf", folder / "report (3).pdf"};
   EXPECT_EQ(free_destination(folder, "report.pdf", claim), folder / "report (2).pdf");
+
+  EXPECT_EQ(free_destination(folder, std::string(300, 'a') + ".pdf", claim, 244),
+            folder / (std::string(240, 'a') + ".pdf"));
 
   // A failure other than "already there" ends the search with its own text.
   broken = folder / "report (4).pdf";
