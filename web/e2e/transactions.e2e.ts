@@ -212,6 +212,91 @@ test("drawer: a split saved, Escape closes only the confirmation, notes sent on 
   await drawer().getByText("Paired transfer").waitFor({ state: "detached" });
 });
 
+test("paging shows the next page from its top; a write updates the rows in place", async () => {
+  await signInAs(page, "owner@talvik.test");
+  await openList();
+  await page.getByRole("button", { name: "All", exact: true }).click();
+  const showing = page.getByText(/^Showing 1–25 of \d+$/);
+  await showing.waitFor();
+  // In the desktop layout the main column scrolls, not the window.
+  const column = page.locator("main.app-main");
+  await column.evaluate((main) => main.scrollTo({ top: main.scrollHeight }));
+  expect(await column.evaluate((main) => main.scrollTop)).toBeGreaterThan(0);
+  await page.getByRole("button", { name: "Next page" }).click();
+  const second = page.getByText(/^Showing 26–\d+ of \d+$/);
+  await second.waitFor();
+  expect(await column.evaluate((main) => main.scrollTop)).toBe(0);
+
+  const total = Number((await second.textContent())?.split(" of ")[1]);
+  const list = await page.getByTestId("transaction-list").elementHandle();
+  const row = rows().first();
+  await row.hover();
+  await row.getByRole("button", { name: /^Actions for/ }).click();
+  await page.getByRole("menuitem", { name: "Hide from ledger" }).click();
+  await page.getByText(new RegExp(`^Showing 26–\\d+ of ${total - 1}$`)).waitFor();
+  // The same list, not one re-created to play its entrance again.
+  expect(await list?.evaluate((element) => element.isConnected)).toBe(true);
+});
+
+test("a row's category picker low in the column opens whole inside the column", async () => {
+  await signInAs(page, "owner@talvik.test");
+  await openList();
+  const row = rows().nth(14);
+  await row.evaluate((element) => element.scrollIntoView({ block: "end" }));
+  await row.hover();
+  await row.getByRole("button", { name: /^Actions for/ }).click();
+  await page.getByRole("menuitem", { name: "Change category…" }).click();
+  const input = page.getByRole("textbox", { name: "New category" });
+  await input.waitFor();
+  const [picker, column] = await input.evaluate((element) => {
+    const span = (box: Element | null) => {
+      const rect = box?.getBoundingClientRect();
+      return { top: rect?.top ?? Number.NaN, bottom: rect?.bottom ?? Number.NaN };
+    };
+    return [span(element.closest(".pop")), span(document.querySelector("main.app-main"))];
+  });
+  expect(picker.top).toBeGreaterThanOrEqual(column.top);
+  expect(picker.bottom).toBeLessThanOrEqual(column.bottom);
+  await page.getByRole("button", { name: "Entertainment", exact: true }).click();
+  await toast("Category updated").waitFor();
+});
+
+test("at 1280 by 800 the toolbar holds one line and shows the whole search placeholder", async () => {
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await signInAs(page, "owner@talvik.test");
+  await openList();
+  const fit = await page.evaluate(() => {
+    const search = document.querySelector<HTMLInputElement>('[aria-label="Search transactions"]');
+    const controls = [
+      search,
+      document.querySelector('[aria-label="Date range"]'),
+      document.querySelector('[aria-label="Filter by account"]'),
+      document.querySelector('[aria-label="Filter by category"]'),
+      document.querySelector('[aria-label="Sort order"]'),
+    ];
+    const middles = controls.map((control) => {
+      const rect = control?.getBoundingClientRect();
+      return rect ? (rect.top + rect.bottom) / 2 : Number.NaN;
+    });
+    const style = search ? getComputedStyle(search) : null;
+    const context = document.createElement("canvas").getContext("2d");
+    if (!search || !style || !context) return null;
+    context.font = style.font;
+    return {
+      middles,
+      placeholder: context.measureText(search.placeholder).width,
+      room:
+        search.clientWidth -
+        Number.parseFloat(style.paddingLeft) -
+        Number.parseFloat(style.paddingRight),
+    };
+  });
+  expect(fit).not.toBeNull();
+  const first = fit?.middles[0] ?? 0;
+  for (const middle of fit?.middles ?? []) expect(Math.abs(middle - first)).toBeLessThan(3);
+  expect(fit?.placeholder).toBeLessThanOrEqual(fit?.room ?? 0);
+});
+
 test("transfer review: a pair made drops its card and the count; a failed one keeps it", async () => {
   await signInAs(page, "owner@talvik.test");
   await openList();
@@ -329,7 +414,7 @@ test("rules page: the header, route, move and delete a rule, create and delete a
   expect(errors).toEqual([]);
 });
 
-test("a viewer sees details only, no write control in the drawer, a disabled Set; filters and export work", async () => {
+test("a viewer sees details only, no write control in the drawer, no write that fails on the list, the review or the rules page; filters and export work", async () => {
   await signInAs(page, "viewer@talvik.test");
   await openList();
   const row = rows().filter({ hasText: "Bob's" });
@@ -352,8 +437,17 @@ test("a viewer sees details only, no write control in the drawer, a disabled Set
   await firstBox.evaluate((box) => box.scrollIntoView({ block: "center" }));
   await firstBox.check({ force: true });
   const bar = page.getByRole("region", { name: "Bulk actions" });
-  await bar.getByRole("textbox", { name: "New category" }).fill("Dining");
+  // Every control that would end in the view-only refusal is off.
+  expect(await bar.getByRole("textbox", { name: "New category" }).isDisabled()).toBe(true);
   expect(await bar.getByRole("button", { name: "Set" }).isDisabled()).toBe(true);
+  await page.getByRole("button", { name: /transfers? needs? review →/ }).click();
+  const review = page.getByRole("dialog", { name: "Review transfers" });
+  await review.getByTestId("transfer-card").first().waitFor();
+  for (const pair of await review.getByRole("button", { name: "Pair" }).all()) {
+    expect(await pair.isDisabled()).toBe(true);
+  }
+  await page.keyboard.press("Escape");
+  await review.waitFor({ state: "detached" });
 
   const filtered = listRequest();
   await page.getByRole("button", { name: "7 days" }).click();
@@ -362,4 +456,21 @@ test("a viewer sees details only, no write control in the drawer, a disabled Set
   await page.getByRole("button", { name: "Export" }).click();
   await page.getByRole("menuitem", { name: /JSON/ }).click();
   expect((await download).suggestedFilename()).toMatch(/^talvik-transactions-since-.*\.json$/);
+
+  await openFromSidebar(page, "Rules");
+  await page
+    .getByRole("navigation", { name: "Categories" })
+    .getByRole("button", { name: /^Coffee/ })
+    .click();
+  await page.getByRole("heading", { name: "Coffee" }).waitFor();
+  for (const name of ["New category", "Route a merchant here", "Delete category"]) {
+    expect(await page.getByRole("button", { name, exact: true }).isDisabled()).toBe(true);
+  }
+  const inert = (name: string) =>
+    page
+      .getByLabel(name, { exact: true })
+      .evaluate((control) => control.closest("[inert]") !== null);
+  expect(await inert("Category for Starbucks")).toBe(true);
+  expect(await inert("Delete rule for Starbucks")).toBe(true);
+  expect(await page.getByText("Couldn't complete that").count()).toBe(0);
 });

@@ -214,43 +214,43 @@ export function TransactionsPage() {
   }
 
   return (
-    <div data-tour="transactions" className="mx-auto flex w-full max-w-5xl flex-col gap-4 p-6">
-      <header className="flex items-baseline justify-between gap-3">
+    // No side padding of its own (the main column has it), so the toolbar holds one line at
+    // the window's default width.
+    <div data-tour="transactions" className="mx-auto flex w-full max-w-5xl flex-col gap-4 py-6">
+      <header className="flex items-center justify-between gap-3">
         <h1 className="text-[20px] font-semibold text-ink-primary">Transactions</h1>
-        {reviewCount > 0 && (
-          <button
-            type="button"
-            className={`${linkClass} text-[12.5px]`}
-            onClick={() => setReviewing(true)}
-          >
-            {reviewCount === 1 ? "1 transfer needs" : `${reviewCount} transfers need`} review →
-          </button>
-        )}
-      </header>
-      <div className="flex flex-wrap items-start gap-2">
-        <div className="min-w-0 flex-1">
-          <FiltersBar
-            filters={filters}
-            preset={preset}
-            custom={custom}
-            categories={categories}
-            items={items}
-            onFiltersChange={(next) => {
-              setFilters(next);
-              toFirstPage();
-            }}
-            onPresetChange={(next) => {
-              setPreset(next);
-              toFirstPage();
-            }}
-            onCustomChange={(next) => {
-              setCustom(next);
-              toFirstPage();
-            }}
-          />
+        <div className="flex items-center gap-3">
+          {reviewCount > 0 && (
+            <button
+              type="button"
+              className={`${linkClass} text-[12.5px]`}
+              onClick={() => setReviewing(true)}
+            >
+              {reviewCount === 1 ? "1 transfer needs" : `${reviewCount} transfers need`} review →
+            </button>
+          )}
+          <ExportMenu query={query} />
         </div>
-        <ExportMenu query={query} />
-      </div>
+      </header>
+      <FiltersBar
+        filters={filters}
+        preset={preset}
+        custom={custom}
+        categories={categories}
+        items={items}
+        onFiltersChange={(next) => {
+          setFilters(next);
+          toFirstPage();
+        }}
+        onPresetChange={(next) => {
+          setPreset(next);
+          toFirstPage();
+        }}
+        onCustomChange={(next) => {
+          setCustom(next);
+          toFirstPage();
+        }}
+      />
       {list.error && <RetryBanner what="transactions" error={list.error} onRetry={refresh} />}
       <div className="grid gap-8 lg:grid-cols-[minmax(0,1fr)_232px]">
         <div

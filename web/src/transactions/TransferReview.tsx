@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { shortDayLabel } from "../domain/dates";
 import { formatMoney } from "../domain/money";
+import { useCanWrite } from "../household/useCanWrite";
 import { primaryButtonClass } from "../ui/classes";
 import { useLoad } from "../ui/useLoad";
 import { busyFor, useRun } from "../ui/useRun";
@@ -27,6 +28,7 @@ function Side({ side }: { side: PairSide }) {
 /** Outflows with more than one matching inflow: the household picks the pair. */
 export function TransferReview({ onClose, onPaired }: TransferReviewProps) {
   const { run } = useRun();
+  const canWrite = useCanWrite();
   const [reload, setReload] = useState(0);
   const review = useLoad(fetchReviewList, [reload]);
   const [pairing, setPairing] = useState<string | null>(null);
@@ -90,7 +92,7 @@ export function TransferReview({ onClose, onPaired }: TransferReviewProps) {
                       <button
                         type="button"
                         className={primaryButtonClass}
-                        disabled={pairing === inflow.id}
+                        disabled={!canWrite || pairing === inflow.id}
                         onClick={() => void pair(candidate.outflow.id, inflow.id)}
                       >
                         Pair
