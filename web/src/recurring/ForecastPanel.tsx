@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { addDays } from "../domain/dates";
 import { formatMoney } from "../domain/money";
+import { useCanWrite } from "../household/useCanWrite";
 import { shortDate } from "../insights/chartMath";
 import { allCashAccounts } from "../planning/forecast";
 import { fullDate } from "../planning/streams";
@@ -47,6 +48,8 @@ export function ForecastPanel({
   const accounts = real.length > 1 ? [allCashAccounts(real), ...real] : real;
   const account = accounts.find((candidate) => candidate.id === pickedId) ?? accounts[0];
   const editable = account !== undefined && account.id !== "all";
+  // A member who may only view cannot save an entry, so no entry dialog opens for them.
+  const canWrite = useCanWrite();
   const firstDay = today ? addDays(today, 1) : "";
   const lastDay = today ? addDays(today, forecastDays) : "";
 
@@ -113,7 +116,7 @@ export function ForecastPanel({
           const event = account?.events.find((candidate) => candidate.id === tick.key);
           if (!event) return;
           if (event.streamId !== null) onSelectStream(event.streamId);
-          else if (editable) open(event);
+          else if (editable && canWrite) open(event);
         }}
       />
       {account && account.points.length > 0 && (
@@ -125,7 +128,13 @@ export function ForecastPanel({
       </div>
 
       {account && forecast && (
-        <EntryList account={account} editable={editable} onOpen={open} onShow={onSelectStream} />
+        <EntryList
+          account={account}
+          editable={editable}
+          canWrite={canWrite}
+          onOpen={open}
+          onShow={onSelectStream}
+        />
       )}
 
       <div className="flex items-center justify-between gap-3 text-[12px] text-ink-muted">
@@ -133,6 +142,7 @@ export function ForecastPanel({
           <button
             type="button"
             className={`${linkClass} text-ink-secondary`}
+            disabled={!canWrite}
             onClick={() =>
               setEditing({
                 entry: {
@@ -178,11 +188,13 @@ export function ForecastPanel({
 function EntryList({
   account,
   editable,
+  canWrite,
   onOpen,
   onShow,
 }: {
   account: ForecastAccount;
   editable: boolean;
+  canWrite: boolean;
   onOpen: (event: ForecastEvent) => void;
   onShow: (streamId: string) => void;
 }) {
@@ -205,7 +217,7 @@ function EntryList({
             <button
               type="button"
               aria-label={label}
-              disabled={!editable && event.streamId === null}
+              disabled={editable ? !canWrite : event.streamId === null}
               onClick={() => {
                 if (editable) onOpen(event);
                 else if (event.streamId !== null) onShow(event.streamId);

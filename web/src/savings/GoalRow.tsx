@@ -1,6 +1,7 @@
 import { ChevronDown, ChevronUp, Pencil, Trash2 } from "lucide-react";
 import { useState } from "react";
 import { formatMoney } from "../domain/money";
+import { useCanWrite } from "../household/useCanWrite";
 import type { Goal } from "../planning/types";
 import { ActionsMenu } from "../transactions/ActionsMenu";
 import { RowMenuButton } from "../transactions/RowMenuButton";
@@ -34,6 +35,8 @@ export function GoalRow({
   onDelete,
 }: GoalRowProps) {
   const [menuOpen, setMenuOpen] = useState(false);
+  // Editing and deleting are writes a member who may only view would see refused.
+  const canWrite = useCanWrite();
   const status = goalStatus(goal, observedMonthlyCents);
   const tone = toneClasses[status.tone];
   const badge = goal.complete ? "Funded" : filling ? "Filling now" : "Waiting";
@@ -106,6 +109,7 @@ export function GoalRow({
         <RowMenuButton
           label={`Actions for ${goal.name}`}
           revealOnHover={false}
+          disabled={!canWrite}
           onClick={() => setMenuOpen(!menuOpen)}
         />
         {menuOpen && (
@@ -115,8 +119,7 @@ export function GoalRow({
             actions={[
               {
                 key: "edit",
-                // The service refuses a viewer's write; the menu still offers it.
-                writes: false,
+                writes: true,
                 label: "Edit goal…",
                 icon: Pencil,
                 onSelect: () => {
@@ -126,7 +129,7 @@ export function GoalRow({
               },
               {
                 key: "delete",
-                writes: false,
+                writes: true,
                 label: "Delete",
                 icon: Trash2,
                 onSelect: () => {

@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { errorMessage } from "../api/errors";
+import { useCanWrite } from "../household/useCanWrite";
 import type { Goal, SavingsState } from "../planning/types";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { primaryButtonClass } from "../ui/classes";
@@ -24,6 +25,7 @@ export function SavingsPage() {
   const [poolOpen, setPoolOpen] = useState(false);
   const [deleting, setDeleting] = useState<Goal | null>(null);
   const [busy, setBusy] = useState(false);
+  const canWrite = useCanWrite();
   const busyNow = useRef(false);
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: a new round asks again
@@ -112,7 +114,12 @@ export function SavingsPage() {
         <div className="flex flex-col items-center gap-2 py-10 text-center">
           <p className="text-[14px] font-medium text-ink-primary">Pick your savings accounts</p>
           <p className="text-[12.5px] text-ink-muted">Goals draw from the accounts you choose.</p>
-          <button type="button" className={primaryButtonClass} onClick={() => setPoolOpen(true)}>
+          <button
+            type="button"
+            className={primaryButtonClass}
+            disabled={!canWrite}
+            onClick={() => setPoolOpen(true)}
+          >
             Choose accounts
           </button>
         </div>
@@ -123,6 +130,7 @@ export function SavingsPage() {
             type="button"
             data-demo="add-goal"
             className={primaryButtonClass}
+            disabled={!canWrite}
             onClick={() => setGoalEdit({ goal: null })}
           >
             + Add goal
@@ -151,6 +159,7 @@ export function SavingsPage() {
               type="button"
               data-demo="add-goal"
               className={primaryButtonClass}
+              disabled={!canWrite}
               onClick={() => setGoalEdit({ goal: null })}
             >
               + Add goal

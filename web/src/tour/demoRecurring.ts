@@ -1,11 +1,12 @@
 // The tour's recurring streams and what the dashboard and forecast build on them.
 import { addDays } from "../domain/dates";
 import { type BillStream, buildCommitments, type CashAccount } from "../planning/bills";
-import { lowestPoint } from "../planning/forecast";
-import { toMonthlyCents } from "../planning/frequency";
+import { lowestPoint, sortEvents } from "../planning/forecast";
+import { periodDays, toMonthlyCents } from "../planning/frequency";
 import type {
   Commitments,
   Forecast,
+  ForecastEvent,
   ForecastPoint,
   RecurringOverview,
   RecurringStream,
@@ -23,11 +24,15 @@ import {
 const historyDays = 180;
 const chargeStepDays = 30;
 
+/** A stream's amount as the service signs it: negative for money going out. */
+const signedCents = (seed: DemoStreamSeed) =>
+  seed.direction === "OUTFLOW" ? -seed.cents : seed.cents;
+
 function demoCharge(seed: DemoStreamSeed, today: string, r: number): StreamCharge {
   return {
     id: `${seed.id}-charge-${r}`,
     date: addDays(today, seed.nextOffset - chargeStepDays * (r + 1)),
-    amountCents: seed.direction === "OUTFLOW" ? -seed.cents : seed.cents,
+    amountCents: signedCents(seed),
     name: seed.label,
     pending: false,
     accountId: DEMO_CHECKING.id,
@@ -45,8 +50,9 @@ export function demoStream(seed: DemoStreamSeed): RecurringStream {
     label: seed.label,
     direction: seed.direction,
     frequency: seed.frequency,
-    averageCents: seed.cents,
-    lastCents: seed.cents,
+    // Signed like every stream the service answers, so the pages show outflows with their minus.
+    averageCents: signedCents(seed),
+    lastCents: signedCents(seed),
     monthlyCents: toMonthlyCents(seed.frequency, seed.cents),
     predictedNextDate: addDays(today, seed.nextOffset),
     firstDate: addDays(today, -historyDays),
@@ -112,21 +118,39 @@ export function demoCommitments(): Commitments {
 }
 
 const forecastDays = 30;
-const dailyRiseCents = 3_000;
-const rentOffset = 16;
-const rentCents = 180_000;
 
-/** Checking over the next 30 days: a slow rise with the rent taken on its day. */
+/** Every predicted charge and deposit of the streams in the next 30 days (today included). */
+export function demoForecastEvents(today: string): ForecastEvent[] {
+  const end = addDays(today, forecastDays);
+  const events: ForecastEvent[] = [];
+  for (const seed of DEMO_STREAMS) {
+    const step = periodDays(seed.frequency);
+    for (let offset = seed.nextOffset; offset <= forecastDays; offset += step ?? forecastDays + 1) {
+      const date = addDays(today, offset);
+      if (date > end) break;
+      events.push({
+        id: `${seed.id}:${date}`,
+        streamId: seed.id,
+        label: seed.label,
+        date,
+        amountCents: signedCents(seed),
+        manual: false,
+      });
+    }
+  }
+  return sortEvents(events);
+}
+
+/** Checking over the next 30 days: today's balance moved by each predicted event on its day. */
 export function demoForecast(): Forecast {
   const today = demoToday();
-  const points = Array.from(
-    { length: forecastDays + 1 },
-    (_, n): ForecastPoint => ({
-      date: addDays(today, n),
-      balanceCents:
-        DEMO_CHECKING.currentCents + dailyRiseCents * n - (n >= rentOffset ? rentCents : 0),
-    }),
-  );
+  const events = demoForecastEvents(today);
+  let balance = DEMO_CHECKING.currentCents;
+  const points = Array.from({ length: forecastDays + 1 }, (_, n): ForecastPoint => {
+    const date = addDays(today, n);
+    for (const event of events) if (event.date === date) balance += event.amountCents;
+    return { date, balanceCents: balance };
+  });
   return {
     today,
     end: addDays(today, forecastDays),
@@ -137,7 +161,7 @@ export function demoForecast(): Forecast {
         mask: DEMO_CHECKING.mask,
         institutionName: demoBank,
         points,
-        events: [],
+        events,
         lowest: lowestPoint(points),
         undatedSources: 0,
       },

@@ -139,6 +139,8 @@ describeInZones("the demonstration data", (zone) => {
       alertCount: 0,
     });
     expect(streams[0]).toMatchObject({
+      averageCents: -180_000,
+      lastCents: -180_000,
       predictedNextDate: day(16),
       lastDate: day(-14),
       charges: [
@@ -148,11 +150,28 @@ describeInZones("the demonstration data", (zone) => {
     });
   });
 
-  test("the forecast dips on rent day and ends at 392,350", () => {
+  test("the forecast lists every stream's coming dates, and its balance moves by exactly them", () => {
     const [checking] = demoForecast().accounts;
-    expect(checking?.points).toHaveLength(31);
-    expect(checking?.lowest).toEqual({ date: day(16), balanceCents: 350_350 });
-    expect(checking?.points.at(-1)).toEqual({ date: day(30), balanceCents: 392_350 });
+    const events = checking?.events ?? [];
+    expect(events.map((e) => [e.label, e.date, e.amountCents, e.manual])).toEqual([
+      ["Acme Payroll", day(9), 320_000, false],
+      ["Sunrise Property Rent", day(16), -180_000, false],
+      ["Spotify", day(18), -1_099, false],
+      ["City Power & Light", day(19), -9_640, false],
+      ["Acme Payroll", day(23), 320_000, false],
+      ["Netflix", day(24), -1_599, false],
+    ]);
+    const points = checking?.points ?? [];
+    expect(points).toHaveLength(31);
+    let before = 482_350;
+    for (const point of points) {
+      const moved = events
+        .filter((e) => e.date === point.date)
+        .reduce((s, e) => s + e.amountCents, 0);
+      expect(point.balanceCents - before).toBe(moved);
+      before = point.balanceCents;
+    }
+    expect(checking?.lowest).toEqual({ date: day(0), balanceCents: 482_350 });
   });
 
   test("the dashboard's commitments hold the bills of the next two weeks", () => {

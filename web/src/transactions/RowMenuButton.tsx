@@ -6,14 +6,21 @@ interface RowMenuButtonProps {
   onClick: () => void;
   /** Invisible until the row is hovered or the button has keyboard focus. */
   revealOnHover?: boolean;
+  disabled?: boolean;
 }
 
 /** The "…" button of a row; its click never reaches the row under it. */
-export function RowMenuButton({ label, onClick, revealOnHover = true }: RowMenuButtonProps) {
+export function RowMenuButton({
+  label,
+  onClick,
+  revealOnHover = true,
+  disabled = false,
+}: RowMenuButtonProps) {
   return (
     <button
       type="button"
       aria-label={label}
+      disabled={disabled}
       onClick={(event) => {
         event.stopPropagation();
         onClick();
