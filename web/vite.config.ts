@@ -7,6 +7,9 @@ import { defineConfig } from "vite";
 export default defineConfig({
   plugins: [react(), tailwindcss()],
   base: "/",
+  // The error-reporting library's own debug logging only runs with its `debug` option, which
+  // is never set: leaving it out of the build shortens the first screen's script.
+  define: { __SENTRY_DEBUG__: "false" },
   build: {
     outDir: "dist-desktop",
     emptyOutDir: true,

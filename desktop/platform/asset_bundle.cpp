@@ -75,7 +75,9 @@ Result<AssetBundle> bundle_directory(const std::filesystem::path& dir) {
 std::vector<EmbeddedAsset> bundle_entries(const AssetBundle& bundle) {
   std::vector<EmbeddedAsset> entries;
   entries.reserve(bundle.files.size());
-  for (const auto& file : bundle.files) entries.push_back({file.path, file.compressed});
+  for (const auto& file : bundle.files) {
+    entries.push_back({file.path, file.compressed, file.plain_size});
+  }
   return entries;
 }
 
@@ -126,7 +128,8 @@ std::string render_embedded_source(const AssetBundle& bundle) {
   for (std::size_t i = 0; i < bundle.files.size(); ++i) {
     out += "          {";
     append_literal(out, bundle.files[i].path);
-    out += ", kFile" + std::to_string(i) + "},\n";
+    out +=
+        ", kFile" + std::to_string(i) + ", " + std::to_string(bundle.files[i].plain_size) + "},\n";
   }
   out += "      },\n      platform::ScriptHashList{\n";
   for (const auto& hash : bundle.script_hashes) {

@@ -3,6 +3,7 @@
 #include <brotli/decode.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/gobject_ptr.h"
@@ -13,10 +14,18 @@ AssetTable::AssetTable(const std::vector<EmbeddedAsset>& entries, ScriptHashList
                        std::map<std::string, ScriptHashList> inline_script_hashes)
     : script_hashes_(std::move(script_hashes)),
       inline_script_hashes_(std::move(inline_script_hashes)) {
-  for (const auto& entry : entries) entries_.emplace(std::string(entry.path), entry.compressed);
+  for (const auto& entry : entries) {
+    entries_.emplace(std::string(entry.path), StoredAsset{entry.compressed, entry.plain_size});
+  }
 }
 
 std::optional<std::string_view> AssetTable::find(std::string_view path) const {
+  const auto file = find_file(path);
+  if (!file) return std::nullopt;
+  return file->compressed;
+}
+
+std::optional<StoredAsset> AssetTable::find_file(std::string_view path) const {
   const auto it = entries_.find(path);
   if (it == entries_.end()) return std::nullopt;
   return it->second;
@@ -123,25 +132,33 @@ std::string asset_content_type(std::string_view key, std::string_view body) {
   return "text/html";
 }
 
-Result<std::string> brotli_decompress(std::string_view compressed) {
+Result<std::string> brotli_decompress(std::string_view compressed, std::size_t plain_size) {
   const Owned<BrotliDecoderState, BrotliDecoderDestroyInstance> state(
       BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!state) return fail("out of memory");
+  // Decoding straight into the answer's buffer, sized once when the plain size is known: a
+  // buffer grown and copied in small steps costs far more than the decoding itself (every
+  // step is fresh memory the kernel must hand over page by page).
   std::string out;
-  std::array<char, 64 * 1024> chunk{};
+  std::size_t written = 0;
+  out.resize(std::max<std::size_t>(plain_size, 1));
   auto available_in = compressed.size();
   auto next_in = reinterpret_cast<const std::uint8_t*>(compressed.data());
   for (;;) {
-    auto available_out = chunk.size();
-    auto next_out = reinterpret_cast<std::uint8_t*>(chunk.data());
+    auto available_out = out.size() - written;
+    auto next_out = reinterpret_cast<std::uint8_t*>(out.data() + written);
     const auto result = BrotliDecoderDecompressStream(state.get(), &available_in, &next_in,
                                                       &available_out, &next_out, nullptr);
-    out.append(chunk.data(), chunk.size() - available_out);
+    written = out.size() - available_out;
     if (result == BROTLI_DECODER_RESULT_SUCCESS) {
       if (available_in != 0) return fail("trailing bytes after compressed data");
+      out.resize(written);
       return out;
     }
-    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) continue;
+    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
+      out.resize(std::max<std::size_t>(out.size() * 2, 64 * 1024));
+      continue;
+    }
     return fail("corrupt compressed data");
   }
 }
@@ -150,9 +167,9 @@ Result<AssetResponse> serve_asset(const AssetTable& table, std::string_view requ
   const std::string key = asset_lookup_key(request_path);
   for (const auto& candidate :
        {key, key + ".html", key + "/index.html", std::string("/index.html")}) {
-    const auto stored = table.find(candidate);
+    const auto stored = table.find_file(candidate);
     if (!stored) continue;
-    auto body = brotli_decompress(*stored);
+    auto body = brotli_decompress(stored->compressed, stored->plain_size);
     if (!body) continue;
     if (candidate.ends_with(".html")) *body = make_valid_utf8(*body);
     AssetResponse response;

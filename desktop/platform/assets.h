@@ -19,10 +19,18 @@ struct CspHash {
 };
 using ScriptHashList = std::vector<CspHash>;
 
-// One embedded file: absolute path ("/index.html") and its Brotli-compressed bytes.
+// One embedded file: absolute path ("/index.html"), its Brotli-compressed bytes and the size
+// they decompress to (0: not known; decoding then finds out).
 struct EmbeddedAsset {
   std::string_view path;
   std::string_view compressed;
+  std::size_t plain_size = 0;
+};
+
+// A file as the table stores it.
+struct StoredAsset {
+  std::string_view compressed;
+  std::size_t plain_size = 0;
 };
 
 // The interface files carried inside the program. Non-owning: the bytes live in static
@@ -35,6 +43,8 @@ class AssetTable {
 
   // Exact, case-sensitive lookup of the compressed bytes.
   [[nodiscard]] std::optional<std::string_view> find(std::string_view path) const;
+  // The same lookup with the file's plain size.
+  [[nodiscard]] std::optional<StoredAsset> find_file(std::string_view path) const;
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
   [[nodiscard]] std::vector<std::string_view> paths() const;
   [[nodiscard]] const ScriptHashList& script_hashes() const { return script_hashes_; }
@@ -44,7 +54,7 @@ class AssetTable {
   }
 
  private:
-  std::map<std::string, std::string_view, std::less<>> entries_;
+  std::map<std::string, StoredAsset, std::less<>> entries_;
   ScriptHashList script_hashes_;
   std::map<std::string, ScriptHashList> inline_script_hashes_;
 };
@@ -67,7 +77,10 @@ struct AssetResponse {
 // piece of the requested key ("text/html" for anything unknown, such as a client route).
 [[nodiscard]] std::string asset_content_type(std::string_view key, std::string_view body);
 
-[[nodiscard]] Result<std::string> brotli_decompress(std::string_view compressed);
+// Decodes a whole Brotli stream. With the plain size known, the output is allocated once at
+// that size and decoded into directly (a wrong size still decodes, only slower).
+[[nodiscard]] Result<std::string> brotli_decompress(std::string_view compressed,
+                                                    std::size_t plain_size = 0);
 
 // Answers one request of the internal origin from the table: the key, then key + ".html",
 // key + "/index.html", then "/index.html". Decompresses into a fresh buffer on every call; a

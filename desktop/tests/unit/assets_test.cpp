@@ -137,6 +137,23 @@ TEST(AssetTableLookup, CorruptEntryCountsAsAbsent) {
   EXPECT_FALSE(serve_asset(no_page, "/missing").has_value());
 }
 
+// The plain size only sizes the output buffer: a missing or wrong one still decodes exactly, and
+// a stream cut short or followed by other bytes still fails.
+TEST(BrotliDecompress, AnyPlainSizeGivesTheSameBytes) {
+  std::string plain;
+  for (int i = 0; plain.size() < 300'000; ++i) plain += "row " + std::to_string(i * 7919) + ";";
+  const auto compressed = brotli_compress(plain);
+  ASSERT_TRUE(compressed.has_value());
+  for (const std::size_t hint :
+       {std::size_t{0}, std::size_t{1}, plain.size() - 1, plain.size(), plain.size() * 3}) {
+    const auto body = brotli_decompress(*compressed, hint);
+    ASSERT_TRUE(body.has_value()) << hint;
+    EXPECT_EQ(*body, plain) << hint;
+  }
+  EXPECT_FALSE(brotli_decompress(compressed->substr(0, compressed->size() / 2), plain.size()));
+  EXPECT_FALSE(brotli_decompress(*compressed + "x", plain.size()));
+}
+
 TEST(AssetTableLookup, PercentDecoding) {
   EXPECT_EQ(percent_decode_path("/caf%C3%A9"), "/caf\xC3\xA9");
   EXPECT_EQ(percent_decode_path("/a%20b%2f"), "/a b/");
@@ -152,8 +169,11 @@ TEST(EmbeddedAssets, GeneratedTableIsConsistent) {
   std::vector<std::string> script_hashes;
   for (const auto path : table.paths()) {
     ASSERT_TRUE(path.starts_with("/")) << path;
-    const auto body = brotli_decompress(*table.find(path));
+    const auto file = table.find_file(path);
+    ASSERT_TRUE(file.has_value()) << path;
+    const auto body = brotli_decompress(file->compressed);
     ASSERT_TRUE(body.has_value()) << path;
+    EXPECT_EQ(file->plain_size, body->size()) << path;
     if (path.ends_with(".js")) script_hashes.push_back(script_hash_text(*body));
   }
   std::ranges::sort(script_hashes);

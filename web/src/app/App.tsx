@@ -1,34 +1,65 @@
 import { lazy, Suspense } from "react";
 import { Navigate, Route, Routes } from "react-router";
-import { AccountsPage } from "../accounts/AccountsPage";
-import { PlaidCompletePage } from "../accounts/PlaidCompletePage";
-import { ResetPasswordPage } from "../auth/ResetPasswordPage";
-import { SignInPage } from "../auth/SignInPage";
-import { SignUpPage } from "../auth/SignUpPage";
-import { VerifyEmailPage } from "../auth/VerifyEmailPage";
-import { BudgetsPage } from "../budgets/BudgetsPage";
-import { DebtsPage } from "../debts/DebtsPage";
-import { HouseholdProvider } from "../household/HouseholdProvider";
-import { OverviewPage } from "../insights/OverviewPage";
-import { ReportsPage } from "../insights/ReportsPage";
-import { NotificationsPage } from "../notifications/NotificationsPage";
-import { NotificationsProvider } from "../notifications/NotificationsProvider";
-import { RecurringPage } from "../recurring/RecurringPage";
-import { SavingsPage } from "../savings/SavingsPage";
-import { HouseholdSettingsPage } from "../settings/HouseholdSettingsPage";
-import { NotificationSettingsPage } from "../settings/NotificationSettingsPage";
-import { ProfilePage } from "../settings/ProfilePage";
-import { TourProvider } from "../tour/TourProvider";
-import { CategoriesRulesPage } from "../transactions/CategoriesRulesPage";
-import { TransactionsPage } from "../transactions/TransactionsPage";
 import { ToastProvider } from "../ui/toast";
 import { AdminGuard } from "./AdminGuard";
-import { AppLayout } from "./layout/AppLayout";
+import { ConnectingScreen } from "./connection/ConnectingScreen";
 import { ImpersonationBanner } from "./layout/ImpersonationBanner";
-import { SettingsLayout } from "./layout/SettingsLayout";
+import { lazyPart, PageArea } from "./lazyPart";
 import { SessionGate } from "./SessionGate";
 import { useSession } from "./useSession";
 import { WindowFrame } from "./WindowFrame";
+
+// The signed-in frame (providers, layout, tour) is fetched once a session is in, so the
+// public pages carry none of it.
+const HouseholdProvider = lazyPart(() =>
+  import("../household/HouseholdProvider").then((m) => m.HouseholdProvider),
+);
+const NotificationsProvider = lazyPart(() =>
+  import("../notifications/NotificationsProvider").then((m) => m.NotificationsProvider),
+);
+const TourProvider = lazyPart(() => import("../tour/TourProvider").then((m) => m.TourProvider));
+const AppLayout = lazyPart(() => import("./layout/AppLayout").then((m) => m.AppLayout));
+const SettingsLayout = lazyPart(() =>
+  import("./layout/SettingsLayout").then((m) => m.SettingsLayout),
+);
+
+// Every page's code is fetched the first time it is shown.
+const AccountsPage = lazyPart(() => import("../accounts/AccountsPage").then((m) => m.AccountsPage));
+const PlaidCompletePage = lazyPart(() =>
+  import("../accounts/PlaidCompletePage").then((m) => m.PlaidCompletePage),
+);
+const ResetPasswordPage = lazyPart(() =>
+  import("../auth/ResetPasswordPage").then((m) => m.ResetPasswordPage),
+);
+const SignInPage = lazyPart(() => import("../auth/SignInPage").then((m) => m.SignInPage));
+const SignUpPage = lazyPart(() => import("../auth/SignUpPage").then((m) => m.SignUpPage));
+const VerifyEmailPage = lazyPart(() =>
+  import("../auth/VerifyEmailPage").then((m) => m.VerifyEmailPage),
+);
+const BudgetsPage = lazyPart(() => import("../budgets/BudgetsPage").then((m) => m.BudgetsPage));
+const DebtsPage = lazyPart(() => import("../debts/DebtsPage").then((m) => m.DebtsPage));
+const OverviewPage = lazyPart(() => import("../insights/OverviewPage").then((m) => m.OverviewPage));
+const ReportsPage = lazyPart(() => import("../insights/ReportsPage").then((m) => m.ReportsPage));
+const NotificationsPage = lazyPart(() =>
+  import("../notifications/NotificationsPage").then((m) => m.NotificationsPage),
+);
+const RecurringPage = lazyPart(() =>
+  import("../recurring/RecurringPage").then((m) => m.RecurringPage),
+);
+const SavingsPage = lazyPart(() => import("../savings/SavingsPage").then((m) => m.SavingsPage));
+const HouseholdSettingsPage = lazyPart(() =>
+  import("../settings/HouseholdSettingsPage").then((m) => m.HouseholdSettingsPage),
+);
+const NotificationSettingsPage = lazyPart(() =>
+  import("../settings/NotificationSettingsPage").then((m) => m.NotificationSettingsPage),
+);
+const ProfilePage = lazyPart(() => import("../settings/ProfilePage").then((m) => m.ProfilePage));
+const CategoriesRulesPage = lazyPart(() =>
+  import("../transactions/CategoriesRulesPage").then((m) => m.CategoriesRulesPage),
+);
+const TransactionsPage = lazyPart(() =>
+  import("../transactions/TransactionsPage").then((m) => m.TransactionsPage),
+);
 
 // The staff console is fetched on the first visit under /admin/.
 const AdminConsole = lazy(() => import("../admin/AdminConsole"));
@@ -43,7 +74,9 @@ export function App() {
           path="/login"
           element={
             <WindowFrame>
-              <SignInPage onSignedIn={refresh} />
+              <PageArea>
+                <SignInPage onSignedIn={refresh} />
+              </PageArea>
             </WindowFrame>
           }
         />
@@ -51,7 +84,9 @@ export function App() {
           path="/signup"
           element={
             <WindowFrame>
-              <SignUpPage />
+              <PageArea>
+                <SignUpPage />
+              </PageArea>
             </WindowFrame>
           }
         />
@@ -59,7 +94,9 @@ export function App() {
           path="/verify"
           element={
             <WindowFrame>
-              <VerifyEmailPage />
+              <PageArea>
+                <VerifyEmailPage />
+              </PageArea>
             </WindowFrame>
           }
         />
@@ -67,7 +104,9 @@ export function App() {
           path="/reset"
           element={
             <WindowFrame>
-              <ResetPasswordPage />
+              <PageArea>
+                <ResetPasswordPage />
+              </PageArea>
             </WindowFrame>
           }
         />
@@ -75,7 +114,9 @@ export function App() {
           path="/plaid/complete"
           element={
             <WindowFrame>
-              <PlaidCompletePage />
+              <PageArea>
+                <PlaidCompletePage />
+              </PageArea>
             </WindowFrame>
           }
         />
@@ -98,46 +139,57 @@ export function App() {
           path="*"
           element={
             <SessionGate status={status} onRetry={refresh}>
-              <HouseholdProvider>
-                <NotificationsProvider>
-                  <AppLayout user={user} onSignOut={signedOut}>
-                    <TourProvider>
-                      <Routes>
-                        <Route path="/" element={<OverviewPage />} />
-                        <Route path="/debts" element={<DebtsPage />} />
-                        <Route path="/accounts" element={<AccountsPage />} />
-                        <Route path="/notifications" element={<NotificationsPage />} />
-                        <Route
-                          path="/profile"
-                          element={<Navigate to="/settings/profile" replace />}
-                        />
-                        {user && (
-                          <Route path="/settings" element={<SettingsLayout />}>
-                            <Route index element={<Navigate to="/settings/profile" replace />} />
+              {/* The connecting screen stays up while the signed-in frame's files load. */}
+              <Suspense fallback={<ConnectingScreen />}>
+                <HouseholdProvider>
+                  <NotificationsProvider>
+                    <AppLayout user={user} onSignOut={signedOut}>
+                      <TourProvider>
+                        <PageArea>
+                          <Routes>
+                            <Route path="/" element={<OverviewPage />} />
+                            <Route path="/debts" element={<DebtsPage />} />
+                            <Route path="/accounts" element={<AccountsPage />} />
+                            <Route path="/notifications" element={<NotificationsPage />} />
                             <Route
-                              path="profile"
-                              element={<ProfilePage user={user} onProfileChanged={refresh} />}
+                              path="/profile"
+                              element={<Navigate to="/settings/profile" replace />}
                             />
-                            <Route
-                              path="household"
-                              element={<HouseholdSettingsPage user={user} />}
-                            />
-                            <Route path="notifications" element={<NotificationSettingsPage />} />
-                          </Route>
-                        )}
-                        <Route path="/rules" element={<CategoriesRulesPage />} />
-                        <Route path="/recurring" element={<RecurringPage />} />
-                        <Route path="/budgets" element={<BudgetsPage />} />
-                        <Route path="/savings" element={<SavingsPage />} />
-                        <Route path="/transactions" element={<TransactionsPage />} />
-                        <Route path="/reports" element={<ReportsPage />} />
-                        {/* Any other address shows the layout with an empty main column. */}
-                        <Route path="*" element={null} />
-                      </Routes>
-                    </TourProvider>
-                  </AppLayout>
-                </NotificationsProvider>
-              </HouseholdProvider>
+                            {user && (
+                              <Route path="/settings" element={<SettingsLayout />}>
+                                <Route
+                                  index
+                                  element={<Navigate to="/settings/profile" replace />}
+                                />
+                                <Route
+                                  path="profile"
+                                  element={<ProfilePage user={user} onProfileChanged={refresh} />}
+                                />
+                                <Route
+                                  path="household"
+                                  element={<HouseholdSettingsPage user={user} />}
+                                />
+                                <Route
+                                  path="notifications"
+                                  element={<NotificationSettingsPage />}
+                                />
+                              </Route>
+                            )}
+                            <Route path="/rules" element={<CategoriesRulesPage />} />
+                            <Route path="/recurring" element={<RecurringPage />} />
+                            <Route path="/budgets" element={<BudgetsPage />} />
+                            <Route path="/savings" element={<SavingsPage />} />
+                            <Route path="/transactions" element={<TransactionsPage />} />
+                            <Route path="/reports" element={<ReportsPage />} />
+                            {/* Any other address shows the layout with an empty main column. */}
+                            <Route path="*" element={null} />
+                          </Routes>
+                        </PageArea>
+                      </TourProvider>
+                    </AppLayout>
+                  </NotificationsProvider>
+                </HouseholdProvider>
+              </Suspense>
             </SessionGate>
           }
         />

@@ -1,0 +1,51 @@
+import {
+  type ComponentType,
+  type LazyExoticComponent,
+  lazy,
+  type ReactNode,
+  Suspense,
+} from "react";
+import { linkClass } from "../ui/classes";
+import { retryBoxClass } from "../ui/RetryBanner";
+
+/** Said in the page's place when its file could not be fetched (offline, or a newer build). */
+export function PageLoadFailed({ error }: { error: unknown }) {
+  return (
+    <div className="p-6">
+      <div role="alert" className={retryBoxClass}>
+        <span className="font-medium">Couldn't load this page.</span>{" "}
+        <span className="opacity-80">{error instanceof Error ? error.message : String(error)}</span>{" "}
+        <button
+          type="button"
+          className={`${linkClass} font-medium`}
+          onClick={() => window.location.reload()}
+        >
+          Reload
+        </button>
+      </div>
+    </div>
+  );
+}
+
+/**
+ * A page (or a part of the frame around pages) whose code is fetched the first time it is
+ * shown, so the first screen carries only its own code. `load` picks the component out of its
+ * module. A failed fetch renders `PageLoadFailed` in its place, never a blank window.
+ */
+export function lazyPart<P extends object>(
+  load: () => Promise<ComponentType<P>>,
+): LazyExoticComponent<ComponentType<P>> {
+  return lazy(() =>
+    load().then(
+      (page) => ({ default: page }),
+      (error: unknown): { default: ComponentType<P> } => ({
+        default: () => <PageLoadFailed error={error} />,
+      }),
+    ),
+  );
+}
+
+/** Where lazily loaded pages render: empty while a page's file loads, the frame around it kept. */
+export function PageArea({ children }: { children: ReactNode }) {
+  return <Suspense fallback={null}>{children}</Suspense>;
+}
