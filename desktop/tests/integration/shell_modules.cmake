@@ -24,4 +24,4 @@ set_target_properties(talvik_shell_modules_tests PROPERTIES
 gtest_discover_tests(talvik_shell_modules_tests
   TEST_PREFIX "integration."
   DISCOVERY_MODE PRE_TEST
-  PROPERTIES TIMEOUT 120 LABELS integration)
+  PROPERTIES TIMEOUT 120 LABELS integration RESOURCE_GROUPS sessions:1)
