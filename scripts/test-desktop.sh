@@ -18,4 +18,5 @@ cmake -S desktop -B build/desktop-test -DCMAKE_BUILD_TYPE=Debug -DTALVIK_WERROR=
   -DTALVIK_WEB_DIST="$shell_web"
 cmake --build build/desktop-test -j "$(nproc)"
 cd build/desktop-test
-ctest --output-on-failure -j "$(nproc)"
+# The resource file bounds how many integration tests (each a whole WebKit session) run at once.
+ctest --output-on-failure -j "$(nproc)" --resource-spec-file test-resources.json

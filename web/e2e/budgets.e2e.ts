@@ -1,5 +1,6 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
+import { afterAnswer } from "./browser";
 import { planningSuite } from "./planningSession";
 import { standInHook } from "./standIn";
 
@@ -85,9 +86,10 @@ test("“Infinity” is refused and sends nothing", async () => {
 
 test("the answer for a month already left is not shown", async () => {
   await standInHook("delay", { path: "/api/plaid/budgets", ms: 2_000 });
+  const left = page.waitForResponse((r) => r.url().includes("/api/plaid/budgets?month=2026-02"));
   await page.getByRole("button", { name: "Previous month", exact: true }).click();
   await page.getByRole("button", { name: "Next month", exact: true }).click();
-  await page.waitForTimeout(2_500);
+  await afterAnswer(page, left);
   await page.getByText("March 2026").waitFor();
   // Only the current month counts its days.
   await page.getByText("10 of 31").waitFor();

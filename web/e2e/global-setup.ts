@@ -2,10 +2,12 @@ import { type ChildProcess, spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
 import type { TestProject } from "vitest/node";
+import { patience } from "../src/test/patience";
 import { appOrigin, standInOrigin } from "./ports";
 
 async function waitFor(url: string, what: string): Promise<void> {
-  for (let i = 0; i < 150; i++) {
+  const deadline = Date.now() + patience(60_000);
+  while (Date.now() < deadline) {
     try {
       const res = await fetch(url);
       if (res.status < 500) return;

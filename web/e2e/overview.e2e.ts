@@ -1,7 +1,7 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { shortDate } from "../src/insights/chartMath";
-import { collectErrors } from "./browser";
+import { afterAnswer, collectErrors } from "./browser";
 import { signInAs, withBrowserPage } from "./session";
 import { delayNext, failNext } from "./standIn";
 
@@ -57,8 +57,7 @@ test("the last range chosen wins, even when an earlier answer arrives later", as
   await page.getByRole("button", { name: "3M" }).click();
   await page.getByRole("button", { name: "1Y" }).click();
   const year = (await (await fast).json()) as { points: { date: string }[] };
-  await slow;
-  await page.waitForTimeout(200);
+  await afterAnswer(page, slow);
   const first = year.points[0]?.date ?? "";
   expect((await chartLabels().textContent())?.startsWith(shortDate(first))).toBe(true);
   expect(await page.getByRole("button", { name: "1Y" }).getAttribute("aria-pressed")).toBe("true");
@@ -72,8 +71,7 @@ test("a search typed while an earlier answer is slow ends on the rows of the las
   const slow = page.waitForResponse((r) => r.url().includes("search=Starbucks"));
   await search.fill("Starbucks");
   await search.fill("Netflix");
-  await slow;
-  await page.waitForTimeout(200);
+  await afterAnswer(page, slow);
   const rows = await page.getByTestId("transaction-row").allTextContents();
   expect(rows.length).toBeGreaterThan(0);
   for (const row of rows) expect(row).toContain("Netflix");

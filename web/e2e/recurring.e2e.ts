@@ -1,6 +1,7 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { oddFlagKey, streamIds } from "../stand-in/recurring.mjs";
+import { afterAnswer } from "./browser";
 import { open, planningSuite } from "./planningSession";
 import { asMember } from "./standIn";
 
@@ -111,13 +112,17 @@ test("a slow first load does not overwrite the reload that followed it", async (
   const answerTaken = new Promise<void>((resolve) => {
     taken = resolve;
   });
+  let release: () => void = () => {};
+  const released = new Promise<void>((resolve) => {
+    release = resolve;
+  });
   await page.route("**/api/plaid/recurring", async (route) => {
     if (!first) return route.continue();
     first = false;
     // The answer is taken now and delivered late, after the household changed something.
     const response = await route.fetch();
     taken();
-    await new Promise((resolve) => setTimeout(resolve, 2_500));
+    await released;
     await route.fulfill({ response });
   });
   await open(page, "Recurring");
@@ -131,7 +136,9 @@ test("a slow first load does not overwrite the reload that followed it", async (
     .click();
   const detail = page.getByRole("region", { name: "Netflix" });
   await detail.getByRole("button", { name: "Undo" }).waitFor();
-  await page.waitForTimeout(3_000);
+  const late = page.waitForResponse((r) => r.url().endsWith("/api/plaid/recurring"));
+  release();
+  await afterAnswer(page, late);
   expect(await detail.getByRole("button", { name: "Undo" }).count()).toBe(1);
 });
 

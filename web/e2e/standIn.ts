@@ -1,6 +1,7 @@
 // Control of the stand-in service from browser tests: reset, the outbox, a real stop, the hooks,
 // and calls made as a member outside the page.
 import { inject } from "vitest";
+import { patience } from "../src/test/patience";
 import { seedPassword } from "../stand-in/seed.mjs";
 import { standInOrigin } from "./ports";
 
@@ -27,7 +28,8 @@ export function stopStandIn(): void {
 
 export async function startStandIn(): Promise<void> {
   process.kill(inject("standInPid"), "SIGHUP");
-  for (let i = 0; i < 50; i++) {
+  const deadline = Date.now() + patience(30_000);
+  while (Date.now() < deadline) {
     try {
       if ((await fetch(`${standInOrigin}/api/health`)).ok) return;
     } catch {

@@ -1,7 +1,7 @@
 import { readFile } from "node:fs/promises";
 import type { Page, Request } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { collectErrors } from "./browser";
+import { afterAnswer, collectErrors } from "./browser";
 import { appOrigin } from "./ports";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { asMember, standInHook } from "./standIn";
@@ -64,12 +64,14 @@ test("the list asks with from alone, pages, returns to page 1 on a filter, drops
 
   // The first keystroke's answer comes late; the list must show the last one's.
   await standInHook("delay", { path: listPath, ms: 1_500 });
+  const late = listRequest();
   const search = page.getByRole("searchbox", { name: "Search transactions" });
   await search.pressSequentially("Netflix", { delay: 60 });
   await expect
     .poll(async () => (await rows().allTextContents()).every((t) => t.includes("Netflix")))
     .toBe(true);
-  await page.waitForTimeout(1_800);
+  const lateAnswer = await (await late).response();
+  if (lateAnswer) await afterAnswer(page, lateAnswer);
   const texts = await rows().allTextContents();
   expect(texts.length).toBeGreaterThan(0);
   expect(texts.every((text) => text.includes("Netflix"))).toBe(true);
@@ -346,11 +348,12 @@ test("export: the file is the service's bytes under its name; a failure saves no
   page.on("download", () => {
     downloads += 1;
   });
+  const failed = page.waitForResponse((r) => r.url().includes("/api/reports/transactions/export"));
   await page.getByRole("button", { name: "Export" }).click();
   await page.keyboard.press("ArrowDown");
   await page.keyboard.press("Enter");
   await toast("Export failed (HTTP 500)").waitFor();
-  await page.waitForTimeout(300);
+  await afterAnswer(page, failed);
   expect(downloads).toBe(0);
 });
 

@@ -10,15 +10,17 @@ missing() {
   exit 1
 }
 
-# Waits up to 10 s for a file test (`-s FILE`, `-e FILE`, `-S FILE`) to hold.
+# Waits for a file test (`-s FILE`, `-e FILE`, `-S FILE`) to hold: up to 60 s, times
+# TALVIK_TEST_TIMEOUT_SCALE (as every wait of the tests) on a slow or busy machine.
 started() {
-  local what=$1
+  local what=$1 limit
   shift
-  for _ in $(seq 1 200); do
-    test "$@" && return 0
+  limit=$(awk -v s="${TALVIK_TEST_TIMEOUT_SCALE:-1}" 'BEGIN { if (!(s + 0 > 0)) s = 1; print int(60 * s) }')
+  local deadline=$((SECONDS + limit))
+  until test "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || missing "$what did not start within ${limit} s"
     sleep 0.05
   done
-  missing "$what did not start"
 }
 
 if [ "${TALVIK_IN_SESSION:-}" != 1 ]; then

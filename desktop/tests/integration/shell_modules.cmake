@@ -24,4 +24,5 @@ set_target_properties(talvik_shell_modules_tests PROPERTIES
 gtest_discover_tests(talvik_shell_modules_tests
   TEST_PREFIX "integration."
   DISCOVERY_MODE PRE_TEST
-  PROPERTIES TIMEOUT 120 LABELS integration)
+  DISCOVERY_TIMEOUT 300
+  PROPERTIES TIMEOUT 120 LABELS integration RESOURCE_GROUPS sessions:1)

@@ -48,11 +48,14 @@ class ShellModules : public ::testing::Test {
 
   // Until the page's own start-up script has run and its binding listens for events.
   void wait_for_page() {
-    ASSERT_TRUE(eventually([&] {
-      return driver_->run_async(
-                 "arguments[0](document.documentElement.dataset.platform === 'desktop' &&"
-                 " typeof window.__talvikDispatch === 'function')") == json(true);
-    }));
+    ASSERT_TRUE(eventually(
+        [&] {
+          return driver_->run_async(
+                     "arguments[0](document.documentElement.dataset.platform === 'desktop' &&"
+                     " typeof window.__talvikDispatch === 'function')") == json(true);
+        },
+        60s))
+        << "the page never started: no desktop platform mark or event binding";
   }
 
   void SetUp() override { launch(); }
@@ -347,13 +350,17 @@ TEST_P(LaunchBackground, MainWindowTakesTheLaunchThemesColour) {
   driver_->run_async("location.href = 'about:blank'; arguments[0](true)");
   ASSERT_TRUE(eventually(
       [&] { return driver_->run_async("arguments[0](location.href)") == json("about:blank"); }));
-  std::this_thread::sleep_for(500ms);
   const auto colour = driver_->run_async(
       "arguments[0]({x: window.screenX + innerWidth / 2, y: window.screenY + innerHeight / 2})");
   ASSERT_TRUE(colour.contains("x")) << colour.dump();
-  const auto pixel = x_probe("pixel " + std::to_string(colour["x"].get<int>()) + " " +
-                             std::to_string(colour["y"].get<int>()));
-  EXPECT_EQ(pixel, GetParam().second);
+  // The blank page is painted some time after it loaded.
+  std::string pixel;
+  EXPECT_TRUE(eventually([&] {
+    pixel = x_probe("pixel " + std::to_string(colour["x"].get<int>()) + " " +
+                    std::to_string(colour["y"].get<int>()));
+    return pixel == GetParam().second;
+  })) << "the window's middle stayed "
+      << pixel;
 }
 
 INSTANTIATE_TEST_SUITE_P(

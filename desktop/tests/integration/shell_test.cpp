@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "webdriver.h"
 
@@ -15,12 +14,17 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
+// Starting a page runs the whole interface; a busy machine may take long, a quick one stops
+// waiting as soon as it is there.
+constexpr auto kStartLimit = 60s;
+
 class Shell : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(driver_.ok()) << driver_.error();
     // Wait for the page's own start-up script to have run.
-    ASSERT_TRUE(eventually([&] { return page_started(); }, 10s)) << "the page never started";
+    ASSERT_TRUE(eventually([&] { return page_started(); }, kStartLimit))
+        << "the page never started: no desktop platform mark or event binding";
   }
 
   bool page_started() {
@@ -63,7 +67,7 @@ TEST_F(Shell, PathsWithMalformedEscapesGetThePageLikeAnyUnknownPath) {
   for (const char* path : {"/x%zz", "/%", "/secret.txt%00"}) {
     driver_.navigate("about:blank");
     driver_.navigate(std::string("talvik://localhost") + path);
-    EXPECT_TRUE(eventually([&] { return page_started(); }, 10s)) << path;
+    EXPECT_TRUE(eventually([&] { return page_started(); }, kStartLimit)) << path;
     EXPECT_EQ(driver_.run_async("arguments[0](document.title)"), json("Talvik")) << path;
   }
 }
@@ -140,10 +144,8 @@ TEST_F(Shell, RefusesCallsWithoutTheRunKeyAsFromAForeignSubFrame) {
 
 TEST_F(Shell, PagesOfOtherOriginsGetNoKeyAndNoCommands) {
   driver_.navigate("data:text/html,<title>elsewhere</title>");
-  for (int i = 0; i < 100; ++i) {
-    if (driver_.run_async("arguments[0](document.title)") == json("elsewhere")) break;
-    std::this_thread::sleep_for(100ms);
-  }
+  EXPECT_TRUE(eventually(
+      [&] { return driver_.run_async("arguments[0](document.title)") == json("elsewhere"); }));
   EXPECT_EQ(driver_.run_async("arguments[0]([document.title, typeof window.__TALVIK_IPC__])"),
             json::parse(R"(["elsewhere", "undefined"])"));
   EXPECT_EQ(call("read_session_token"),
@@ -152,7 +154,7 @@ TEST_F(Shell, PagesOfOtherOriginsGetNoKeyAndNoCommands) {
 
 // Polls a window query until it answers `want` (a window manager carries requests out later).
 bool answers(const std::function<json()>& query, const json& want) {
-  return eventually([&] { return query() == want; }, 10s);
+  return eventually([&] { return query() == want; });
 }
 
 TEST_F(Shell, SecondLaunchExitsAndBringsTheMainWindowForward) {
@@ -161,7 +163,7 @@ TEST_F(Shell, SecondLaunchExitsAndBringsTheMainWindowForward) {
   EXPECT_EQ(call("window:minimize"), json({{"ok", nullptr}}));
   ASSERT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", true}})));
   EXPECT_EQ(call("window:is_focused"), json({{"ok", false}}));
-  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY}, 20s), 0);
+  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY}, kStartLimit), 0);
   // Still the one running instance, its window shown, not minimised and focused.
   EXPECT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", false}})));
   EXPECT_EQ(call("window:is_visible"), json({{"ok", true}}));
@@ -171,13 +173,9 @@ TEST_F(Shell, SecondLaunchExitsAndBringsTheMainWindowForward) {
 TEST_F(Shell, DeepLinkOpenedWhileRunningReachesThePage) {
   record_events();
   EXPECT_EQ(call("deep-link:get_current"), json({{"ok", nullptr}}));
-  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY, "talvik://plaid/complete"}, 20s), 0);
+  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY, "talvik://plaid/complete"}, kStartLimit), 0);
   json delivered;
-  for (int i = 0; i < 200; ++i) {
-    delivered = events();
-    if (!delivered.empty()) break;
-    std::this_thread::sleep_for(50ms);
-  }
+  EXPECT_TRUE(eventually([&] { return !(delivered = events()).empty(); })) << "no event arrived";
   EXPECT_EQ(delivered, json::parse(R"([{"event":"deep-link://new-url",
                                         "payload":["talvik://plaid/complete"]}])"));
   EXPECT_EQ(call("deep-link:get_current"), json({{"ok", {"talvik://plaid/complete"}}}));

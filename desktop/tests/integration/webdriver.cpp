@@ -54,7 +54,7 @@ struct SlistDeleter {
 }  // namespace
 
 bool eventually(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + test::patience(limit);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -65,7 +65,7 @@ bool eventually(const std::function<bool()>& done, std::chrono::milliseconds lim
 int run_to_exit(const std::vector<std::string>& argv, std::chrono::seconds limit) {
   const pid_t pid = spawn(argv);
   if (pid < 0) return -1;
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + test::patience(limit);
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0) {
     if (std::chrono::steady_clock::now() > deadline) {
@@ -90,20 +90,21 @@ WebDriverSession::WebDriverSession(const std::string& binary) {
        {{"alwaysMatch",
          {{"webkitgtk:browserOptions",
            {{"binary", binary}, {"args", nlohmann::json::array()}}}}}}}};
-  for (int attempt = 0; attempt < 100 && session_.empty(); ++attempt) {
-    long status = 0;
-    auto answer = request("POST", "/session", &capabilities, &status);
-    if (status == 0) {  // driver not listening yet
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      continue;
-    }
-    if (answer.contains("value") && answer["value"].contains("sessionId")) {
-      session_ = answer["value"]["sessionId"].get<std::string>();
-    } else {
-      error_ = answer.dump();
-      break;
-    }
-  }
+  // The driver listens once it has started; a busy machine may take a while.
+  const bool answered = eventually(
+      [&] {
+        long status = 0;
+        auto answer = request("POST", "/session", &capabilities, &status);
+        if (status == 0) return false;  // not listening yet
+        if (answer.contains("value") && answer["value"].contains("sessionId")) {
+          session_ = answer["value"]["sessionId"].get<std::string>();
+        } else {
+          error_ = answer.dump();
+        }
+        return true;
+      },
+      std::chrono::seconds(60));
+  if (!answered) error_ = "WebKitWebDriver never listened on port " + std::to_string(port_);
 }
 
 WebDriverSession::~WebDriverSession() {
@@ -128,7 +129,9 @@ nlohmann::json WebDriverSession::request(const std::string& method, const std::s
   if (body != nullptr) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, payload.c_str());
   curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response);
-  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 60L);
+  // Opening a session starts the whole browser, which a busy machine does slowly.
+  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS,
+                   static_cast<long>(test::patience(std::chrono::seconds(90)).count()));
   long code = 0;
   if (curl_easy_perform(curl.get()) == CURLE_OK) {
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &code);

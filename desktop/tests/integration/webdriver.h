@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "patience.h"
+
 namespace talvik::testing {
 
 class WebDriverSession {
@@ -44,11 +46,13 @@ class WebDriverSession {
 // answers {"ok": value} or {"error": text}.
 std::string channel_call_script(const std::string& cmd, const nlohmann::json& args);
 
-// Polls `done` until it holds or `limit` has passed; answers whether it held.
+// Polls `done` until it holds or `limit` (lengthened by the timeout scale) has passed; answers
+// whether it held.
 bool eventually(const std::function<bool()>& done,
                 std::chrono::milliseconds limit = std::chrono::seconds(30));
 
-// Runs a program to its end and answers its exit status (-1 when it ran past `limit`).
+// Runs a program to its end and answers its exit status (-1 when it ran past `limit`, lengthened
+// by the timeout scale).
 int run_to_exit(const std::vector<std::string>& argv, std::chrono::seconds limit);
 
 }  // namespace talvik::testing

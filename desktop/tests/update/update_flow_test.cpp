@@ -16,6 +16,7 @@
 
 #include "src/updater.h"
 #include "test_support.h"
+#include "tests/integration/patience.h"
 
 namespace talvik::updater {
 namespace {
@@ -136,7 +137,8 @@ TEST_F(UpdateFlowTest, NewerSignedPackageIsAnnouncedOnceAndKept) {
     announced->set_value();
   };
   spawn(h);
-  ASSERT_EQ(done.wait_for(60s), std::future_status::ready);
+  ASSERT_EQ(done.wait_for(test::patience(60s)), std::future_status::ready)
+      << "no update was announced";
 
   std::lock_guard lock(mutex_);
   ASSERT_EQ(events_.size(), 1u);
