@@ -241,25 +241,42 @@ test("paging shows the next page from its top; a write updates the rows in place
 });
 
 test("a row's category picker low in the column opens whole inside the column", async () => {
+  await page.setViewportSize({ width: 1280, height: 800 });
   await signInAs(page, "owner@talvik.test");
   await openList();
   const row = rows().nth(14);
-  await row.evaluate((element) => element.scrollIntoView({ block: "end" }));
-  await row.hover();
-  await row.getByRole("button", { name: /^Actions for/ }).click();
-  await page.getByRole("menuitem", { name: "Change category…" }).click();
+  const column = page.locator("main.app-main");
   const input = page.getByRole("textbox", { name: "New category" });
-  await input.waitFor();
-  const [picker, column] = await input.evaluate((element) => {
+  const openPicker = async () => {
+    await row.hover();
+    await row.getByRole("button", { name: /^Actions for/ }).click();
+    await page.getByRole("menuitem", { name: "Change category…" }).click();
+    await input.waitFor();
+  };
+  // The picker's full height, then the row placed just low enough for it to open upward
+  // with room up to the window's top but not up to the column's.
+  await openPicker();
+  const height = await input.evaluate((element) => element.closest(".pop")?.scrollHeight ?? 0);
+  await page.keyboard.press("Escape");
+  await input.waitFor({ state: "detached" });
+  const rowTop = height + 30;
+  await row.evaluate((element, top) => {
+    const main = element.closest("main");
+    if (main) main.scrollTop += element.getBoundingClientRect().top - top;
+  }, rowTop);
+  expect(Math.round((await row.boundingBox())?.y ?? 0)).toBe(rowTop);
+
+  await openPicker();
+  const [picker, visible] = await input.evaluate((element) => {
     const span = (box: Element | null) => {
       const rect = box?.getBoundingClientRect();
       return { top: rect?.top ?? Number.NaN, bottom: rect?.bottom ?? Number.NaN };
     };
     return [span(element.closest(".pop")), span(document.querySelector("main.app-main"))];
   });
-  expect(picker.top).toBeGreaterThanOrEqual(column.top);
-  expect(picker.bottom).toBeLessThanOrEqual(column.bottom);
-  await page.getByRole("button", { name: "Entertainment", exact: true }).click();
+  expect(picker.top).toBeGreaterThanOrEqual(visible.top);
+  expect(picker.bottom).toBeLessThanOrEqual(visible.bottom);
+  await column.getByRole("button", { name: "Entertainment", exact: true }).click();
   await toast("Category updated").waitFor();
 });
 
