@@ -2,17 +2,16 @@ import { useCallback, useRef, useState } from "react";
 import { Link } from "react-router";
 import { dangerButtonClass, secondaryButtonClass } from "../ui/classes";
 import { busyFor, useRun } from "../ui/useRun";
-import { revokeSession, userPath } from "./api";
 import { CopyableValue } from "./CopyButton";
 import { DrawerSection } from "./DrawerLayout";
 import { ActionRow, DrawerCard, DrawerHeader, FactRow } from "./DrawerParts";
 import { RecentAdminActions } from "./RecentAdminActions";
 import { RelativeTime } from "./RelativeTime";
 import { StatusPill } from "./StatusPill";
-import { parseAdminUserView } from "./types";
 import { useAdminData } from "./useAdminData";
 import { useConfirmAsk } from "./useConfirmAsk";
 import { userActions } from "./userActions";
+import { parseAdminUserView, revokeSession, userPath } from "./usersApi";
 
 const unreadableId = "That user ID cannot be opened.";
 

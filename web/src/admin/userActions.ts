@@ -1,8 +1,8 @@
 // The user drawer's action rows, in the order they show; the drawer draws each one alike.
 import { Eye, type LucideIcon } from "lucide-react";
-import { markUnverified, resendVerification, staffUserAction, viewAsUser } from "./api";
 import type { AdminUserView } from "./types";
 import type { ConfirmRequest } from "./useConfirmAsk";
+import { markUnverified, resendVerification, staffUserAction, viewAsUser } from "./usersApi";
 
 export type UserAction = {
   title: string;
