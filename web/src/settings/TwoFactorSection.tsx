@@ -48,7 +48,7 @@ export function TwoFactorSection({
 
   useEffect(() => () => clearTimeout(copiedTimer.current), []);
 
-  // Also when a set-up answered after two-step turned on elsewhere brings up the QR code.
+  // Two-step is on while the QR code shows: the reducer moves on to the codes, without the secret.
   useEffect(() => {
     if (enabled && mode === "setup") dispatch({ type: "turnedOn" });
   }, [enabled, mode]);

@@ -17,7 +17,7 @@ export interface Newest {
 }
 
 /** A counter of tickets with no React in it; `useNewest` holds one per component. */
-export function newestRequests(): Newest {
+function newestRequests(): Newest {
   let latest = 0;
   return {
     run(request, onValue, onError) {
