@@ -6,7 +6,7 @@ import { AuditTargetCell } from "./AuditTargetCell";
 import type { AdminColumn } from "./adminColumns";
 import { adminDate } from "./adminFormats";
 import { auditActionLabel, connectionLabel, connectionTone } from "./adminLabels";
-import { auditPath } from "./api";
+import { auditPath, parseAuditEntry, parseSystemHealth } from "./api";
 import { auditActionOptions, auditTargetOptions } from "./audit";
 import { RefreshButton } from "./RefreshButton";
 import { RelativeTime } from "./RelativeTime";
@@ -14,12 +14,7 @@ import { SearchBox } from "./SearchBox";
 import { ServicesPanel } from "./ServicesPanel";
 import { StatCard } from "./StatCard";
 import { StatusPill } from "./StatusPill";
-import {
-  type AuditEntry,
-  type ConnectionProblem,
-  parseAuditEntry,
-  parseSystemHealth,
-} from "./types";
+import type { AuditEntry, ConnectionProblem } from "./types";
 import { useAdminData, useAdminList } from "./useAdminData";
 import { focusSearch, useShortcuts } from "./useShortcuts";
 import { useDebouncedUrlParam, useUrlParam } from "./useUrlParams";
