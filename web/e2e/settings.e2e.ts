@@ -258,7 +258,7 @@ describe("notifications", () => {
     expect(await rows.count()).toBe(20);
     await page.getByRole("button", { name: "Load more" }).click();
     await page.getByRole("button", { name: "Load more" }).waitFor({ state: "detached" });
-    expect(await rows.count()).toBe(35);
+    await expect.poll(() => rows.count()).toBe(35);
 
     await page.getByRole("button", { name: "Unread · 2" }).click();
     await page.getByRole("button", { name: "Product 1" }).click();
