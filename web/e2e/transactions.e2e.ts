@@ -94,8 +94,12 @@ test("the list asks with from alone, pages, returns to page 1 on a filter, drops
 });
 
 test("a link opens the drawer for an id with / and ?, starts filtered and leaves a bare address", async () => {
+  // The dashboard asks the same path for its recent activity once its code has loaded: let
+  // that go out first, so it is never taken for the list's own request.
+  const overviewAsked = page.waitForRequest((r) => new URL(r.url()).pathname === listPath);
   await signInAs(page, "owner@talvik.test");
   await page.getByRole("navigation", { name: "Main navigation" }).waitFor();
+  await overviewAsked;
   const detail = page.waitForRequest((r) =>
     r.url().endsWith("/api/plaid/transactions/tx-bob%2F1%3Fx"),
   );
@@ -250,7 +254,9 @@ test("a row's category picker low in the column opens whole inside the column", 
   const openPicker = async () => {
     await row.hover();
     await row.getByRole("button", { name: /^Actions for/ }).click();
-    await page.getByRole("menuitem", { name: "Change category…" }).click();
+    // A plain click would first scroll the column to bring the item, still in its opening
+    // animation, into view, moving the row this test places with care.
+    await page.getByRole("menuitem", { name: "Change category…" }).dispatchEvent("click");
     await input.waitFor();
     // Measured with its whole list in it, not while the categories are still on their way.
     await column
