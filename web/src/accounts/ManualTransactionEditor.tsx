@@ -1,7 +1,7 @@
 // Used by the accounts panel's register and by the transaction drawer.
 import { useState } from "react";
 import { isDebtAccount } from "../domain/accounts";
-import type { TransactionRow } from "../transactions/types";
+import type { TransactionRow } from "../ledger/types";
 import { ghostButtonClass, primaryButtonClass } from "../ui/classes";
 import { centsToInput } from "../ui/parsers";
 import { useRun } from "../ui/useRun";

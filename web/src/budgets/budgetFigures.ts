@@ -1,5 +1,6 @@
 // What the budgets page derives from a month: a card's fill, the day's mark and the pace,
-// the month in the address, the limit as typed, and a limit changed in place.
+// the month in the address, the limit as typed, and a limit changed in place. The month in the
+// address is also read by the tour's demo planning data.
 
 import { monthRange } from "../domain/dates";
 import type { BudgetLine, BudgetMonth } from "../planning/types";

@@ -2,7 +2,6 @@
 // with their stacking, the names of a day's events, the chart's geometry and the entry
 // dialog's checks.
 
-import type { ChartPoint } from "../insights/chartMath";
 import { daysBetween } from "../planning/days";
 import { parseEntryId } from "../planning/forecast";
 import { topSeverity } from "../planning/streams";
@@ -12,6 +11,7 @@ import type {
   ForecastPoint,
   RecurringStream,
 } from "../planning/types";
+import type { ChartPoint } from "../ui/chartMath";
 import { maxAmountCents, parseMoney } from "../ui/parsers";
 
 export const forecastDays = 30;
