@@ -1,9 +1,10 @@
 // Used by the accounts panel's register and by the transaction drawer.
+
 import { useState } from "react";
 import { isDebtAccount } from "../domain/accounts";
+import { amountInputText } from "../domain/money";
 import type { TransactionRow } from "../ledger/types";
 import { ghostButtonClass, primaryButtonClass } from "../ui/classes";
-import { centsToInput } from "../ui/parsers";
 import { useRun } from "../ui/useRun";
 import { updateManualTransaction } from "./api";
 import { readTransactionForm, signedAmount } from "./manualFields";
@@ -21,7 +22,7 @@ export function ManualTransactionEditor({ row, onSaved, onCancel }: ManualTransa
   const [form, setForm] = useState<TransactionForm>(() => ({
     name: row.name,
     date: row.date,
-    amount: centsToInput(Math.abs(row.amountCents)),
+    amount: amountInputText(Math.abs(row.amountCents)),
     direction: row.amountCents < 0 ? "OUT" : "IN",
   }));
   const [message, setMessage] = useState<string | null>(null);

@@ -1,11 +1,12 @@
 import { useId, useState } from "react";
+import { amountInputText } from "../domain/money";
 import type { Goal } from "../planning/types";
 import { compactInputClass, ghostButtonClass, primaryButtonClass } from "../ui/classes";
 import { DateField } from "../ui/DateField";
 import { Dialog } from "../ui/Dialog";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
-import { centsToInput, formatAmountInput } from "../ui/parsers";
+import { formatAmountInput } from "../ui/parsers";
 import { type GoalFields, readGoalDraft } from "./savingsText";
 
 const nameMax = 60;
@@ -25,7 +26,7 @@ export function GoalDialog({ goal, busy, onSave, onCancel }: GoalDialogProps) {
   const dateId = useId();
   const [name, setName] = useState(goal?.name ?? "");
   const [target, setTarget] = useState(
-    goal ? formatAmountInput(centsToInput(goal.targetCents)) : "",
+    goal ? formatAmountInput(amountInputText(goal.targetCents)) : "",
   );
   const [targetDate, setTargetDate] = useState(goal?.targetDate ?? "");
   const [error, setError] = useState<string | null>(null);
