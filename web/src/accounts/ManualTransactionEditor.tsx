@@ -4,7 +4,7 @@ import { useState } from "react";
 import { isDebtAccount } from "../domain/accounts";
 import { amountInputText } from "../domain/money";
 import type { TransactionRow } from "../ledger/types";
-import { ghostButtonClass, primaryButtonClass } from "../ui/classes";
+import { DialogFooter } from "../ui/DialogFooter";
 import { useRun } from "../ui/useRun";
 import { updateManualTransaction } from "./api";
 import { readTransactionForm, signedAmount } from "./manualFields";
@@ -57,19 +57,7 @@ export function ManualTransactionEditor({ row, onSaved, onCancel }: ManualTransa
         </p>
       )}
       {message && <p className="text-[12px] text-negative">{message}</p>}
-      <div className="flex justify-end gap-2">
-        <button type="button" className={ghostButtonClass} onClick={onCancel}>
-          Cancel
-        </button>
-        <button
-          type="button"
-          className={primaryButtonClass}
-          disabled={saving}
-          onClick={() => void save()}
-        >
-          Save
-        </button>
-      </div>
+      <DialogFooter onCancel={onCancel} onSave={() => void save()} saveDisabled={saving} />
     </div>
   );
 }
