@@ -1,5 +1,6 @@
 // A button with a menu of items: keyboard moves between enabled items, Escape and Tab close
-// and give the focus back to the button, a press outside or focus leaving closes it.
+// and give the focus back to the button, a press outside or focus leaving closes it. A menu whose
+// owner holds its open state moves its focus with `moveMenuFocus` alone.
 import {
   type KeyboardEvent,
   type RefObject,
@@ -36,7 +37,7 @@ export function moveMenuFocus(menu: HTMLElement | null, key: string): boolean {
 }
 
 export type MenuOptions = {
-  /** False lets Tab leave the menu as on any page; the menu then closes as the focus goes. */
+  /** False lets Tab leave the menu as on any page; the owner closes it as the focus goes. */
   tabCloses?: boolean;
   /** The menu's button when its owner holds the ref. */
   button?: RefObject<HTMLButtonElement | null>;
