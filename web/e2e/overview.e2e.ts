@@ -1,6 +1,6 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { shortDate } from "../src/insights/chartMath";
+import { shortDate } from "../src/ui/chartMath";
 import { afterAnswer, collectErrors } from "./browser";
 import { signInAs, withBrowserPage } from "./session";
 import { delayNext, failNext } from "./standIn";

@@ -1,5 +1,7 @@
 // Imports point one way (docs/architecture.md): a module never imports a higher layer, and nothing
-// outside the app shell imports it. No two modules of a folder differ only in case.
+// outside the app shell imports it. Page folders meet only through their records, their service
+// calls and a few shared pieces, and never import each other both ways. No two modules of a folder
+// differ only in case.
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { describe, expect, test } from "vitest";
@@ -18,6 +20,7 @@ const layers: Record<string, number> = {
   household: 4,
   notifications: 4,
   planning: 4,
+  ledger: 4,
   // The sign-in area holds pages; its password field is shared with the settings pages.
   auth: 5,
   accounts: 5,
@@ -42,6 +45,64 @@ function areaOf(modulePath: string): string {
 }
 
 type Edge = { from: string; to: string };
+
+const pageLayer = 5;
+
+/**
+ * The pieces one page folder may take from another besides its records (`types`) and service
+ * calls (`api`); docs/architecture.md lists the same. Anything else two areas share moves below.
+ */
+const sharedPieces = new Set([
+  "transactions/TransactionListItem",
+  "transactions/CategoryPicker",
+  "transactions/accountLabel",
+  "transactions/RowMenuButton",
+  "transactions/ActionsMenu",
+  "insights/NetWorthHeader",
+  "accounts/ManualTransactionEditor",
+  "accounts/ItemStatusIcon",
+  "accounts/itemStatus",
+  "accounts/accountsSummary",
+  "insights/netWorth",
+  "budgets/budgetFigures",
+  "tour/useStartTour",
+  "auth/PasswordInput",
+]);
+
+/** The module a path names, without its extension ("ui/Field.tsx" gives "ui/Field"). */
+const moduleOf = (modulePath: string) => modulePath.replace(/\.(test\.)?tsx?$/, "");
+
+const isTest = (modulePath: string) => /\.test\.tsx?$/.test(modulePath);
+
+/** Whether a module of one page folder may import this module of another. */
+function isPublicPiece(to: string): boolean {
+  const name = moduleOf(to);
+  return sharedPieces.has(name) || /\/(api|types)$/.test(name);
+}
+
+/**
+ * The imports between page folders that break the rule, as "from -> to" texts: a piece that is
+ * not public, or two page folders that import each other (tests may drive any area's pieces but
+ * still count for the second rule).
+ */
+function pageCrossings(edges: readonly Edge[]): string[] {
+  const crossing = edges.filter(
+    ({ from, to }) =>
+      layers[areaOf(from)] === pageLayer &&
+      layers[areaOf(to)] === pageLayer &&
+      areaOf(from) !== areaOf(to),
+  );
+  const pairs = new Set(crossing.map(({ from, to }) => `${areaOf(from)}>${areaOf(to)}`));
+  return crossing.flatMap(({ from, to }) => {
+    const fromArea = areaOf(from);
+    const toArea = areaOf(to);
+    if (pairs.has(`${toArea}>${fromArea}`))
+      return [`${from} -> ${to}: ${fromArea} and ${toArea} import each other`];
+    if (!isTest(from) && !isPublicPiece(to))
+      return [`${from} -> ${to}: not a piece ${toArea} shares`];
+    return [];
+  });
+}
 
 /** The imports that break the direction, as "from -> to" texts. */
 function violations(edges: readonly Edge[]): string[] {
@@ -142,9 +203,28 @@ describe("import direction", () => {
     ]);
   });
 
+  test("page folders meet only through records, calls and shared pieces, one way", () => {
+    const planted = [
+      ["budgets/BudgetsPage.tsx", "transactions/CategoryPicker"],
+      ["budgets/BudgetsPage.tsx", "transactions/types"],
+      ["insights/useOverviewData.ts", "accounts/api"],
+      ["insights/MonthCard.tsx", "transactions/TransactionDrawer"],
+      ["tour/demoFetch.test.ts", "recurring/StreamList"],
+      ["savings/GoalRow.tsx", "debts/api"],
+      ["debts/DebtsPage.tsx", "savings/types"],
+      ["budgets/BudgetsPage.tsx", "ledger/types"],
+    ] as const;
+    expect(pageCrossings(planted.map(([from, to]) => ({ from, to })))).toEqual([
+      "insights/MonthCard.tsx -> transactions/TransactionDrawer: not a piece transactions shares",
+      "savings/GoalRow.tsx -> debts/api: savings and debts import each other",
+      "debts/DebtsPage.tsx -> savings/types: debts and savings import each other",
+    ]);
+  });
+
   test("every import of web/src follows it", () => {
     const edges = importEdges();
     expect(edges.length).toBeGreaterThan(100);
     expect(violations(edges)).toEqual([]);
+    expect(pageCrossings(edges)).toEqual([]);
   });
 });

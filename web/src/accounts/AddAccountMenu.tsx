@@ -1,7 +1,7 @@
 import { ChevronDown, Link, PenLine, Plus } from "lucide-react";
 import { primaryButtonClass } from "../ui/classes";
 import { menuItemClass } from "../ui/menuClasses";
-import { useMenu } from "./useMenu";
+import { useMenu } from "../ui/useMenu";
 
 interface AddAccountMenuProps {
   connectDisabled: boolean;

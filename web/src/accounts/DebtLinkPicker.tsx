@@ -1,5 +1,5 @@
 import { useEffect, useId, useRef, useState } from "react";
-import { formatMoney } from "../domain/money";
+import { formatApr, formatMoney } from "../domain/money";
 import { writes } from "../household/markers";
 import { useCanWrite } from "../household/useCanWrite";
 import { ghostButtonClass } from "../ui/classes";
@@ -7,7 +7,7 @@ import { Dialog } from "../ui/Dialog";
 import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { fetchItems } from "./api";
-import { candidateSource, debtCandidates, formatApr } from "./debtCandidates";
+import { candidateSource, debtCandidates } from "./debtCandidates";
 import type { Account, SecuringAsset } from "./types";
 
 interface DebtLinkPickerProps {

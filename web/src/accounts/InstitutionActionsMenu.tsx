@@ -1,6 +1,6 @@
 import { Ellipsis } from "lucide-react";
 import { menuItemClass, menuPanelClass, menuSeparatorClass } from "../ui/menuClasses";
-import { useMenu } from "./useMenu";
+import { useMenu } from "../ui/useMenu";
 
 interface InstitutionActionsMenuProps {
   disabled: boolean;

@@ -3,8 +3,9 @@ import { useEffect, useId, useRef, useState } from "react";
 import { detailSummary, isSecurableKind, type ManualDetails } from "../domain/accounts";
 import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
-import { compactInputClass, ghostButtonClass, primaryButtonClass } from "../ui/classes";
+import { compactInputClass } from "../ui/classes";
 import { Dialog } from "../ui/Dialog";
+import { DialogFooter } from "../ui/DialogFooter";
 import { Field } from "../ui/Field";
 import { useRun } from "../ui/useRun";
 import { deleteManualAccount, updateManualAccount } from "./api";
@@ -131,21 +132,13 @@ export function ManualAccountPanel({
             </Field>
             <DetailFields kind={account.kind} inputs={details} onChange={setDetails} />
             {message && <p className="text-[12px] text-negative">{message}</p>}
-            <div className="flex justify-end gap-2">
-              <button
-                type="button"
-                className={ghostButtonClass}
-                onClick={() => {
-                  setEditing(false);
-                  setMessage(null);
-                }}
-              >
-                Cancel
-              </button>
-              <button type="submit" className={primaryButtonClass} disabled={saving}>
-                Save
-              </button>
-            </div>
+            <DialogFooter
+              onCancel={() => {
+                setEditing(false);
+                setMessage(null);
+              }}
+              saveDisabled={saving}
+            />
           </form>
         ) : (
           <div className="min-w-0 flex-1">

@@ -1,9 +1,10 @@
 // Used by the accounts panel's register and by the transaction drawer.
+
 import { useState } from "react";
 import { isDebtAccount } from "../domain/accounts";
-import type { TransactionRow } from "../transactions/types";
-import { ghostButtonClass, primaryButtonClass } from "../ui/classes";
-import { centsToInput } from "../ui/parsers";
+import { amountInputText } from "../domain/money";
+import type { TransactionRow } from "../ledger/types";
+import { DialogFooter } from "../ui/DialogFooter";
 import { useRun } from "../ui/useRun";
 import { updateManualTransaction } from "./api";
 import { readTransactionForm, signedAmount } from "./manualFields";
@@ -21,7 +22,7 @@ export function ManualTransactionEditor({ row, onSaved, onCancel }: ManualTransa
   const [form, setForm] = useState<TransactionForm>(() => ({
     name: row.name,
     date: row.date,
-    amount: centsToInput(Math.abs(row.amountCents)),
+    amount: amountInputText(Math.abs(row.amountCents)),
     direction: row.amountCents < 0 ? "OUT" : "IN",
   }));
   const [message, setMessage] = useState<string | null>(null);
@@ -56,19 +57,7 @@ export function ManualTransactionEditor({ row, onSaved, onCancel }: ManualTransa
         </p>
       )}
       {message && <p className="text-[12px] text-negative">{message}</p>}
-      <div className="flex justify-end gap-2">
-        <button type="button" className={ghostButtonClass} onClick={onCancel}>
-          Cancel
-        </button>
-        <button
-          type="button"
-          className={primaryButtonClass}
-          disabled={saving}
-          onClick={() => void save()}
-        >
-          Save
-        </button>
-      </div>
+      <DialogFooter onCancel={onCancel} onSave={() => void save()} saveDisabled={saving} />
     </div>
   );
 }

@@ -3,7 +3,7 @@ import { useEffect, useId, useRef, useState } from "react";
 import { errorMessage } from "../api/errors";
 import { type ManualKind, manualKindLabels, manualKinds } from "../domain/accounts";
 import { localDateString } from "../domain/dates";
-import { formatMoney } from "../domain/money";
+import { formatApr, formatMoney } from "../domain/money";
 import { useCanWrite } from "../household/useCanWrite";
 import {
   compactInputClass,
@@ -20,7 +20,7 @@ import { MoneyInput } from "../ui/MoneyInput";
 import { useRun } from "../ui/useRun";
 import { createManualAccount, fetchItems } from "./api";
 import { DetailFields } from "./DetailFields";
-import { candidateSource, debtCandidates, formatApr } from "./debtCandidates";
+import { candidateSource, debtCandidates } from "./debtCandidates";
 import { LiabilityFields } from "./LiabilityFields";
 import type { Account, PlaidItem, SecuringAsset } from "./types";
 import {

@@ -1,5 +1,4 @@
-import { formatMoney } from "../domain/money";
-import { formatApr } from "./debtCandidates";
+import { formatApr, formatMoney } from "../domain/money";
 import type { ManualAccount } from "./types";
 
 /** The debts under a property or vehicle row, and its equity. */

@@ -1,7 +1,7 @@
 import { act, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { expect, test, vi } from "vitest";
-import type { TransactionRow } from "../transactions/types";
+import type { TransactionRow } from "../ledger/types";
 import { ToastProvider } from "../ui/toast";
 import { addManualTransaction, fetchRegisterPage, type RegisterPage } from "./api";
 import { TransactionRegister } from "./TransactionRegister";
@@ -9,9 +9,9 @@ import { TransactionRegister } from "./TransactionRegister";
 vi.mock("./api", () => ({
   fetchRegisterPage: vi.fn(),
   addManualTransaction: vi.fn(async () => undefined),
-  deleteManualTransaction: vi.fn(),
   updateManualTransaction: vi.fn(),
 }));
+vi.mock("../ledger/api", () => ({ deleteManualTransaction: vi.fn() }));
 
 const row = (n: number): TransactionRow => ({
   id: `tx-${n}`,

@@ -2,14 +2,14 @@ import { Pencil, Trash2 } from "lucide-react";
 import { useId, useState } from "react";
 import { errorMessage } from "../api/errors";
 import { localDateString } from "../domain/dates";
-import { formatMoney } from "../domain/money";
+import { amountInputText, formatMoney } from "../domain/money";
 import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { fieldLabelClass, linkClass, primaryButtonClass } from "../ui/classes";
 import { DateField } from "../ui/DateField";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
-import { centsToInput, parseDateInput } from "../ui/parsers";
+import { parseDateInput } from "../ui/parsers";
 import { useToast } from "../ui/toast";
 import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
@@ -122,7 +122,7 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
               className={rowIconButtonClass}
               disabled={!canWrite}
               onClick={() => {
-                setValueText(centsToInput(entry.valueCents));
+                setValueText(amountInputText(entry.valueCents));
                 setDateText(entry.date);
                 setEditedDate(entry.date);
               }}

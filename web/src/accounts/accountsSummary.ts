@@ -1,4 +1,5 @@
-// The accounts page's sums and the words of its summary lines.
+// The accounts page's sums and the words of its summary lines. `allAccounts` is also used by the
+// overview dashboard.
 
 import { manualAsAccount, splitAssetsDebts, sumBalances } from "../domain/accounts";
 import { formatMoney } from "../domain/money";

@@ -8,8 +8,8 @@ import {
   propertyDetailKeys,
   vehicleDetailKeys,
 } from "../domain/accounts";
-import { parsePage } from "../transactions/api";
-import type { TransactionRow } from "../transactions/types";
+import { parsePage } from "../ledger/api";
+import type { TransactionRow } from "../ledger/types";
 import type {
   Account,
   HostedLinkToken,
@@ -233,10 +233,6 @@ export async function updateManualTransaction(
   fields: ManualTransactionFields,
 ): Promise<void> {
   await jsonRequest(`/api/plaid/manual/transactions/${path(transactionId)}`, "PATCH", fields);
-}
-
-export async function deleteManualTransaction(transactionId: string): Promise<void> {
-  await apiRequest(`/api/plaid/manual/transactions/${path(transactionId)}`, { method: "DELETE" });
 }
 
 export async function linkSecuredDebt(assetId: string, debtId: string): Promise<void> {

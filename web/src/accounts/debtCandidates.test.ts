@@ -2,7 +2,6 @@ import { describe, expect, test } from "vitest";
 import {
   candidateSource,
   debtCandidates,
-  formatApr,
   manualDebtAccounts,
   securedByMap,
 } from "./debtCandidates";
@@ -109,13 +108,5 @@ describe("debt candidates", () => {
         interestRateBps: null,
       },
     ]);
-  });
-
-  test.each([
-    [612, "6.12%"],
-    [0, "0.00%"],
-    [2199, "21.99%"],
-  ])("formatApr(%i)", (bps, text) => {
-    expect(formatApr(bps)).toBe(text);
   });
 });

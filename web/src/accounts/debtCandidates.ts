@@ -67,8 +67,3 @@ export function candidateSource(candidate: DebtCandidate): string {
     ? `${candidate.institutionName} · already secured by ${candidate.securing.name}`
     : candidate.institutionName;
 }
-
-/** 612 gives "6.12%". */
-export function formatApr(bps: number): string {
-  return `${(bps / 100).toFixed(2)}%`;
-}

@@ -1,7 +1,9 @@
 // What the budgets page derives from a month: a card's fill, the day's mark and the pace,
-// the month in the address, the limit as typed, and a limit changed in place.
+// the month in the address, the limit as typed, and a limit changed in place. The month in the
+// address is also read by the tour's demo planning data.
 
 import { monthRange } from "../domain/dates";
+import { amountInputText } from "../domain/money";
 import type { BudgetLine, BudgetMonth } from "../planning/types";
 import { maxAmountCents, maxAmountMessage, parseMoney } from "../ui/parsers";
 
@@ -44,8 +46,7 @@ export function budgetPace(line: BudgetLine, month: MonthDays): BudgetPace | nul
 
 /** The editor's starting text: whole dollars without decimals, else two decimals. */
 export function limitText(cents: number | null): string {
-  if (cents === null) return "";
-  return cents % 100 === 0 ? String(cents / 100) : (cents / 100).toFixed(2);
+  return cents === null ? "" : amountInputText(cents);
 }
 
 export const limitMessage = "Enter an amount above zero";

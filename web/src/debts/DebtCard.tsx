@@ -1,10 +1,9 @@
 import { useState } from "react";
-import { formatMoney } from "../domain/money";
+import { formatApr, formatMoney } from "../domain/money";
 import type { Debt, PayoffLane } from "../planning/types";
 import { cardClass, fieldLabelClass, secondaryButtonClass } from "../ui/classes";
 import { DebtEditForm } from "./DebtEditForm";
 import { dueDateLabel, planStatusLabel, rateRows } from "./debtCardText";
-import { rateText } from "./monthLabel";
 
 interface DebtCardProps {
   debt: Debt;
@@ -40,7 +39,7 @@ export function DebtCard({ debt, today, lane, onEdited }: DebtCardProps) {
                 <span className="text-[12px] font-medium text-negative">Overdue</span>
               ) : (
                 <span className="text-[12px] tabular-nums text-ink-secondary">
-                  {rateText(debt.effectiveAprBps)}
+                  {formatApr(debt.effectiveAprBps)}
                 </span>
               )}
             </div>
@@ -151,7 +150,7 @@ function RatesBlock({ debt }: { debt: Debt }) {
         // biome-ignore lint/suspicious/noArrayIndexKey: fixed list from one answer
         <div key={i} className="flex justify-between">
           <span className="text-ink-secondary">{row.label}</span>
-          <span className="tabular-nums">{rateText(row.aprBps)}</span>
+          <span className="tabular-nums">{formatApr(row.aprBps)}</span>
         </div>
       ))}
     </div>

@@ -1,13 +1,9 @@
 import { useState } from "react";
 import { debtKindLabels, debtKinds } from "../domain/accounts";
 import type { Debt } from "../planning/types";
-import {
-  compactInputClass,
-  fieldLabelClass,
-  ghostButtonClass,
-  primaryButtonClass,
-} from "../ui/classes";
+import { compactInputClass, fieldLabelClass } from "../ui/classes";
 import { DateField } from "../ui/DateField";
+import { DialogFooter } from "../ui/DialogFooter";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
 import { Select } from "../ui/Select";
@@ -94,14 +90,7 @@ export function DebtEditForm({ debt, onSaved, onCancel }: DebtEditFormProps) {
       <p role="alert" className="min-h-4 text-[12px] text-negative">
         {error}
       </p>
-      <div className="flex justify-end gap-2">
-        <button type="button" disabled={saving} onClick={onCancel} className={ghostButtonClass}>
-          Cancel
-        </button>
-        <button type="submit" disabled={saving} className={primaryButtonClass}>
-          Save
-        </button>
-      </div>
+      <DialogFooter onCancel={onCancel} cancelDisabled={saving} saveDisabled={saving} />
     </form>
   );
 }

@@ -1,7 +1,6 @@
-import { formatMoney } from "../domain/money";
+import { formatApr, formatMoney } from "../domain/money";
 import { cardClass, fieldLabelClass } from "../ui/classes";
 import { compositionSlices, nextPaymentText } from "./debtCardText";
-import { rateText } from "./monthLabel";
 import type { DebtsAnswer } from "./planDraft";
 
 /** What is owed, what it costs, and how it splits across the debts. */
@@ -25,7 +24,7 @@ export function DebtsSummary({ overview }: { overview: DebtsAnswer }) {
             <span className="text-negative">{formatMoney(costing)} a year</span>
           )}
         </Figure>
-        <Figure label="Average rate">{rateText(overview.weightedAprBps)}</Figure>
+        <Figure label="Average rate">{formatApr(overview.weightedAprBps)}</Figure>
         <Figure label="Minimums">
           {overview.monthlyMinimumCents === null
             ? "—"

@@ -1,6 +1,6 @@
 import { Minus, Plus } from "lucide-react";
 import { type KeyboardEvent, useState } from "react";
-import { formatMoney } from "../domain/money";
+import { amountInputText, formatMoney } from "../domain/money";
 import { maxExtraCents } from "../planning/payoff";
 import {
   compactInputClass,
@@ -8,7 +8,6 @@ import {
   ghostButtonClass,
   secondaryButtonClass,
 } from "../ui/classes";
-import { centsToInput } from "../ui/parsers";
 import { clampExtra, extraStepCents, parseExtra, quickAddCents } from "./extraText";
 
 interface ExtraPaymentControlProps {
@@ -30,7 +29,7 @@ export function ExtraPaymentControl({
   // What the member typed, shown while it still reads as the current value; a change from
   // anywhere else (a button, an arrow key, an answer) or leaving the field shows the value.
   const [typed, setTyped] = useState<string | null>(null);
-  const shown = typed !== null && parseExtra(typed) === value ? typed : centsToInput(value);
+  const shown = typed !== null && parseExtra(typed) === value ? typed : amountInputText(value);
 
   const set = (cents: number) => {
     setTyped(null);

@@ -8,7 +8,7 @@ import {
   planStatusLabel,
   rateRows,
 } from "./debtCardText";
-import { laneEndLabel, rateText } from "./monthLabel";
+import { laneEndLabel } from "./monthLabel";
 import { debt } from "./testDebts";
 
 describeInZones("due dates are the calendar days they name", () => {
@@ -40,15 +40,6 @@ describe("debt card texts", () => {
       ["a", 0.75, 75],
       ["b", 0.25, 25],
     ]);
-  });
-
-  test.each([
-    [2_399, "23.99%"],
-    [2_400, "24%"],
-    [2_450, "24.5%"],
-    [null, "—"],
-  ])("rateText(%s) is %s", (bps, text) => {
-    expect(rateText(bps)).toBe(text);
   });
 
   test("rate rows name each segment, else the single rate, else none", () => {

@@ -1,9 +1,9 @@
 // The terms of one debt as the edit form sends them.
 
 import type { DebtKind } from "../domain/accounts";
+import { amountInputText } from "../domain/money";
 import type { Debt } from "../planning/types";
 import {
-  centsToInput,
   formatAmountInput,
   maxAmountCents,
   maxAmountMessage,
@@ -95,7 +95,7 @@ export function formFromDebt(
     | "expectedPayoffDate"
   >,
 ): LiabilityForm {
-  const toInput = (cents: number) => formatAmountInput(centsToInput(cents));
+  const toInput = (cents: number) => formatAmountInput(amountInputText(cents));
   return {
     kind: debt.kind,
     apr: aprText(debt.interestRateBps),

@@ -8,12 +8,6 @@ export function monthLabel(month: string): string {
   return `${shortMonthName(month)} ${month.slice(0, 4)}`;
 }
 
-/** Basis points as a percentage without trailing zeros: 2399 gives "23.99%"; null gives "—". */
-export function rateText(bps: number | null): string {
-  if (bps === null) return "—";
-  return `${Number((bps / 100).toFixed(2))}%`;
-}
-
 /** What a lane's "Clears" column says. */
 export function laneEndLabel(lane: Pick<PayoffLane, "reason" | "clearMonth">): string {
   if (lane.reason === "unknown_minimum") return "No minimum";

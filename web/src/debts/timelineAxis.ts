@@ -1,10 +1,10 @@
 // The month axis of the payoff lanes and the owed chart, and what each lane row draws on it.
 
 import { addMonths, monthKey } from "../domain/dates";
-import { formatMoney } from "../domain/money";
+import { formatApr, formatMoney } from "../domain/money";
 import { monthIndex } from "../planning/payoff";
 import type { Debt, PayoffLane, PayoffPlan } from "../planning/types";
-import { monthLabel, rateText } from "./monthLabel";
+import { monthLabel } from "./monthLabel";
 
 export type TimelineAxis = {
   /** Today's month. */
@@ -156,7 +156,7 @@ export function interestWarning(
     };
   }
   return {
-    text: `${rateText(debt.effectiveAprBps)} · ${formatMoney(debt.balanceCents)}`,
+    text: `${formatApr(debt.effectiveAprBps)} · ${formatMoney(debt.balanceCents)}`,
     warning: false,
   };
 }

@@ -1,7 +1,9 @@
 import { useState } from "react";
 import { shortMonthName } from "../domain/dates";
 import { formatMoney } from "../domain/money";
+import { nearestIndex } from "../ui/chartMath";
 import { monoLabelClass } from "../ui/classes";
+import { useMeasuredWidth } from "../ui/useMeasuredWidth";
 import { CardError, CardPlaceholder } from "./CardStates";
 import {
   cashFlowBars,
@@ -14,9 +16,7 @@ import {
   labelIndexes,
   labelPlacement,
 } from "./cashFlow";
-import { nearestIndex } from "./chartMath";
 import type { CashFlowHistory, CashFlowMonth } from "./types";
-import { useMeasuredWidth } from "./useMeasuredWidth";
 
 const placeholderHeight = 196;
 const noMonth: CashFlowMonth = { month: "", inCents: 0, outCents: 0, netCents: 0, partial: false };

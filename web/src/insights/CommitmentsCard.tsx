@@ -1,8 +1,8 @@
 import { Link } from "react-router";
 import { formatMoney } from "../domain/money";
+import { shortDate } from "../ui/chartMath";
 import { monoLabelClass } from "../ui/classes";
 import { CardError, CardPlaceholder } from "./CardStates";
-import { shortDate } from "./chartMath";
 import { commitmentsView } from "./commitments";
 import type { Commitments } from "./types";
 

@@ -1,8 +1,8 @@
 import { useMemo } from "react";
 import { formatMoney } from "../domain/money";
-import { chartHeight, chartPoints, linePath, nearestIndex, shortDate } from "./chartMath";
+import { chartHeight, chartPoints, linePath, nearestIndex, shortDate } from "../ui/chartMath";
+import { useMeasuredWidth } from "../ui/useMeasuredWidth";
 import type { NetWorthPoint } from "./netWorth";
-import { useMeasuredWidth } from "./useMeasuredWidth";
 
 const unmeasuredWidth = 640;
 

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { localDateString } from "../domain/dates";
 import { formatMoney } from "../domain/money";
-import { shortDate } from "./chartMath";
+import { shortDate } from "../ui/chartMath";
 import { NetWorthChart } from "./NetWorthChart";
 import {
   dateLabels,

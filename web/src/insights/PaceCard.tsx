@@ -1,10 +1,10 @@
 import { monthName } from "../domain/dates";
 import { formatMoney } from "../domain/money";
 import { monoLabelClass } from "../ui/classes";
+import { useMeasuredWidth } from "../ui/useMeasuredWidth";
 import { CardError, CardPlaceholder } from "./CardStates";
 import { paceView, projectionLabel } from "./pace";
 import type { SpendingPace } from "./types";
-import { useMeasuredWidth } from "./useMeasuredWidth";
 
 const placeholderHeight = 130;
 

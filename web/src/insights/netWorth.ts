@@ -1,5 +1,6 @@
-// The net-worth history as the header and chart take it.
-import { shortDate } from "./chartMath";
+// The net-worth history as the header and chart take it; its points and ranges are also read by
+// the sign-in preview and the tour's demo data.
+import { shortDate } from "../ui/chartMath";
 
 export type NetWorthPoint = {
   date: string;

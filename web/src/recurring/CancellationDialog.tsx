@@ -1,9 +1,10 @@
 import { useId, useState } from "react";
 import { lifecycleLabels, lifecycles } from "../planning/streams";
 import type { RecurringStream, StreamLifecycle } from "../planning/types";
-import { ghostButtonClass, inputClass, primaryButtonClass } from "../ui/classes";
+import { inputClass } from "../ui/classes";
 import { DateField } from "../ui/DateField";
 import { Dialog } from "../ui/Dialog";
+import { DialogFooter } from "../ui/DialogFooter";
 import { Field } from "../ui/Field";
 import { Select } from "../ui/Select";
 import { useRun } from "../ui/useRun";
@@ -76,19 +77,12 @@ export function CancellationDialog({ stream, onSaved, onCancel }: CancellationDi
           />
         </Field>
       </div>
-      <div className="mt-5 flex justify-end gap-2">
-        <button type="button" className={ghostButtonClass} onClick={onCancel}>
-          Cancel
-        </button>
-        <button
-          type="button"
-          className={primaryButtonClass}
-          disabled={saving}
-          onClick={() => void save()}
-        >
-          Save
-        </button>
-      </div>
+      <DialogFooter
+        className="mt-5"
+        onCancel={onCancel}
+        onSave={() => void save()}
+        saveDisabled={saving}
+      />
     </Dialog>
   );
 }

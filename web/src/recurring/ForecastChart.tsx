@@ -1,6 +1,6 @@
-import { linePath, nearestIndex } from "../insights/chartMath";
-import { useMeasuredWidth } from "../insights/useMeasuredWidth";
 import type { ForecastPoint } from "../planning/types";
+import { linePath, nearestIndex } from "../ui/chartMath";
+import { useMeasuredWidth } from "../ui/useMeasuredWidth";
 import { chartHeightPx, forecastChart } from "./forecastEntries";
 
 const initialWidth = 640;

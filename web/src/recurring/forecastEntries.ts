@@ -2,7 +2,7 @@
 // with their stacking, the names of a day's events, the chart's geometry and the entry
 // dialog's checks.
 
-import type { ChartPoint } from "../insights/chartMath";
+import { amountInputText } from "../domain/money";
 import { daysBetween } from "../planning/days";
 import { parseEntryId } from "../planning/forecast";
 import { topSeverity } from "../planning/streams";
@@ -12,6 +12,7 @@ import type {
   ForecastPoint,
   RecurringStream,
 } from "../planning/types";
+import type { ChartPoint } from "../ui/chartMath";
 import { maxAmountCents, parseMoney } from "../ui/parsers";
 
 export const forecastDays = 30;
@@ -109,7 +110,7 @@ export function forecastChart(
 
 /** The amount field's text for an entry: two decimals of its size, empty for 0. */
 export function amountText(amountCents: number): string {
-  return amountCents === 0 ? "" : (Math.abs(amountCents) / 100).toFixed(2);
+  return amountCents === 0 ? "" : amountInputText(Math.abs(amountCents), { fixed: true });
 }
 
 export type EntryDraft = { name: string; date: string; amount: string };

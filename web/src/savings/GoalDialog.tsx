@@ -1,11 +1,13 @@
 import { useId, useState } from "react";
+import { amountInputText } from "../domain/money";
 import type { Goal } from "../planning/types";
-import { compactInputClass, ghostButtonClass, primaryButtonClass } from "../ui/classes";
+import { compactInputClass } from "../ui/classes";
 import { DateField } from "../ui/DateField";
 import { Dialog } from "../ui/Dialog";
+import { DialogFooter } from "../ui/DialogFooter";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
-import { centsToInput, formatAmountInput } from "../ui/parsers";
+import { formatAmountInput } from "../ui/parsers";
 import { type GoalFields, readGoalDraft } from "./savingsText";
 
 const nameMax = 60;
@@ -25,7 +27,7 @@ export function GoalDialog({ goal, busy, onSave, onCancel }: GoalDialogProps) {
   const dateId = useId();
   const [name, setName] = useState(goal?.name ?? "");
   const [target, setTarget] = useState(
-    goal ? formatAmountInput(centsToInput(goal.targetCents)) : "",
+    goal ? formatAmountInput(amountInputText(goal.targetCents)) : "",
   );
   const [targetDate, setTargetDate] = useState(goal?.targetDate ?? "");
   const [error, setError] = useState<string | null>(null);
@@ -74,14 +76,12 @@ export function GoalDialog({ goal, busy, onSave, onCancel }: GoalDialogProps) {
             {error}
           </p>
         )}
-        <div className="mt-2 flex justify-end gap-2">
-          <button type="button" className={ghostButtonClass} onClick={onCancel}>
-            Cancel
-          </button>
-          <button type="submit" className={primaryButtonClass} disabled={busy}>
-            {goal ? "Save" : "Add goal"}
-          </button>
-        </div>
+        <DialogFooter
+          className="mt-2"
+          onCancel={onCancel}
+          saveLabel={goal ? "Save" : "Add goal"}
+          saveDisabled={busy}
+        />
       </form>
     </Dialog>
   );

@@ -1,8 +1,9 @@
 import { useId, useState } from "react";
 import { formatMoney } from "../domain/money";
 import type { PoolAccount } from "../planning/types";
-import { ghostButtonClass, monoLabelClass, primaryButtonClass } from "../ui/classes";
+import { monoLabelClass } from "../ui/classes";
 import { Dialog } from "../ui/Dialog";
+import { DialogFooter } from "../ui/DialogFooter";
 import { toggleChecked } from "./savingsText";
 
 interface PoolDialogProps {
@@ -60,19 +61,12 @@ export function PoolDialog({ accounts, busy, onSave, onCancel }: PoolDialogProps
           {formatMoney(total)}
         </span>
       </div>
-      <div className="mt-4 flex justify-end gap-2">
-        <button type="button" className={ghostButtonClass} onClick={onCancel}>
-          Cancel
-        </button>
-        <button
-          type="button"
-          className={primaryButtonClass}
-          disabled={busy}
-          onClick={() => onSave(checked)}
-        >
-          Save
-        </button>
-      </div>
+      <DialogFooter
+        className="mt-4"
+        onCancel={onCancel}
+        onSave={() => onSave(checked)}
+        saveDisabled={busy}
+      />
     </Dialog>
   );
 }

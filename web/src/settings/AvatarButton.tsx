@@ -1,7 +1,8 @@
 import { Camera, LoaderCircle, Trash2 } from "lucide-react";
-import { type KeyboardEvent, type RefObject, useEffect, useId, useRef, useState } from "react";
+import { type KeyboardEvent, type RefObject, useEffect, useId, useRef } from "react";
 import type { User } from "../api/session";
 import { Avatar } from "../ui/Avatar";
+import { useMenu } from "../ui/useMenu";
 
 const itemClass =
   "flex w-full items-center gap-2 px-3 py-2 text-left text-[13px] hover:bg-surface-sunken focus:bg-surface-sunken focus:outline-none";
@@ -24,25 +25,10 @@ export function AvatarButton({
 }) {
   const menuId = useId();
   const buttonId = useId();
-  const wrapper = useRef<HTMLDivElement>(null);
-  const items = useRef<(HTMLButtonElement | null)[]>([]);
-  const [open, setOpen] = useState(false);
-  // Which item takes the focus once the menu has rendered.
-  const [focusIndex, setFocusIndex] = useState(0);
+  // Tab leaves the menu as on any page; the focus going elsewhere closes it.
+  const menu = useMenu({ tabCloses: false, button: buttonRef });
+  const { open, wrapper } = menu;
   const hasPicture = Boolean(user.image);
-
-  useEffect(() => {
-    if (open) items.current[focusIndex]?.focus();
-  }, [open, focusIndex]);
-
-  useEffect(() => {
-    if (!open) return;
-    const onPointerDown = (event: globalThis.PointerEvent) => {
-      if (event.target instanceof Node && !wrapper.current?.contains(event.target)) setOpen(false);
-    };
-    document.addEventListener("pointerdown", onPointerDown);
-    return () => document.removeEventListener("pointerdown", onPointerDown);
-  }, [open]);
 
   // After an upload or removal the keyboard position comes back to this button.
   const wasDisabled = useRef(disabled);
@@ -54,47 +40,9 @@ export function AvatarButton({
     wasDisabled.current = disabled;
   }, [disabled, buttonRef]);
 
-  const openAt = (index: number) => {
-    if (open) items.current[index]?.focus();
-    setFocusIndex(index);
-    setOpen(true);
-  };
-  const closeMenu = () => {
-    setOpen(false);
-    buttonRef.current?.focus();
-  };
-
   const onButtonKeyDown = (event: KeyboardEvent<HTMLButtonElement>) => {
     if (!hasPicture || disabled) return;
-    if (event.key === "ArrowDown" || event.key === "ArrowUp") {
-      event.preventDefault();
-      openAt(event.key === "ArrowDown" ? 0 : 1);
-    }
-  };
-
-  const onMenuKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
-    const at = items.current.indexOf(document.activeElement as HTMLButtonElement);
-    const moves: Record<string, number> = {
-      ArrowDown: at === 0 ? 1 : 0,
-      ArrowUp: at === 0 ? 1 : 0,
-      Home: 0,
-      End: 1,
-    };
-    if (event.key === "Escape") {
-      event.preventDefault();
-      event.stopPropagation();
-      closeMenu();
-      return;
-    }
-    const target = moves[event.key];
-    if (target === undefined) return;
-    event.preventDefault();
-    items.current[target]?.focus();
-  };
-
-  const choose = (action: () => void) => {
-    closeMenu();
-    action();
+    menu.onButtonKeyDown(event);
   };
 
   return (
@@ -104,7 +52,9 @@ export function AvatarButton({
       ref={wrapper}
       className="relative shrink-0"
       onBlur={(event) => {
-        if (open && !wrapper.current?.contains(event.relatedTarget as Node | null)) setOpen(false);
+        if (open && !wrapper.current?.contains(event.relatedTarget as Node | null)) {
+          menu.close(false);
+        }
       }}
     >
       <button
@@ -120,8 +70,7 @@ export function AvatarButton({
         disabled={disabled}
         onClick={() => {
           if (!hasPicture) onChoose();
-          else if (open) setOpen(false);
-          else openAt(0);
+          else menu.toggle();
         }}
         onKeyDown={onButtonKeyDown}
         className="relative block size-20 rounded-full focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-accent"
@@ -144,30 +93,25 @@ export function AvatarButton({
           id={menuId}
           role="menu"
           aria-labelledby={buttonId}
-          onKeyDown={onMenuKeyDown}
+          ref={menu.menu}
+          onKeyDown={menu.onMenuKeyDown}
           className="pop absolute top-full left-0 z-30 mt-1.5 w-48 overflow-hidden rounded-lg border border-border-subtle bg-surface-card py-1 shadow-popover"
         >
           <button
-            ref={(node) => {
-              items.current[0] = node;
-            }}
             type="button"
             role="menuitem"
             tabIndex={-1}
-            onClick={() => choose(onChoose)}
+            onClick={menu.choose(onChoose)}
             className={`${itemClass} text-ink-primary`}
           >
             <Camera aria-hidden="true" size={15} />
             Change picture
           </button>
           <button
-            ref={(node) => {
-              items.current[1] = node;
-            }}
             type="button"
             role="menuitem"
             tabIndex={-1}
-            onClick={() => choose(onRemove)}
+            onClick={menu.choose(onRemove)}
             className={`${itemClass} text-negative`}
           >
             <Trash2 aria-hidden="true" size={15} />

@@ -2,6 +2,7 @@
 import { type KeyboardEvent, useCallback, useEffect, useRef } from "react";
 import { useCanWrite } from "../household/useCanWrite";
 import { useEscapeLayer } from "../ui/useEscapeLayer";
+import { moveMenuFocus } from "../ui/useMenu";
 import { usePopoverPlacement } from "../ui/usePopoverPlacement";
 import type { RowAction } from "./transactionActions";
 
@@ -47,18 +48,7 @@ export function ActionsMenu({
   }, []);
 
   const onKeyDown = (event: KeyboardEvent) => {
-    const items = [...(menu.current?.querySelectorAll<HTMLElement>('[role="menuitem"]') ?? [])];
-    const at = items.indexOf(document.activeElement as HTMLElement);
-    const moves: Record<string, number> = {
-      ArrowDown: at + 1,
-      ArrowUp: at - 1,
-      Home: 0,
-      End: items.length - 1,
-    };
-    const to = moves[event.key];
-    if (to === undefined) return;
-    event.preventDefault();
-    items[(to + items.length) % items.length]?.focus();
+    if (moveMenuFocus(menu.current, event.key)) event.preventDefault();
   };
 
   return (

@@ -1,17 +1,10 @@
 import { Braces, Download, FileSpreadsheet, type LucideIcon } from "lucide-react";
-import {
-  type KeyboardEvent,
-  type RefObject,
-  useCallback,
-  useEffect,
-  useId,
-  useRef,
-  useState,
-} from "react";
+import { type KeyboardEvent, type RefObject, useCallback, useId, useState } from "react";
 import { errorMessage } from "../api/errors";
 import { exportFileName } from "../domain/spending";
 import { secondaryButtonClass } from "../ui/classes";
 import { useToast } from "../ui/toast";
+import { useMenu } from "../ui/useMenu";
 import { usePopoverPlacement } from "../ui/usePopoverPlacement";
 import { fetchExport } from "./api";
 import { exportPath } from "./query";
@@ -52,8 +45,8 @@ export function saveFile(body: Blob, name: string): void {
 export function ExportMenu({ query }: { query: TransactionQuery }) {
   const toast = useToast();
   const menuId = useId();
-  const button = useRef<HTMLButtonElement>(null);
-  const [open, setOpen] = useState(false);
+  const menu = useMenu();
+  const { open } = menu;
   const [busy, setBusy] = useState(false);
 
   const download = async (format: ExportFormat) => {
@@ -74,20 +67,20 @@ export function ExportMenu({ query }: { query: TransactionQuery }) {
   };
 
   return (
-    <div className="relative">
+    <div ref={menu.wrapper} className="relative">
       <button
-        ref={button}
+        ref={menu.button}
         type="button"
         aria-haspopup="menu"
         aria-expanded={open}
         aria-controls={open ? menuId : undefined}
         disabled={busy}
         className={`${secondaryButtonClass} inline-flex items-center gap-1.5`}
-        onClick={() => setOpen((was) => !was)}
+        onClick={menu.toggle}
         onKeyDown={(event) => {
           if (!open && (event.key === "Enter" || event.key === " " || event.key === "ArrowDown")) {
             event.preventDefault();
-            setOpen(true);
+            menu.openMenu();
           }
         }}
       >
@@ -97,13 +90,9 @@ export function ExportMenu({ query }: { query: TransactionQuery }) {
       {open && (
         <ExportFormatMenu
           id={menuId}
-          triggerRef={button}
-          onClose={() => setOpen(false)}
-          onChoose={(format) => {
-            setOpen(false);
-            button.current?.focus();
-            void download(format);
-          }}
+          menuRef={menu.menu}
+          onKeyDown={menu.onMenuKeyDown}
+          onChoose={(format) => menu.choose(() => void download(format))()}
         />
       )}
     </div>
@@ -112,67 +101,23 @@ export function ExportMenu({ query }: { query: TransactionQuery }) {
 
 interface ExportFormatMenuProps {
   id: string;
-  triggerRef: RefObject<HTMLButtonElement | null>;
+  /** Where the menu's owner finds its items. */
+  menuRef: RefObject<HTMLDivElement | null>;
+  onKeyDown: (event: KeyboardEvent) => void;
   onChoose: (format: ExportFormat) => void;
-  onClose: () => void;
 }
 
-export function ExportFormatMenu({ id, triggerRef, onChoose, onClose }: ExportFormatMenuProps) {
-  const menu = useRef<HTMLDivElement | null>(null);
+export function ExportFormatMenu({ id, menuRef, onKeyDown, onChoose }: ExportFormatMenuProps) {
   const placement = usePopoverPlacement<HTMLDivElement>();
   const placeRef = placement.ref;
   // One stable ref: a new function each render would measure, set state and render again.
   const setMenu = useCallback(
     (node: HTMLDivElement | null) => {
-      menu.current = node;
+      menuRef.current = node;
       return placeRef(node);
     },
-    [placeRef],
+    [menuRef, placeRef],
   );
-  const closeRef = useRef(onClose);
-  closeRef.current = onClose;
-
-  useEffect(() => {
-    menu.current?.querySelector<HTMLElement>('[role="menuitem"]')?.focus();
-    const onPress = (event: PointerEvent) => {
-      const target = event.target;
-      if (!(target instanceof Node)) return;
-      if (menu.current?.contains(target) || triggerRef.current?.contains(target)) return;
-      closeRef.current();
-    };
-    document.addEventListener("pointerdown", onPress);
-    return () => document.removeEventListener("pointerdown", onPress);
-  }, [triggerRef]);
-
-  const onKeyDown = (event: KeyboardEvent) => {
-    const items = [...(menu.current?.querySelectorAll<HTMLElement>('[role="menuitem"]') ?? [])];
-    const at = items.indexOf(document.activeElement as HTMLElement);
-    const focus = (index: number) => items[(index + items.length) % items.length]?.focus();
-    switch (event.key) {
-      case "ArrowDown":
-        focus(at + 1);
-        break;
-      case "ArrowUp":
-        focus(at - 1);
-        break;
-      case "Home":
-        focus(0);
-        break;
-      case "End":
-        focus(items.length - 1);
-        break;
-      case "Escape":
-      case "Tab":
-        // The menu closes alone, and the focus goes back to its button.
-        event.stopPropagation();
-        onClose();
-        triggerRef.current?.focus();
-        break;
-      default:
-        return;
-    }
-    event.preventDefault();
-  };
 
   return (
     <div

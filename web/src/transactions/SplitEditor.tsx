@@ -3,7 +3,8 @@ import { useState } from "react";
 import { categoryLabel } from "../domain/categories";
 import { formatMoney } from "../domain/money";
 import { validateSplit } from "../domain/spending";
-import { compactInputClass, ghostButtonClass, primaryButtonClass } from "../ui/classes";
+import { compactInputClass, ghostButtonClass } from "../ui/classes";
+import { DialogFooter } from "../ui/DialogFooter";
 import { formatAmountInput } from "../ui/parsers";
 import { Select } from "../ui/Select";
 import { splitPartsOf, splitRemainder } from "./splits";
@@ -99,19 +100,12 @@ export function SplitEditor({
         {remainderText(remainder, amountCents)}
       </p>
       {message && <p className="text-[12px] text-ink-muted">{message}</p>}
-      <div className="flex justify-end gap-2">
-        <button type="button" className={ghostButtonClass} onClick={onCancel}>
-          Cancel
-        </button>
-        <button
-          type="button"
-          className={primaryButtonClass}
-          disabled={saving || message !== null}
-          onClick={() => onSave(parts)}
-        >
-          Save split
-        </button>
-      </div>
+      <DialogFooter
+        onCancel={onCancel}
+        onSave={() => onSave(parts)}
+        saveLabel="Save split"
+        saveDisabled={saving || message !== null}
+      />
     </div>
   );
 }

@@ -1,10 +1,10 @@
 import { type ReactNode, useCallback, useEffect, useRef, useState } from "react";
-import { deleteManualTransaction } from "../accounts/api";
 import { ManualTransactionEditor } from "../accounts/ManualTransactionEditor";
 import { errorMessage } from "../api/errors";
 import { categoryLabel, humanizeCode } from "../domain/categories";
 import { formatMoney } from "../domain/money";
 import { useCanWrite } from "../household/useCanWrite";
+import { deleteManualTransaction } from "../ledger/api";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
 import { useRun } from "../ui/useRun";

@@ -2,7 +2,6 @@ import { expect, test } from "vitest";
 import {
   newSplitDrafts,
   splitAmountCents,
-  splitAmountText,
   splitDraftsOf,
   splitPartsOf,
   splitRemainder,
@@ -45,7 +44,6 @@ test("splitting -$42.00: 30 and 12 allocate it all and save negative parts", () 
 });
 
 test("parts read back as drafts", () => {
-  expect(splitAmountText(-5)).toBe("0.05");
   expect(splitDraftsOf([{ category: "Kids", amountCents: -1_250 }])).toEqual([
     { category: "Kids", amount: "12.50" },
   ]);

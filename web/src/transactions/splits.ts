@@ -1,12 +1,8 @@
 // A split while it is edited: drafts hold the typed text, parts the signed cents.
+import { amountInputText } from "../domain/money";
 import type { SplitDraft, SplitPart } from "./types";
 
 const decimalPattern = /^[+-]?(\d*)(?:\.(\d*))?$/;
-
-/** 4200 and -4200 give "42.00". */
-export function splitAmountText(cents: number): string {
-  return (Math.abs(cents) / 100).toFixed(2);
-}
 
 /**
  * The typed amount in whole cents, sign ignored, rounded half up from its own digits so no
@@ -27,7 +23,7 @@ export function splitAmountCents(text: string): number {
 /** The whole amount in the transaction's category, then an empty uncategorised part. */
 export function newSplitDrafts(amountCents: number, category: string | null): SplitDraft[] {
   return [
-    { category, amount: splitAmountText(amountCents) },
+    { category, amount: amountInputText(Math.abs(amountCents), { fixed: true }) },
     { category: null, amount: "" },
   ];
 }
@@ -35,7 +31,7 @@ export function newSplitDrafts(amountCents: number, category: string | null): Sp
 export function splitDraftsOf(parts: readonly SplitPart[]): SplitDraft[] {
   return parts.map((part) => ({
     category: part.category,
-    amount: splitAmountText(part.amountCents),
+    amount: amountInputText(Math.abs(part.amountCents), { fixed: true }),
   }));
 }
 

@@ -1,39 +1,14 @@
-// The transaction list's records, as GET /api/plaid/transactions answers them.
-import type { SplitPart, TransactionSummary } from "../domain/spending";
+// The transactions area's records, as its endpoints answer them.
+import type { TransactionSummary } from "../domain/spending";
+import type { TransactionRow } from "../ledger/types";
 
-// One part of a split transaction; the spending helpers read the same shape.
-export type { SplitPart };
-
-export type TransactionOrigin = "PLAID" | "MANUAL";
-
-/** One transaction of a list. */
-export type TransactionRow = {
-  id: string;
-  /** Posting date, the day group. */
-  date: string;
-  /** The bank's description. */
-  name: string;
-  /** Shown in place of `name` when present. */
-  merchantName: string | null;
-  /** Negative is money leaving the household. */
-  amountCents: number;
-  pending: boolean;
-  accountId: string;
-  accountName: string;
-  accountMask: string | null;
-  accountType: string;
-  institutionName: string;
-  /** The user's choice, else the bank's code; null is uncategorised. */
-  category: string | null;
-  /** Null when the bank's category applies. */
-  userCategory: string | null;
-  logoUrl: string | null;
-  /** What merchant rules match on. */
-  merchantKey: string | null;
-  /** Empty unless the transaction is split. */
-  splits: SplitPart[];
-  origin: TransactionOrigin;
-};
+// The row, its page and its parts are shared with the accounts pages; the area reads them here too.
+export type {
+  SplitPart,
+  TransactionOrigin,
+  TransactionPage,
+  TransactionRow,
+} from "../ledger/types";
 
 /** One category of the detailed category list. */
 export type CategoryInfo = {
@@ -113,15 +88,6 @@ export type TransactionFilters = {
   accountId?: string;
   category?: string;
   sort?: TransactionSort;
-};
-
-/** One page of the list, with the summary of the whole filtered set. */
-export type TransactionPage = {
-  rows: TransactionRow[];
-  total: number;
-  page: number;
-  pageSize: number;
-  summary: TransactionSummary;
 };
 
 export type DayGroup = { date: string; netCents: number; rows: TransactionRow[] };

@@ -4,7 +4,6 @@ import {
   amountCharsBefore,
   calendarDate,
   caretAfterAmountChars,
-  centsToInput,
   formatAmountInput,
   parseApr,
   parseDateInput,
@@ -94,17 +93,6 @@ test.each([
   ["99999999999999999999", null],
 ])("parseMoney(%j) = %s", (text, cents) => {
   expect(parseMoney(text)).toBe(cents);
-});
-
-test.each([
-  [123400, "1234"],
-  [123456, "1234.56"],
-  [5, "0.05"],
-  [50, "0.50"],
-  [-250, "-2.50"],
-  [0, "0"],
-])("centsToInput(%d) = %s", (cents, text) => {
-  expect(centsToInput(cents)).toBe(text);
 });
 
 test.each([

@@ -104,11 +104,6 @@ export function parseMoney(text: string): number | null {
   return cents !== null && cents > 0 ? cents : null;
 }
 
-/** Cents as an amount field's text: 123400 gives "1234", 123456 gives "1234.56". */
-export function centsToInput(cents: number): string {
-  return cents % 100 === 0 ? String(cents / 100) : (cents / 100).toFixed(2);
-}
-
 /** A rate in basis points, null for an empty field, or "invalid". */
 export type AprInput = number | null | "invalid";
 
