@@ -177,16 +177,24 @@ test("a member who may only view can try a plan but not save it", async () => {
 });
 
 test("the chosen strategy's badge is never clipped, even once Clear and Reset appear", async () => {
-  await page.setViewportSize({ width: 1024, height: 800 });
   const errors = collectErrors(page);
   await openDebts();
   await page.getByRole("button", { name: "+$50" }).click();
   await page.getByRole("button", { name: "Clear extra" }).waitFor();
   const card = page.locator("[data-demo^='strategy-'][aria-pressed='true']");
   const badge = card.getByText("Selected", { exact: true });
-  const [cardBox, badgeBox] = await Promise.all([card.boundingBox(), badge.boundingBox()]);
-  if (!cardBox || !badgeBox) throw new Error("the strategy card is not laid out");
-  expect(badgeBox.x + badgeBox.width).toBeLessThanOrEqual(cardBox.x + cardBox.width);
-  expect(await badge.evaluate((e) => e.scrollWidth <= e.clientWidth)).toBe(true);
+  // The cards narrow with the window: the badge must fit down to the window's least width.
+  for (const width of [1280, 1024, 900]) {
+    await page.setViewportSize({ width, height: 800 });
+    await expect
+      .poll(async () => {
+        const [cardBox, badgeBox] = await Promise.all([card.boundingBox(), badge.boundingBox()]);
+        if (!cardBox || !badgeBox) return `not laid out at ${width}`;
+        const inside = badgeBox.x + badgeBox.width <= cardBox.x + cardBox.width;
+        const whole = await badge.evaluate((e) => e.scrollWidth <= e.clientWidth);
+        return inside && whole ? "whole" : `clipped at ${width}`;
+      })
+      .toBe("whole");
+  }
   expect(errors).toEqual([]);
 });
