@@ -1,4 +1,4 @@
-import { type ReactNode, useEffect, useRef, useState } from "react";
+import { memo, type ReactNode, useEffect, useRef, useState } from "react";
 import { categoryLabel } from "../domain/categories";
 import { formatMoney } from "../domain/money";
 import { useToast } from "../ui/toast";
@@ -29,8 +29,11 @@ interface TransactionGroupsProps {
 
 type Popover = { rowId: string; kind: "menu" | "category" | "rule" };
 
-/** The page's rows by day, each with its menu and its category and rule popovers. */
-export function TransactionGroups({
+/**
+ * The page's rows by day, each with its menu and its category and rule popovers. Drawn again
+ * only when its rows, selection, open row or categories change.
+ */
+export const TransactionGroups = memo(function TransactionGroups({
   groups,
   categories,
   openId,
@@ -176,7 +179,7 @@ export function TransactionGroups({
       })}
     </div>
   );
-}
+});
 
 /** Closes a row's picker on Escape or a press outside it. */
 function RowPopover({ onClose, children }: { onClose: () => void; children: ReactNode }) {
