@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Benchmarks the shell in one run: start-up to the page's first script and UI-process peak
+# Benchmarks in one run: the shell's start-up to the page's first script and UI-process peak
 # RSS against a bare GTK + WebKitGTK window loading the same built interface, the command
-# round trip (p50/p99 over 1,000 calls), and asset serving per file size.
+# round trip (p50/p99 over 1,000 calls), asset serving per file size; the script bytes of the
+# first screens; the debts page's draft change; and, in Chromium, the transaction list and the
+# debts what-if with their long main-thread tasks.
 # A release build with automation (for the round trip) and the first-call mark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +21,20 @@ desktop/tests/integration/session.sh build/bench/bench/talvik_bench_shell \
   "$root/build/bench/talvik-desktop" "$root/build/bench/bench/talvik_bare_webview" \
   "$root/web/dist-desktop" "$runs" 2> >(grep -v -e dbus-daemon -e SpiRegistry >&2)
 
-echo "== asset serving (decompress + answer) =="
+echo "== asset serving (decompress + answer; target >= 200 MB/s for the large scripts) =="
 build/bench/bench/talvik_bench_assets --benchmark_min_time=0.2
+
+echo "== script the first screens load (target for the sign-in page <= 400 KB) =="
+manifest_dir=$(mktemp -d)
+trap 'rm -rf "$manifest_dir"' EXIT
+(cd web && npx vite build --logLevel warn --manifest --outDir "$manifest_dir" --emptyOutDir \
+  && node scripts/firstScreenBytes.mjs "$manifest_dir")
+
+echo "== debts page, one draft change (target: mean <= 8 ms) =="
+(cd web && npx vitest bench --run src/debts/draftChange.bench.ts)
+
+echo "== debts what-if with 20 debts (Chromium) =="
+(cd web && TALVIK_BENCH=1 sh e2e/run.sh e2e/debtsBench.e2e.ts)
 
 echo "== transaction list with 30,000 transactions (Chromium) =="
 (cd web && TALVIK_BENCH=1 sh e2e/run.sh e2e/transactionsBench.e2e.ts)

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <utility>
 
 #include "platform/gobject_ptr.h"
 
@@ -132,9 +135,55 @@ std::string asset_content_type(std::string_view key, std::string_view body) {
   return "text/html";
 }
 
+namespace {
+
+// The decoder's window buffer is about as large as the file. Fresh memory for it on every
+// request costs more than the decoding (the kernel hands it over page by page), so each thread
+// keeps the largest such block it freed for the next decode.
+constexpr std::size_t kKeptBlockMin = 64 * 1024;
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+struct KeptBlock {
+  void* base = nullptr;
+  std::size_t size = 0;
+  KeptBlock() = default;
+  KeptBlock(const KeptBlock&) = delete;
+  KeptBlock& operator=(const KeptBlock&) = delete;
+  ~KeptBlock() { std::free(base); }
+};
+thread_local KeptBlock kept_block;
+
+void* decoder_alloc(void* /*opaque*/, std::size_t size) {
+  void* base = nullptr;
+  std::size_t capacity = size;
+  if (size >= kKeptBlockMin && kept_block.base != nullptr && kept_block.size >= size) {
+    base = std::exchange(kept_block.base, nullptr);
+    capacity = std::exchange(kept_block.size, 0);
+  } else {
+    base = std::malloc(kHeader + size);
+    if (base == nullptr) return nullptr;
+  }
+  *static_cast<std::size_t*>(base) = capacity;
+  return static_cast<std::byte*>(base) + kHeader;
+}
+
+void decoder_free(void* /*opaque*/, void* address) {
+  if (address == nullptr) return;
+  void* base = static_cast<std::byte*>(address) - kHeader;
+  const std::size_t size = *static_cast<std::size_t*>(base);
+  if (size >= kKeptBlockMin && size > kept_block.size) {
+    std::free(std::exchange(kept_block.base, base));
+    kept_block.size = size;
+  } else {
+    std::free(base);
+  }
+}
+
+}  // namespace
+
 Result<std::string> brotli_decompress(std::string_view compressed, std::size_t plain_size) {
   const Owned<BrotliDecoderState, BrotliDecoderDestroyInstance> state(
-      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
+      BrotliDecoderCreateInstance(decoder_alloc, decoder_free, nullptr));
   if (!state) return fail("out of memory");
   // Decoding straight into the answer's buffer, sized once when the plain size is known: a
   // buffer grown and copied in small steps costs far more than the decoding itself (every

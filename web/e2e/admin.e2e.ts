@@ -229,3 +229,16 @@ test("a release draft survives a reload, previews raw HTML as text, and reaches 
   await memberPage.getByRole("button", { name: "Notifications, 3 unread" }).waitFor();
   await member.close();
 });
+
+test("at 1280 px the problems table of System health shows every date whole", async () => {
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await signInAsStaffAt("/admin/system");
+  const table = page.getByRole("table").first();
+  await table.getByRole("cell", { name: "Wells Fargo" }).waitFor();
+  // The table's scroll box shows all of it: nothing sits beyond its right edge.
+  const clipped = await table.evaluate((element) => {
+    const box = element.parentElement;
+    return box ? box.scrollWidth - box.clientWidth : -1;
+  });
+  expect(clipped).toBe(0);
+});

@@ -175,3 +175,18 @@ test("a member who may only view can try a plan but not save it", async () => {
   expect(await page.getByTestId("debt-card-edit").count()).toBe(0);
   expect(page.url()).toBe(`${appOrigin}/debts`);
 });
+
+test("the chosen strategy's badge is never clipped, even once Clear and Reset appear", async () => {
+  await page.setViewportSize({ width: 1024, height: 800 });
+  const errors = collectErrors(page);
+  await openDebts();
+  await page.getByRole("button", { name: "+$50" }).click();
+  await page.getByRole("button", { name: "Clear extra" }).waitFor();
+  const card = page.locator("[data-demo^='strategy-'][aria-pressed='true']");
+  const badge = card.getByText("Selected", { exact: true });
+  const [cardBox, badgeBox] = await Promise.all([card.boundingBox(), badge.boundingBox()]);
+  if (!cardBox || !badgeBox) throw new Error("the strategy card is not laid out");
+  expect(badgeBox.x + badgeBox.width).toBeLessThanOrEqual(cardBox.x + cardBox.width);
+  expect(await badge.evaluate((e) => e.scrollWidth <= e.clientWidth)).toBe(true);
+  expect(errors).toEqual([]);
+});

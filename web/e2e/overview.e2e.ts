@@ -96,3 +96,20 @@ test("a failing connections load replaces the dashboard with the error", async (
   await page.getByText("error: Banks are unreachable").waitFor();
   expect(await page.getByRole("img", { name: "Net worth over time" }).count()).toBe(0);
 });
+
+test("clearing a search that matched nothing keeps the card, the box and its focus", async () => {
+  await signInAs(page, "owner@talvik.test");
+  const search = page.getByRole("searchbox", { name: "Search recent activity" });
+  await search.fill("no such merchant");
+  await page.getByText("No transactions match “no such merchant”.").waitFor();
+  await delayNext("/api/plaid/transactions", 1_500);
+  const unfiltered = page.waitForResponse(
+    (r) => r.url().includes("/api/plaid/transactions") && !r.url().includes("search="),
+  );
+  await search.fill("");
+  expect(await page.getByText("No transactions yet.").count()).toBe(0);
+  expect(await search.evaluate((box) => box === document.activeElement)).toBe(true);
+  await unfiltered;
+  await page.getByTestId("transaction-row").first().waitFor();
+  expect(await search.evaluate((box) => box === document.activeElement)).toBe(true);
+});

@@ -1,6 +1,7 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { planningSuite } from "./planningSession";
+import { open, planningSuite } from "./planningSession";
+import { signInAs } from "./session";
 import { standInHook } from "./standIn";
 
 const session = planningSuite("Savings", (p) => p.getByText("Emergency fund").waitFor());
@@ -79,5 +80,31 @@ test("the pool dialog sends the accounts first checked, then those checked later
     accountIds: ["acc-chase-savings", "acc-ally-savings", "acc-chase-checking"],
   });
   await page.getByRole("button", { name: "3 of 3" }).waitFor();
+  expect(errors).toEqual([]);
+});
+
+test("a target date typed month first and sent with Enter is saved as a date", async () => {
+  await page.getByRole("button", { name: "+ Add goal" }).click();
+  const dialog = page.getByRole("dialog", { name: "New goal" });
+  await dialog.getByLabel("Name").fill("Bike");
+  await dialog.getByLabel("Target", { exact: true }).fill("900");
+  const sent = page.waitForRequest((r) => r.method() === "POST" && r.url().endsWith("/goals"));
+  await dialog.getByLabel("Target date (optional)").fill("3/5/2027");
+  await dialog.getByLabel("Target date (optional)").press("Enter");
+  expect((await sent).postDataJSON()).toMatchObject({ name: "Bike", targetDate: "2027-03-05" });
+  await dialog.waitFor({ state: "detached" });
+  expect(errors).toEqual([]);
+});
+
+test("a member who may only view is offered no goal or pool dialog", async () => {
+  await signInAs(page, "viewer@talvik.test");
+  await open(page, "Savings");
+  await page.getByText("Emergency fund").waitFor();
+  const openers = [
+    page.getByRole("button", { name: "+ Add goal" }),
+    page.getByRole("button", { name: "Actions for Emergency fund" }),
+    page.getByRole("button", { name: /^\d+ of \d+$/ }),
+  ];
+  for (const opener of openers) expect(await opener.isDisabled()).toBe(true);
   expect(errors).toEqual([]);
 });

@@ -1,10 +1,11 @@
 // The transaction list under a large ledger: 30,000 generated transactions over three years.
 // A measurement, not a pass/fail test: it runs only with TALVIK_BENCH=1 (make bench) and prints
 // its figures.
-import type { Browser, Page } from "playwright-core";
+import type { Browser } from "playwright-core";
 import { afterAll, beforeAll, test } from "vitest";
 import { seedPassword } from "../stand-in/seed.mjs";
 import { launchBrowser, newContext } from "./browser";
+import { longTasksSince, longTaskTarget, now, watchLongTasks } from "./longTasks";
 import { standInOrigin } from "./ports";
 import { SignInPage } from "./signInPage";
 import { resetStandIn, serviceToken } from "./standIn";
@@ -18,25 +19,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await browser?.close();
 });
-
-/** Every main-thread task over 50 ms since the page loaded, with when it started. */
-async function longTasksSince(page: Page, since: number): Promise<number> {
-  return page.evaluate(
-    (from) =>
-      Math.max(
-        0,
-        ...(
-          (window as unknown as { __longTasks: { start: number; duration: number }[] })
-            .__longTasks ?? []
-        )
-          .filter((task) => task.start >= from)
-          .map((task) => task.duration),
-      ),
-    since,
-  );
-}
-
-const now = (page: Page) => page.evaluate(() => performance.now());
 
 async function standInTimes(): Promise<Record<string, number>> {
   const token = await serviceToken("owner@talvik.test");
@@ -68,19 +50,13 @@ test.skipIf(!enabled)(
       body: JSON.stringify({ count: 30_000 }),
     });
     const context = await newContext(browser);
-    await context.addInitScript(() => {
-      const tasks: { start: number; duration: number }[] = [];
-      Object.assign(window, { __longTasks: tasks });
-      new PerformanceObserver((list) => {
-        for (const entry of list.getEntries())
-          tasks.push({ start: entry.startTime, duration: entry.duration });
-      }).observe({ type: "longtask", buffered: true });
-    });
+    await watchLongTasks(context);
     const page = await context.newPage();
     const signIn = new SignInPage(page);
     await signIn.open();
     await signIn.signedInAs(() => signIn.submit("owner@talvik.test", seedPassword));
     const figures: Record<string, number> = {};
+    const longTasks: Record<string, number> = {};
 
     let start = await now(page);
     await page
@@ -104,18 +80,18 @@ test.skipIf(!enabled)(
       return rows.length > 0 && rows.every((row) => row.textContent?.includes("Whole Foods"));
     });
     figures["last keystroke to list settled (ms)"] = Math.round((await now(page)) - lastKey);
-    figures["longest task while typing (ms)"] = await longTasksSince(page, start);
+    longTasks["longest task while typing (ms)"] = await longTasksSince(page, start);
 
     start = await now(page);
     await page.getByRole("button", { name: "Next page" }).click();
     await page.getByText(/^Showing 26–50 of/).waitFor();
     figures["page change to rows painted (ms)"] = Math.round((await now(page)) - start);
-    figures["longest task while paging (ms)"] = await longTasksSince(page, start);
+    longTasks["longest task while paging (ms)"] = await longTasksSince(page, start);
 
     start = await now(page);
     await page.mouse.wheel(0, 4_000);
     await page.waitForTimeout(300);
-    figures["longest task while scrolling (ms)"] = await longTasksSince(page, start);
+    longTasks["longest task while scrolling (ms)"] = await longTasksSince(page, start);
 
     await search.fill("");
     await page.getByText(/^Showing 1–25 of 3\d{4}$/).waitFor();
@@ -128,7 +104,7 @@ test.skipIf(!enabled)(
       figures[`${format} export of all rows to "Export ready" (ms)`] = Math.round(
         (await now(page)) - start,
       );
-      figures[`longest task during ${format} export (ms)`] = await longTasksSince(page, start);
+      longTasks[`longest task during ${format} export (ms)`] = await longTasksSince(page, start);
       await download;
       await page.waitForTimeout(4_500);
     }
@@ -137,6 +113,8 @@ test.skipIf(!enabled)(
     const service = await standInTimes();
     console.log("\n== transaction list, 30,000 transactions ==");
     for (const [name, value] of Object.entries(figures)) console.log(`${name}: ${value}`);
+    for (const [name, value] of Object.entries(longTasks))
+      console.log(`${name}: ${value} ${longTaskTarget}`);
     console.log("== stand-in answer times (ms) ==");
     for (const [name, value] of Object.entries(service)) console.log(`${name}: ${value}`);
   },

@@ -1,26 +1,8 @@
 // The accounts page's two lists, loaded side by side; each applies only its newest answer.
 import { useCallback, useEffect, useRef, useState } from "react";
-import { errorMessage } from "../api/errors";
+import { useNewest } from "../ui/useNewest";
 import { fetchItems, fetchManualGroups } from "./api";
 import type { ManualGroup, PlaidItem } from "./types";
-
-/** Applies a load's answer only while it is the newest request of its list. */
-function newestOnly<T>(
-  counter: { current: number },
-  request: Promise<T>,
-  onValue: (value: T) => void,
-  onError: (message: string) => void,
-): Promise<void> {
-  const ticket = ++counter.current;
-  return request.then(
-    (value) => {
-      if (ticket === counter.current) onValue(value);
-    },
-    (failure: unknown) => {
-      if (ticket === counter.current) onError(errorMessage(failure));
-    },
-  );
-}
 
 export function useAccountsData() {
   const [items, setItems] = useState<PlaidItem[]>([]);
@@ -28,14 +10,13 @@ export function useAccountsData() {
   const [itemsError, setItemsError] = useState<string | null>(null);
   const [groupsError, setGroupsError] = useState<string | null>(null);
   const [loading, setLoading] = useState(true);
-  const itemsRequest = useRef(0);
-  const groupsRequest = useRef(0);
+  const itemsRequest = useNewest();
+  const groupsRequest = useNewest();
   const mounted = useRef(true);
 
   const load = useCallback(async () => {
     await Promise.all([
-      newestOnly(
-        itemsRequest,
+      itemsRequest.run(
         fetchItems(),
         (value) => {
           setItems(value);
@@ -43,8 +24,7 @@ export function useAccountsData() {
         },
         setItemsError,
       ),
-      newestOnly(
-        groupsRequest,
+      groupsRequest.run(
         fetchManualGroups(),
         (value) => {
           setGroups(value);
@@ -54,16 +34,14 @@ export function useAccountsData() {
       ),
     ]);
     if (mounted.current) setLoading(false);
-  }, []);
+  }, [itemsRequest, groupsRequest]);
 
+  // Nothing answered after the page left is applied: the handles drop their requests then.
   useEffect(() => {
     mounted.current = true;
     void load();
     return () => {
       mounted.current = false;
-      // Nothing answered after the page left is applied.
-      itemsRequest.current++;
-      groupsRequest.current++;
     };
   }, [load]);
 

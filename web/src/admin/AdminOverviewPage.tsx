@@ -5,11 +5,12 @@ import { AdminTable, PersonCell } from "./AdminTable";
 import { AttentionList } from "./AttentionList";
 import type { AdminColumn } from "./adminColumns";
 import { adminDate, adminToday } from "./adminFormats";
+import { parseOverview } from "./api";
 import { InviteFunnel } from "./InviteFunnel";
 import { RelativeTime } from "./RelativeTime";
 import { StatCard } from "./StatCard";
 import { StatusPill } from "./StatusPill";
-import { parseOverview, type RecentSignup } from "./types";
+import type { RecentSignup } from "./types";
 import { useAdminData } from "./useAdminData";
 
 const signupColumns: AdminColumn<RecentSignup>[] = [

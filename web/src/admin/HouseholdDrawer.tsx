@@ -6,15 +6,14 @@ import { useToast } from "../ui/toast";
 import { useRun } from "../ui/useRun";
 import { adminDate, plural } from "./adminFormats";
 import { connectionLabel, connectionTone } from "./adminLabels";
-import { householdPath, syncHousehold } from "./api";
 import { CopyableValue } from "./CopyButton";
 import { DrawerRow, DrawerSection } from "./DrawerLayout";
 import { DrawerCard, DrawerHeader } from "./DrawerParts";
 import { RecentAdminActions } from "./RecentAdminActions";
 import { RelativeTime } from "./RelativeTime";
 import { StatusPill } from "./StatusPill";
-import { parseAdminHouseholdView } from "./types";
 import { useAdminData } from "./useAdminData";
+import { householdPath, parseAdminHouseholdView, syncHousehold } from "./usersApi";
 
 export function syncedText(queued: number): string {
   return `Queued a sync for ${plural(queued, "bank connection")}.`;

@@ -2,14 +2,14 @@ import { useCallback } from "react";
 import { AdminPage, adminCardClass } from "./AdminPage";
 import { AdminTable, LoadMore, PersonCell } from "./AdminTable";
 import { type AdminColumn, sortKeysOf } from "./adminColumns";
-import { householdsPath } from "./api";
 import { DrawerLayout } from "./DrawerLayout";
 import { HouseholdDrawer } from "./HouseholdDrawer";
 import { RelativeTime } from "./RelativeTime";
 import { SearchBox } from "./SearchBox";
-import { type AdminHousehold, parseAdminHousehold } from "./types";
+import type { AdminHousehold } from "./types";
 import { useAdminList } from "./useAdminData";
 import { useListShortcuts } from "./useListShortcuts";
+import { householdsPath, parseAdminHousehold } from "./usersApi";
 import { useDebouncedUrlParam, useUrlParam, useUrlSort } from "./useUrlParams";
 
 const columns: AdminColumn<AdminHousehold>[] = [

@@ -13,15 +13,15 @@ import {
   inviteStatusLabels,
   inviteStatusTones,
 } from "./adminLabels";
-import { invitesPath, resendInvite, revokeInvite } from "./api";
 import { CopyableValue, CopyButton } from "./CopyButton";
 import { DrawerLayout } from "./DrawerLayout";
 import { inviteExpiryText, inviteLink, inviteTypeText } from "./invites";
+import { invitesPath, parseInvite, resendInvite, revokeInvite } from "./invitesApi";
 import { NewInviteForm } from "./NewInviteForm";
 import { RelativeTime } from "./RelativeTime";
 import { SearchBox } from "./SearchBox";
 import { StatusPill } from "./StatusPill";
-import { type AdminInvite, parseInvite } from "./types";
+import type { AdminInvite } from "./types";
 import { useAdminList } from "./useAdminData";
 import { useConfirmAsk } from "./useConfirmAsk";
 import { focusSearch, useShortcuts } from "./useShortcuts";

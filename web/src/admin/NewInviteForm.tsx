@@ -4,9 +4,9 @@ import { errorMessage } from "../api/errors";
 import { compactInputClass, fieldLabelClass, primaryButtonClass } from "../ui/classes";
 import { useToast } from "../ui/toast";
 import { adminCardClass } from "./AdminPage";
-import { sendInvite } from "./api";
 import { CloseButton } from "./DrawerParts";
 import { inviteExpiryChoices } from "./invites";
+import { sendInvite } from "./invitesApi";
 import type { AdminInvite } from "./types";
 
 export function NewInviteForm({

@@ -6,7 +6,6 @@ import { cardClass, ghostButtonClass, primaryButtonClass } from "../ui/classes";
 import { useToast } from "../ui/toast";
 import { AdminPage, adminCardClass } from "./AdminPage";
 import { adminCount } from "./adminFormats";
-import { publishRelease } from "./api";
 import { ReleaseDraftForm } from "./ReleaseDraftForm";
 import { ReleasePreview } from "./ReleasePreview";
 import {
@@ -19,7 +18,7 @@ import {
   removeDraft,
   writeDraft,
 } from "./releases";
-import { parseReleasePage } from "./types";
+import { parseReleasePage, publishRelease } from "./releasesApi";
 import { useAdminData } from "./useAdminData";
 import { useReleaseAudience } from "./useReleaseAudience";
 

@@ -1,10 +1,10 @@
 import { useEffect, useRef } from "react";
 import { Link } from "react-router";
 import { linkClass } from "../ui/classes";
+import { parsePaged } from "./adminAnswers";
 import { auditActionLabel } from "./adminLabels";
-import { auditPath } from "./api";
+import { auditPath, parseAuditEntry } from "./api";
 import { RelativeTime } from "./RelativeTime";
-import { parseAuditEntry, parsePaged } from "./types";
 import { useAdminData } from "./useAdminData";
 
 const shownActions = 5;

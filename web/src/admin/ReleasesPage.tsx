@@ -7,8 +7,9 @@ import { AdminPage, adminCardClass } from "./AdminPage";
 import { adminCount, adminDate } from "./adminFormats";
 import { ReleaseDetailsRow } from "./ReleaseDetailsRow";
 import { releaseAsItem } from "./releases";
+import { parseReleasePage } from "./releasesApi";
 import { StatusPill } from "./StatusPill";
-import { parseReleasePage, type Release } from "./types";
+import type { Release } from "./types";
 import { useAdminData } from "./useAdminData";
 import { useUrlParam } from "./useUrlParams";
 

@@ -6,7 +6,7 @@ import { AuditTargetCell } from "./AuditTargetCell";
 import type { AdminColumn } from "./adminColumns";
 import { adminDate } from "./adminFormats";
 import { auditActionLabel, connectionLabel, connectionTone } from "./adminLabels";
-import { auditPath } from "./api";
+import { auditPath, parseAuditEntry, parseSystemHealth } from "./api";
 import { auditActionOptions, auditTargetOptions } from "./audit";
 import { RefreshButton } from "./RefreshButton";
 import { RelativeTime } from "./RelativeTime";
@@ -14,27 +14,24 @@ import { SearchBox } from "./SearchBox";
 import { ServicesPanel } from "./ServicesPanel";
 import { StatCard } from "./StatCard";
 import { StatusPill } from "./StatusPill";
-import {
-  type AuditEntry,
-  type ConnectionProblem,
-  parseAuditEntry,
-  parseSystemHealth,
-} from "./types";
+import type { AuditEntry, ConnectionProblem } from "./types";
 import { useAdminData, useAdminList } from "./useAdminData";
 import { focusSearch, useShortcuts } from "./useShortcuts";
 import { useDebouncedUrlParam, useUrlParam } from "./useUrlParams";
 
+// The problems table shares its row with the services panel; the names may wrap so that the
+// dates and the status keep their whole width at desktop sizes.
 const problemColumns: AdminColumn<ConnectionProblem>[] = [
   {
     header: "Institution",
-    cell: (row) => <span className="font-medium">{row.institutionName}</span>,
+    cell: (row) => <span className="font-medium whitespace-normal">{row.institutionName}</span>,
   },
   {
     header: "Household",
     cell: (row) => (
       <Link
         to={`/admin/households?${new URLSearchParams({ id: row.householdId }).toString()}`}
-        className="text-accent hover:underline"
+        className="whitespace-normal text-accent hover:underline"
       >
         {row.householdName}
       </Link>
@@ -88,8 +85,9 @@ export function SystemHealthPage() {
             <StatCard label="Login required" value={byStatus.LOGIN_REQUIRED ?? 0} />
             <StatCard label="Pending expiration" value={byStatus.PENDING_EXPIRATION ?? 0} />
           </div>
-          <div className="grid grid-cols-1 gap-4 lg:grid-cols-5">
-            <div className="lg:col-span-3">
+          {/* Three fifths and two, but the problems table never narrower than its content. */}
+          <div className="grid grid-cols-1 gap-4 lg:grid-cols-[minmax(min-content,3fr)_minmax(0,2fr)]">
+            <div className="min-w-0">
               <AdminSection title="Bank connections with problems">
                 <AdminTable
                   columns={problemColumns}
@@ -98,7 +96,7 @@ export function SystemHealthPage() {
                 />
               </AdminSection>
             </div>
-            <div className="lg:col-span-2">
+            <div className="min-w-0">
               <ServicesPanel services={health.services} />
             </div>
           </div>

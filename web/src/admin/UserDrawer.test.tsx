@@ -4,6 +4,7 @@ import { beforeEach, expect, test, vi } from "vitest";
 import { ToastProvider } from "../ui/toast";
 import { adminGet } from "./api";
 import { UserDrawer } from "./UserDrawer";
+import { userActions } from "./userActions";
 
 vi.mock("./api", async (original) => ({
   ...(await original<typeof import("./api")>()),
@@ -63,3 +64,21 @@ test("an unknown id shows the load error; an id the address would fold is not re
   expect(await screen.findByText("That user ID cannot be opened.")).toBeInTheDocument();
   expect(adminGet).not.toHaveBeenCalledWith(expect.stringContaining("/api/admin/users/."));
 });
+
+test.each([
+  ["verified, allowed in", user, ["View", "Revoke all", "Unverify", "Ban", "Delete"]],
+  [
+    "unverified and banned",
+    { ...user, emailVerified: false, banned: true },
+    ["View", "Resend", "Revoke all", "Unban", "Delete"],
+  ],
+])(
+  "the action rows of a user %s, in order; only View and Resend go without a question",
+  (_name, shown, labels) => {
+    const rows = userActions(shown, { viewing: () => {}, removed: () => {} });
+    expect(rows.map((row) => row.label)).toEqual(labels);
+    expect(rows.filter((row) => !("ask" in row.press)).map((row) => row.label)).toEqual(
+      labels.filter((label) => label === "View" || label === "Resend"),
+    );
+  },
+);

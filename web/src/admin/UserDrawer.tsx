@@ -1,26 +1,17 @@
-import { Eye } from "lucide-react";
 import { useCallback, useRef, useState } from "react";
 import { Link } from "react-router";
 import { dangerButtonClass, secondaryButtonClass } from "../ui/classes";
 import { busyFor, useRun } from "../ui/useRun";
-import {
-  markUnverified,
-  resendVerification,
-  revokeSession,
-  type StaffUserAction,
-  staffUserAction,
-  userPath,
-  viewAsUser,
-} from "./api";
 import { CopyableValue } from "./CopyButton";
 import { DrawerSection } from "./DrawerLayout";
 import { ActionRow, DrawerCard, DrawerHeader, FactRow } from "./DrawerParts";
 import { RecentAdminActions } from "./RecentAdminActions";
 import { RelativeTime } from "./RelativeTime";
 import { StatusPill } from "./StatusPill";
-import { type AdminUserView, parseAdminUserView } from "./types";
 import { useAdminData } from "./useAdminData";
 import { useConfirmAsk } from "./useConfirmAsk";
+import { userActions } from "./userActions";
+import { parseAdminUserView, revokeSession, userPath } from "./usersApi";
 
 const unreadableId = "That user ID cannot be opened.";
 
@@ -37,30 +28,31 @@ export function UserDrawer({
   const { data, error, reload } = useAdminData(path ?? "", parseAdminUserView);
   const [version, setVersion] = useState(0);
   const [busy, setBusy] = useState<string | null>(null);
-  const removed = useRef(false);
+  const gone = useRef(false);
   const { run } = useRun();
   const changed = useCallback(() => {
-    if (!removed.current) void reload();
+    if (!gone.current) void reload();
     onChanged();
     setVersion((n) => n + 1);
   }, [reload, onChanged]);
   const { ask, dialog } = useConfirmAsk(changed);
 
-  const act = async (key: string, action: () => Promise<void>, success: string) => {
+  const act = async (
+    key: string,
+    action: () => Promise<void>,
+    success: string | undefined,
+    afterwards: () => void = changed,
+  ) => {
     const done = await run(action, success, { busy: busyFor(setBusy, key) });
-    if (done.ok) changed();
+    if (done.ok) afterwards();
   };
 
-  const viewAs = async (user: AdminUserView) => {
-    const done = await run(() => viewAsUser(user.id), undefined, {
-      busy: busyFor(setBusy, "view"),
-    });
-    // The new session's token is stored by now: the app starts afresh as that user.
-    if (done.ok) window.location.assign("/");
+  // The view-as session's token is stored by now: the app starts afresh as that user.
+  const restart = () => window.location.assign("/");
+  const removed = () => {
+    gone.current = true;
+    onClose();
   };
-
-  const staffAction = (action: StaffUserAction, user: AdminUserView) => () =>
-    staffUserAction(action, user.id);
 
   if (!path) {
     return (
@@ -159,139 +151,30 @@ export function UserDrawer({
           </DrawerSection>
           <RecentAdminActions targetType="USER" targetId={data.id} version={version} />
           <DrawerSection title="Actions">
-            <ActionRow
-              title="View as user"
-              detail="Read-only for 15 minutes. Recorded in the audit log."
-            >
-              <button
-                type="button"
-                disabled={busy === "view"}
-                onClick={() => void viewAs(data)}
-                className={`inline-flex items-center gap-1.5 ${secondaryButtonClass}`}
-              >
-                <Eye size={13} aria-hidden="true" />
-                View
-              </button>
-            </ActionRow>
-            {!data.emailVerified && (
-              <ActionRow
-                title="Resend verification email"
-                detail={`Sends a new link to ${data.email}.`}
-              >
-                <button
-                  type="button"
-                  disabled={busy === "resend"}
-                  onClick={() =>
-                    void act(
-                      "resend",
-                      () => resendVerification(data.id),
-                      "Verification email sent.",
-                    )
-                  }
-                  className={secondaryButtonClass}
-                >
-                  Resend
-                </button>
-              </ActionRow>
+            {userActions(data, { viewing: restart, removed }).map(
+              ({ title, detail, label, icon: Icon, danger, press }) => (
+                <ActionRow key={title} title={title} detail={detail}>
+                  <button
+                    type="button"
+                    disabled={"busy" in press ? busy === press.busy : undefined}
+                    onClick={() => {
+                      if ("ask" in press) ask(press.ask);
+                      else void act(press.busy, press.send, press.success, press.afterwards);
+                    }}
+                    className={
+                      danger
+                        ? dangerButtonClass
+                        : Icon
+                          ? `inline-flex items-center gap-1.5 ${secondaryButtonClass}`
+                          : secondaryButtonClass
+                    }
+                  >
+                    {Icon && <Icon size={13} aria-hidden="true" />}
+                    {label}
+                  </button>
+                </ActionRow>
+              ),
             )}
-            <ActionRow title="Revoke all sessions" detail="Signs the user out on every device.">
-              <button
-                type="button"
-                onClick={() =>
-                  ask({
-                    title: "Sign this user out everywhere?",
-                    body: `${data.email} must sign in again on every device.`,
-                    confirmLabel: "Revoke all",
-                    success: "All sessions revoked.",
-                    act: staffAction("revoke-user-sessions", data),
-                  })
-                }
-                className={secondaryButtonClass}
-              >
-                Revoke all
-              </button>
-            </ActionRow>
-            {data.emailVerified && (
-              <ActionRow title="Mark email unverified" detail="Also clears all sessions.">
-                <button
-                  type="button"
-                  onClick={() =>
-                    ask({
-                      title: "Mark this email unverified?",
-                      body: `${data.email} must verify the address again and is signed out.`,
-                      confirmLabel: "Unverify",
-                      success: "Email marked unverified.",
-                      act: () => markUnverified(data.id),
-                    })
-                  }
-                  className={secondaryButtonClass}
-                >
-                  Unverify
-                </button>
-              </ActionRow>
-            )}
-            {data.banned ? (
-              <ActionRow title="Unban user" detail="Lets the user sign in again.">
-                <button
-                  type="button"
-                  onClick={() =>
-                    ask({
-                      title: "Unban this user?",
-                      body: `${data.email} can sign in again.`,
-                      confirmLabel: "Unban",
-                      success: "User unbanned.",
-                      act: staffAction("unban-user", data),
-                    })
-                  }
-                  className={secondaryButtonClass}
-                >
-                  Unban
-                </button>
-              </ActionRow>
-            ) : (
-              <ActionRow title="Ban user" detail="Blocks sign-in and ends all sessions.">
-                <button
-                  type="button"
-                  onClick={() =>
-                    ask({
-                      title: "Ban this user?",
-                      body: `${data.email} cannot sign in until you unban them.`,
-                      confirmLabel: "Ban",
-                      success: "User banned.",
-                      act: staffAction("ban-user", data),
-                    })
-                  }
-                  className={secondaryButtonClass}
-                >
-                  Ban
-                </button>
-              </ActionRow>
-            )}
-            <ActionRow
-              title="Delete user"
-              detail="Removes the account. A sole owner's household is deleted too."
-            >
-              <button
-                type="button"
-                onClick={() =>
-                  ask({
-                    title: "Delete this user?",
-                    body: "This cannot be undone. The user and, for a sole owner, the whole household and its data are deleted.",
-                    confirmLabel: "Delete",
-                    confirmText: data.email,
-                    success: "User deleted.",
-                    act: async () => {
-                      await staffUserAction("remove-user", data.id);
-                      removed.current = true;
-                      onClose();
-                    },
-                  })
-                }
-                className={dangerButtonClass}
-              >
-                Delete
-              </button>
-            </ActionRow>
           </DrawerSection>
           {dialog}
         </>

@@ -3,15 +3,15 @@ import { useCallback } from "react";
 import { AdminPage, adminCardClass } from "./AdminPage";
 import { AdminTable, LoadMore, PersonCell } from "./AdminTable";
 import { type AdminColumn, sortKeysOf } from "./adminColumns";
-import { usersPath } from "./api";
 import { DrawerLayout } from "./DrawerLayout";
 import { RelativeTime } from "./RelativeTime";
 import { SearchBox } from "./SearchBox";
 import { StatusPill } from "./StatusPill";
-import { type AdminUser, parseAdminUser } from "./types";
+import type { AdminUser } from "./types";
 import { UserDrawer } from "./UserDrawer";
 import { useAdminList } from "./useAdminData";
 import { useListShortcuts } from "./useListShortcuts";
+import { parseAdminUser, usersPath } from "./usersApi";
 import { useDebouncedUrlParam, useUrlParam, useUrlSort } from "./useUrlParams";
 import { YesNoFilter } from "./YesNoFilter";
 

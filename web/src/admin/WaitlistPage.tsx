@@ -8,13 +8,19 @@ import { AdminTable, LoadMore } from "./AdminTable";
 import { AdminTabs } from "./AdminTabs";
 import type { AdminColumn } from "./adminColumns";
 import { adminDate } from "./adminFormats";
-import { inviteFromWaitlist, removeFromWaitlist, waitlistPath } from "./api";
 import { daysText, waitlistBatchSize, waitlistReport } from "./invites";
+import {
+  inviteFromWaitlist,
+  parseOldestWaitingAt,
+  parseWaitlistEntry,
+  removeFromWaitlist,
+  waitlistPath,
+} from "./invitesApi";
 import { RelativeTime } from "./RelativeTime";
 import { SearchBox } from "./SearchBox";
 import { StatCard } from "./StatCard";
 import { StatusPill } from "./StatusPill";
-import { parseOldestWaitingAt, parseWaitlistEntry, type WaitlistEntry } from "./types";
+import type { WaitlistEntry } from "./types";
 import { useAdminList } from "./useAdminData";
 import { useConfirmAsk } from "./useConfirmAsk";
 import { focusSearch, useShortcuts } from "./useShortcuts";

@@ -1,5 +1,6 @@
 import { expect, test } from "vitest";
-import { householdPath, invitesPath, userPath, usersPath } from "./api";
+import { invitesPath } from "./invitesApi";
+import { householdPath, userPath, usersPath } from "./usersApi";
 
 test.each([
   ["u-1", "/api/admin/users/u-1"],

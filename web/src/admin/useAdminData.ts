@@ -2,9 +2,10 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import { withCursor } from "../api/client";
 import { errorMessage } from "../api/errors";
 import { useLoad } from "../ui/useLoad";
+import { parsePaged } from "./adminAnswers";
 import { adminGet } from "./api";
 import { withAppended } from "./appendPage";
-import { type Paged, parsePaged, type RowParser } from "./types";
+import type { Paged, RowParser } from "./types";
 
 export interface AdminData<T> {
   loading: boolean;

@@ -1,5 +1,5 @@
 import { useEffect, useState } from "react";
-import { releaseAudience } from "./api";
+import { releaseAudience } from "./releasesApi";
 import type { ReleaseAudience } from "./types";
 
 export const audienceDelayMs = 400;

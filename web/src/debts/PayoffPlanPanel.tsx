@@ -1,4 +1,4 @@
-import type { ReactNode } from "react";
+import { memo, type ReactNode, useDeferredValue } from "react";
 import { formatMoney } from "../domain/money";
 import type {
   Debt,
@@ -52,11 +52,19 @@ function Fact({
   );
 }
 
+// Skips rendering while its (deferred) properties stay the same.
+const DeferredScheduleTable = memo(PayoffScheduleTable);
+
 /** The plan the draft gives: strategy and extra, its facts, the timeline, this month and the schedule. */
 export function PayoffPlanPanel(props: PayoffPlanPanelProps) {
   const { plan, schedule, debts, today, draft, saving } = props;
   const simulated = plan.thisMonth.length > 0;
   const [firstMonth] = schedule.months;
+  // The year-by-year table may catch up a moment after the rest while the extra changes key by
+  // key (an arrow key held down); the facts and lanes above always show the current plan.
+  const laterPlan = useDeferredValue(plan);
+  const laterSchedule = useDeferredValue(schedule);
+  const laterExtra = useDeferredValue(draft.extraCents);
   return (
     <section aria-label="Payoff plan" className={`${cardClass} flex flex-col gap-4`}>
       <div className="flex flex-wrap items-start justify-between gap-4">
@@ -125,11 +133,11 @@ export function PayoffPlanPanel(props: PayoffPlanPanelProps) {
           <PayMonthTable
             detail={monthDetail(firstMonth, null, debts, plan.lanes, draft.extraCents)}
           />
-          <PayoffScheduleTable
-            schedule={schedule}
-            plan={plan}
+          <DeferredScheduleTable
+            schedule={laterSchedule}
+            plan={laterPlan}
             debts={debts}
-            extraCents={draft.extraCents}
+            extraCents={laterExtra}
           />
         </>
       )}

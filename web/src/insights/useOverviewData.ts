@@ -4,31 +4,13 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { fetchItems, fetchManualGroups } from "../accounts/api";
 import type { ManualGroup, PlaidItem } from "../accounts/types";
-import { errorMessage } from "../api/errors";
 import { fetchTransactions } from "../transactions/api";
 import type { TransactionRow } from "../transactions/types";
+import { useNewest } from "../ui/useNewest";
 import { useRefreshOnFocus } from "../ui/useRefreshOnFocus";
 import { fetchHistory } from "./api";
 import type { NetWorthRange } from "./netWorth";
 import type { NetWorthHistory } from "./types";
-
-/** Runs `request`; its outcome is applied only while it is still the newest of its counter. */
-function newestOnly<T>(
-  counter: { current: number },
-  request: () => Promise<T>,
-  onValue: (value: T) => void,
-  onError: (message: string) => void,
-): void {
-  const ticket = ++counter.current;
-  request().then(
-    (value) => {
-      if (ticket === counter.current) onValue(value);
-    },
-    (failure: unknown) => {
-      if (ticket === counter.current) onError(errorMessage(failure));
-    },
-  );
-}
 
 export function useOverviewData() {
   const [items, setItems] = useState<PlaidItem[]>([]);
@@ -42,47 +24,51 @@ export function useOverviewData() {
   const [range, setRangeKey] = useState<NetWorthRange>("1m");
   const [history, setHistory] = useState<NetWorthHistory | null>(null);
 
-  const itemsRequest = useRef(0);
-  const groupsRequest = useRef(0);
-  const activityRequest = useRef(0);
-  const historyRequest = useRef(0);
+  const itemsRequest = useNewest();
+  const groupsRequest = useNewest();
+  const activityRequest = useNewest();
+  const historyRequest = useNewest();
   // The refresh reads the newest search and range without being rebuilt for each.
   const searchRef = useRef(search);
   const rangeRef = useRef(range);
 
   const loadItems = useCallback(() => {
-    newestOnly(itemsRequest, fetchItems, setItems, setPageError);
-  }, []);
+    void itemsRequest.run(fetchItems(), setItems, setPageError);
+  }, [itemsRequest]);
   const loadGroups = useCallback(() => {
-    newestOnly(
-      groupsRequest,
-      fetchManualGroups,
+    void groupsRequest.run(
+      fetchManualGroups(),
       (value) => {
         setGroups(value);
         setManualError(null);
       },
       setManualError,
     );
-  }, []);
-  const loadActivity = useCallback((text: string) => {
-    const trimmed = text.trim();
-    newestOnly(
-      activityRequest,
-      () => fetchTransactions(trimmed ? { search: trimmed } : {}),
-      (page) => {
-        setRows(page.rows);
-        setShownSearch(trimmed);
-        setActivityLoaded(true);
-      },
-      (message) => {
-        setPageError(message);
-        setActivityLoaded(true);
-      },
-    );
-  }, []);
-  const loadHistory = useCallback((key: NetWorthRange) => {
-    newestOnly(historyRequest, () => fetchHistory(key), setHistory, setPageError);
-  }, []);
+  }, [groupsRequest]);
+  const loadActivity = useCallback(
+    (text: string) => {
+      const trimmed = text.trim();
+      void activityRequest.run(
+        fetchTransactions(trimmed ? { search: trimmed } : {}),
+        (page) => {
+          setRows(page.rows);
+          setShownSearch(trimmed);
+          setActivityLoaded(true);
+        },
+        (message) => {
+          setPageError(message);
+          setActivityLoaded(true);
+        },
+      );
+    },
+    [activityRequest],
+  );
+  const loadHistory = useCallback(
+    (key: NetWorthRange) => {
+      void historyRequest.run(fetchHistory(key), setHistory, setPageError);
+    },
+    [historyRequest],
+  );
 
   const refresh = useCallback(() => {
     loadItems();
@@ -91,14 +77,8 @@ export function useOverviewData() {
     loadHistory(rangeRef.current);
   }, [loadItems, loadGroups, loadActivity, loadHistory]);
 
-  useEffect(() => {
-    refresh();
-    const counters = [itemsRequest, groupsRequest, activityRequest, historyRequest];
-    return () => {
-      // Nothing answered after the page left is applied.
-      for (const counter of counters) counter.current++;
-    };
-  }, [refresh]);
+  // Nothing answered after the page left is applied: the handles drop their requests then.
+  useEffect(() => refresh(), [refresh]);
   useRefreshOnFocus(refresh);
 
   return {

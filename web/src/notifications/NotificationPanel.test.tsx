@@ -1,6 +1,7 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { expect, test, vi } from "vitest";
+import { Dialog } from "../ui/Dialog";
 import { NotificationPanel } from "./NotificationPanel";
 import { makeItem } from "./testItems";
 
@@ -46,4 +47,20 @@ test("Tab and Shift+Tab cycle inside the panel; closing returns the focus to the
   expect(onClose).toHaveBeenCalledOnce();
   rerender(<Screen open={false} />);
   expect(bell).toHaveFocus();
+});
+
+test("Escape closes only the topmost layer: a dialog opened over the panel first", () => {
+  const closePanel = vi.fn();
+  const closeDialog = vi.fn();
+  render(
+    <MemoryRouter>
+      <NotificationPanel item={release} onClose={closePanel} />
+      <Dialog labelledBy="over" onClose={closeDialog}>
+        <h2 id="over">Over the panel</h2>
+      </Dialog>
+    </MemoryRouter>,
+  );
+  fireEvent.keyDown(document, { key: "Escape" });
+  expect(closeDialog).toHaveBeenCalledOnce();
+  expect(closePanel).not.toHaveBeenCalled();
 });

@@ -1,17 +1,13 @@
 import { useEffect, useRef } from "react";
+import { useModalLayer } from "../ui/useModalLayer";
 import { NotificationDetail } from "./NotificationDetail";
 import type { NotificationItem } from "./types";
 
-const focusableSelector = [
-  "a[href]",
-  "button:not([disabled])",
-  "input:not([disabled])",
-  "textarea:not([disabled])",
-  "select:not([disabled])",
-  '[tabindex]:not([tabindex="-1"])',
-].join(",");
-
-/** The detail of one notification in a side panel that keeps the focus while open. */
+/**
+ * The detail of one notification in a side panel that keeps the focus while open, like the
+ * kit's dialogs: Escape closes it when it is the topmost layer. `returnTo`, when given, takes
+ * the focus on closing in place of the opener (a bell menu's row is gone by then).
+ */
 export function NotificationPanel({
   item,
   onClose,
@@ -22,40 +18,14 @@ export function NotificationPanel({
   returnTo?: HTMLElement | null;
 }) {
   const dialog = useRef<HTMLDivElement>(null);
-  const closeRef = useRef(onClose);
-  closeRef.current = onClose;
   const returnRef = useRef(returnTo);
   returnRef.current = returnTo;
+  useModalLayer(dialog, onClose);
 
   useEffect(() => {
-    const opener = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     dialog.current?.focus();
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Escape") {
-        event.preventDefault();
-        closeRef.current();
-        return;
-      }
-      if (event.key !== "Tab" || !dialog.current) return;
-      const focusable = [...dialog.current.querySelectorAll<HTMLElement>(focusableSelector)];
-      const first = focusable[0];
-      const last = focusable.at(-1);
-      if (!first || !last) return;
-      // The dialog itself (focused on opening) counts as before the first element.
-      const at = focusable.findIndex((element) => element === document.activeElement);
-      if (event.shiftKey && at <= 0) {
-        event.preventDefault();
-        last.focus();
-      } else if (!event.shiftKey && (at === -1 || document.activeElement === last)) {
-        event.preventDefault();
-        first.focus();
-      }
-    };
-    document.addEventListener("keydown", onKey);
-    return () => {
-      document.removeEventListener("keydown", onKey);
-      (returnRef.current ?? opener)?.focus();
-    };
+    // Runs after the modal layer has given the focus back to the opener.
+    return () => returnRef.current?.focus();
   }, []);
 
   return (

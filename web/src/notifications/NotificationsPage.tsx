@@ -4,11 +4,13 @@ import { Link, useSearchParams } from "react-router";
 import { errorMessage } from "../api/errors";
 import { RetryBanner } from "../ui/RetryBanner";
 import { useToast } from "../ui/toast";
+import { useNewest } from "../ui/useNewest";
 import {
   countSum,
   inboxPageSize,
   initialInboxPage,
   type ReadFilter,
+  withInboxError,
   withInboxPage,
   withOpenedItem,
 } from "./inboxPage";
@@ -61,42 +63,29 @@ export function NotificationsPage() {
   const [group, setGroup] = useState<NotificationGroup | null>(null);
   const [state, setState] = useState(initialInboxPage);
   // Only the newest load may apply its answer: a filter change, a push or another page overtakes.
-  const latest = useRef(0);
+  const newest = useNewest();
 
   const load = useCallback(
-    async (cursor?: string) => {
-      const request = ++latest.current;
+    (cursor?: string) => {
       setState((current) => ({ ...current, loading: true }));
-      try {
-        const list = await listNotifications({
+      return newest.run(
+        listNotifications({
           unread: filter === "unread",
           group: group ?? undefined,
           cursor,
           limit: inboxPageSize,
-        });
-        if (request === latest.current) {
-          setState((current) => withInboxPage(current, list, cursor !== undefined));
-        }
-      } catch (error) {
-        if (request === latest.current) {
-          setState((current) => ({ ...current, loading: false, error: errorMessage(error) }));
-        }
-      }
+        }),
+        (list) => setState((current) => withInboxPage(current, list, cursor !== undefined)),
+        (error) => setState((current) => withInboxError(current, error)),
+      );
     },
-    [filter, group],
+    [filter, group, newest],
   );
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: a push (a new version) reloads too
   useEffect(() => {
     void load();
   }, [load, version]);
-
-  useEffect(
-    () => () => {
-      latest.current += 1;
-    },
-    [],
-  );
 
   const open = useCallback(
     (item: NotificationItem) => {

@@ -224,3 +224,23 @@ test("useNotifications outside the provider says so", () => {
     "useNotifications must be used inside NotificationsProvider",
   );
 });
+
+test("an older list answered after a newer one leaves the newer list shown", async () => {
+  const held: ((list: NotificationItem[], unread: number) => void)[] = [];
+  vi.spyOn(window, "fetch").mockImplementation(
+    () =>
+      new Promise<Response>((resolve) => {
+        held.push((items, unreadCount) =>
+          resolve(Response.json({ items, unreadCount, nextCursor: null, counts: {} })),
+        );
+      }),
+  );
+  const { channel } = fakeChannel();
+  await mount(channel);
+  fireEvent.focus(window);
+  const [older, newer] = held;
+  await act(async () => newer?.([makeItem("new")], 1));
+  await act(async () => older?.([makeItem("old")], 5));
+  expect(text("ids")).toBe("new");
+  expect(text("unread")).toBe("1");
+});

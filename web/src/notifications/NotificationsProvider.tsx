@@ -9,6 +9,7 @@ import {
   useState,
 } from "react";
 import { useNavigate } from "react-router";
+import { useNewest } from "../ui/useNewest";
 import { connectNotificationSocket, type NotificationChannel } from "./connectNotificationSocket";
 import { type InboxState, initialInbox, withAllRead, withPush, withReadMarks } from "./inbox";
 import { linkTarget, openWebAddress } from "./linkTarget";
@@ -71,20 +72,24 @@ export function NotificationsProvider({
     setInbox(next);
   }, []);
 
-  const refresh = useCallback(async () => {
-    try {
-      const list = await listNotifications({ limit: providerItemLimit });
-      commit({
-        ...current.current,
-        items: list.items,
-        unreadCount: list.unreadCount,
-        loading: false,
-      });
-    } catch {
-      // the last list stays; the next focus or reconnection tries again
-      commit({ ...current.current, loading: false });
-    }
-  }, [commit]);
+  // A focus, a push and a reconnection may each ask at once: only the newest answer applies.
+  const newest = useNewest();
+  const refresh = useCallback(
+    () =>
+      newest.run(
+        listNotifications({ limit: providerItemLimit }),
+        (list) =>
+          commit({
+            ...current.current,
+            items: list.items,
+            unreadCount: list.unreadCount,
+            loading: false,
+          }),
+        // the last list stays; the next focus or reconnection tries again
+        () => commit({ ...current.current, loading: false }),
+      ),
+    [commit, newest],
+  );
 
   const markRead = useCallback(
     async (ids: readonly string[], count?: number) => {

@@ -48,6 +48,11 @@ export function withInboxPage(
   };
 }
 
+/** A load that failed: the list stays as it was and says why. */
+export function withInboxError(state: InboxPageState, error: string): InboxPageState {
+  return { ...state, loading: false, error };
+}
+
 /** An unread item opened: read in the list and, under the unread filter, one less in its group. */
 export function withOpenedItem(
   state: InboxPageState,

@@ -1,8 +1,16 @@
 import { Check, Copy, ShieldCheck } from "lucide-react";
-import { type FormEvent, type ReactNode, useEffect, useId, useRef, useState } from "react";
+import {
+  type FormEvent,
+  type ReactNode,
+  useEffect,
+  useId,
+  useReducer,
+  useRef,
+  useState,
+} from "react";
 import QRCode from "react-qr-code";
-import { errorMessage } from "../api/errors";
 import { PasswordInput } from "../auth/PasswordInput";
+import { useNewest } from "../ui/useNewest";
 import { useRun } from "../ui/useRun";
 import { disableTwoFactor, enableTwoFactor, verifyTotp } from "./api";
 import { FormError } from "./FormError";
@@ -16,8 +24,7 @@ import {
   settingsPrimaryButtonClass,
   settingsSecondaryButtonClass,
 } from "./settingsClasses";
-
-export type TwoFactorMode = "idle" | "enable" | "setup" | "codes" | "disable";
+import { initialTwoFactorFlow, type TwoFactorMode, twoFactorFlow } from "./twoFactorFlow";
 
 export const copiedMs = 2_000;
 
@@ -31,69 +38,43 @@ export function TwoFactorSection({
 }) {
   const headingId = useId();
   const fieldId = useId();
-  const [mode, setMode] = useState<TwoFactorMode>("idle");
-  const [password, setPassword] = useState("");
-  const [code, setCode] = useState("");
-  // The secret and the codes live only here, and only as long as their view shows.
-  const [totpURI, setTotpURI] = useState("");
-  const [backupCodes, setBackupCodes] = useState<string[]>([]);
-  const [error, setError] = useState<string | null>(null);
+  const [flow, dispatch] = useReducer(twoFactorFlow, initialTwoFactorFlow);
+  const { mode, password, code, totpURI, backupCodes, error, copied } = flow;
   const [busy, setBusy] = useState(false);
-  const [copied, setCopied] = useState(false);
   const copiedTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
-  // Bumped when the user leaves a view, so a set-up answered afterwards is dropped.
-  const attempt = useRef(0);
+  // Dropped when the user leaves a view, so a set-up answered afterwards is not applied.
+  const attempt = useNewest();
   const { run } = useRun();
 
   useEffect(() => () => clearTimeout(copiedTimer.current), []);
 
-  // Two-step is on while the QR code still shows (the code was taken but its answer lost):
-  // the secret of a live authenticator must not stay on screen.
+  // Two-step is on while the QR code shows: the reducer moves on to the codes, without the secret.
   useEffect(() => {
-    if (enabled && mode === "setup") {
-      setTotpURI("");
-      setCode("");
-      setMode("codes");
-    }
+    if (enabled && mode === "setup") dispatch({ type: "turnedOn" });
   }, [enabled, mode]);
 
   const goTo = (next: TwoFactorMode) => {
-    attempt.current += 1;
-    setPassword("");
-    setError(null);
-    if (next === "idle") {
-      setTotpURI("");
-      setCode("");
-      setBackupCodes([]);
-      setCopied(false);
-    }
-    setMode(next);
+    attempt.drop();
+    dispatch({ type: "go", mode: next });
   };
 
   const start = async (event: FormEvent) => {
     event.preventDefault();
     if (busy) return;
-    const current = ++attempt.current;
-    setError(null);
+    dispatch({ type: "sent" });
     setBusy(true);
-    try {
-      const setup = await enableTwoFactor(password);
-      if (current !== attempt.current) return;
-      setTotpURI(setup.totpURI);
-      setBackupCodes(setup.backupCodes);
-      setPassword("");
-      setMode("setup");
-    } catch (caught) {
-      if (current === attempt.current) setError(errorMessage(caught));
-    } finally {
-      setBusy(false);
-    }
+    await attempt.run(
+      enableTwoFactor(password),
+      (setup) => dispatch({ type: "started", setup }),
+      (message) => dispatch({ type: "failed", error: message }),
+    );
+    setBusy(false);
   };
 
   const verify = async (event: FormEvent) => {
     event.preventDefault();
     if (busy) return;
-    setError(null);
+    dispatch({ type: "sent" });
     const result = await run(
       async () => {
         await verifyTotp(code.trim());
@@ -102,17 +83,13 @@ export function TwoFactorSection({
       "Two-factor enabled",
       { busy: setBusy },
     );
-    if (result.ok) {
-      setCode("");
-      setTotpURI("");
-      setMode("codes");
-    }
+    if (result.ok) dispatch({ type: "verified" });
   };
 
   const turnOff = async (event: FormEvent) => {
     event.preventDefault();
     if (busy) return;
-    setError(null);
+    dispatch({ type: "sent" });
     const result = await run(
       async () => {
         await disableTwoFactor(password);
@@ -131,9 +108,9 @@ export function TwoFactorSection({
       // The clipboard refused; the codes are still on screen to copy by hand.
       return;
     }
-    setCopied(true);
+    dispatch({ type: "copied", copied: true });
     clearTimeout(copiedTimer.current);
-    copiedTimer.current = setTimeout(() => setCopied(false), copiedMs);
+    copiedTimer.current = setTimeout(() => dispatch({ type: "copied", copied: false }), copiedMs);
   };
 
   const cancel = (
@@ -158,7 +135,7 @@ export function TwoFactorSection({
         required
         disabled={busy}
         value={password}
-        onChange={(event) => setPassword(event.target.value)}
+        onChange={(event) => dispatch({ type: "password", value: event.target.value })}
         className={settingsInputClass}
       />
       <FormError error={error} />
@@ -203,7 +180,7 @@ export function TwoFactorSection({
           required
           disabled={busy}
           value={code}
-          onChange={(event) => setCode(event.target.value)}
+          onChange={(event) => dispatch({ type: "code", value: event.target.value })}
           className={settingsInputClass}
         />
         <FormError error={error} />

@@ -69,4 +69,61 @@ describe("useLoad", () => {
     expect(result.current.data).toBeNull();
     expect(seen).not.toContain("late");
   });
+
+  test("a new key loads again with the newest render's loader; a render with the same key does not", async () => {
+    const asked: string[] = [];
+    const { result, rerender } = renderHook(
+      ({ query }: { query: { text: string } }) =>
+        useLoad(async () => {
+          asked.push(query.text);
+          return query.text;
+        }, [query.text]),
+      { initialProps: { query: { text: "a" } } },
+    );
+    await waitFor(() => expect(result.current.data).toBe("a"));
+    rerender({ query: { text: "a" } });
+    rerender({ query: { text: "b" } });
+    await waitFor(() => expect(result.current.data).toBe("b"));
+    expect(asked).toEqual(["a", "b"]);
+  });
+});
+
+describe("useLoad's update", () => {
+  const append = (n: number) => (list: number[]) => [...list, n];
+
+  test("edits apply in order to the current data, without asking again; none before the first answer", async () => {
+    let calls = 0;
+    const first = deferred<number[]>();
+    const { result } = renderHook(() =>
+      useLoad(() => {
+        calls++;
+        return first.promise;
+      }, []),
+    );
+    act(() => result.current.update(append(0)));
+    expect(result.current.data).toBeNull();
+    await act(async () => first.resolve([1]));
+    act(() => {
+      result.current.update(append(2));
+      result.current.update(append(3));
+    });
+    expect(result.current).toMatchObject({ data: [1, 2, 3], loading: false });
+    expect(calls).toBe(1);
+  });
+
+  test.each([
+    ["an answer to a request started before the edit replaces it", "before", [5]],
+    ["an edit made after the answer stays", "after", [5, 9]],
+  ] as const)("%s", async (_name, editAt, expected) => {
+    const first = deferred<number[]>();
+    const second = deferred<number[]>();
+    const queue = [first, second];
+    const { result } = renderHook(() => useLoad(() => (queue.shift() ?? second).promise, []));
+    await act(async () => first.resolve([1]));
+    act(() => result.current.reload());
+    if (editAt === "before") act(() => result.current.update(append(9)));
+    await act(async () => second.resolve([5]));
+    if (editAt === "after") act(() => result.current.update(append(9)));
+    expect(result.current.data).toEqual(expected);
+  });
 });

@@ -41,6 +41,42 @@ function Page({ removeOpener = false }: { removeOpener?: boolean }) {
   );
 }
 
+// A row's menu whose item opens a confirmation and closes the menu.
+function RowWithMenu() {
+  const [menu, setMenu] = useState(false);
+  const [confirming, setConfirming] = useState(false);
+  return (
+    <div>
+      <button type="button" onClick={() => setMenu(true)}>
+        Actions
+      </button>
+      {menu && (
+        <div role="menu">
+          <button
+            type="button"
+            role="menuitem"
+            onClick={() => {
+              setMenu(false);
+              setConfirming(true);
+            }}
+          >
+            Delete
+          </button>
+        </div>
+      )}
+      {confirming && (
+        <ConfirmDialog
+          title="Delete this goal?"
+          body="Gone for good."
+          confirmLabel="Delete"
+          onConfirm={() => setConfirming(false)}
+          onCancel={() => setConfirming(false)}
+        />
+      )}
+    </div>
+  );
+}
+
 const button = (name: string) => screen.getByRole("button", { name });
 
 async function openDialog(removeOpener = false) {
@@ -90,6 +126,16 @@ describe("modal layers", () => {
     expect(button("Delete goal")).toHaveFocus();
     await user.keyboard("{Escape}");
     expect(button("Add goal")).toHaveFocus();
+  });
+
+  test("a confirmation opened from a menu item gives the focus back to the menu's button", async () => {
+    const user = userEvent.setup();
+    render(<RowWithMenu />);
+    await user.click(button("Actions"));
+    await user.click(screen.getByRole("menuitem", { name: "Delete" }));
+    await user.keyboard("{Escape}");
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(button("Actions")).toHaveFocus();
   });
 
   test("when the opener is gone, closing the confirmation focuses the dialog below", async () => {

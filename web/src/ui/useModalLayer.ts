@@ -5,8 +5,8 @@ import { useEscapeLayer } from "./useEscapeLayer";
 // Every open modal (dialog, side panel, confirmation) registers here. While one is open the
 // keyboard stays inside the newest: Tab and Shift+Tab go round its controls, and focus that a
 // script or a click puts on the page behind comes back. When it closes, focus goes back to
-// the control that had it when the modal first rendered (the one that opened it), or, when
-// that control is gone, into the modal below. Modals are ordered by their first render, so a
+// the control that had it when the modal first rendered (the one that opened it; for an item
+// of a menu that has closed, the menu's button), or, when that is gone, into the modal below. Modals are ordered by their first render, so a
 // confirmation rendered inside a dialog sits above it although its effects run first.
 
 interface Modal {
@@ -55,15 +55,35 @@ function onFocusIn(): void {
   });
 }
 
-function focusBack(opener: Element | null, closed: HTMLElement): void {
+type Opener = { control: Element | null; menuButton: Element | null };
+
+/** What had the focus as the modal opened; an item of a menu also names the menu's button. */
+function openerNow(): Opener {
+  const control = document.activeElement;
+  const menu = control?.closest('[role="menu"]');
+  // The menu closes as its item opens the modal; its button sits beside it in one wrapper.
+  const menuButton = menu
+    ? ([...(menu.parentElement?.querySelectorAll("button, [role='button']") ?? [])].find(
+        (button) => !menu.contains(button),
+      ) ?? null)
+    : null;
+  return { control, menuButton };
+}
+
+function focusOn(target: Element | null): boolean {
+  if (!(target instanceof HTMLElement) || !target.isConnected || target.closest("[inert]")) {
+    return false;
+  }
+  target.focus();
+  return document.activeElement === target;
+}
+
+function focusBack(opener: Opener, closed: HTMLElement): void {
   const active = document.activeElement;
   // Focus the member moved on purpose (a toast's button, say) stays where it is.
   const lost = !active || active === document.body || closed.contains(active);
   if (!lost) return;
-  if (opener instanceof HTMLElement && opener.isConnected && !opener.closest("[inert]")) {
-    opener.focus();
-    if (document.activeElement === opener) return;
-  }
+  if (focusOn(opener.control) || focusOn(opener.menuButton)) return;
   topModal()?.element.focus();
 }
 
@@ -78,7 +98,7 @@ export function useModalLayer(
 ): void {
   useEscapeLayer(onEscape);
   // Read during the first render, before any effect of the modal moves the focus inside.
-  const [opener] = useState(() => document.activeElement);
+  const [opener] = useState(openerNow);
   const [order] = useState(() => ++sequence);
   // Registered before any effect of the page can move the focus, and unregistered while the
   // modal is still in the document, so the focus goes back from inside it.

@@ -1,0 +1,53 @@
+// The keyboard in dialogs and side panels: Tab and Shift+Tab stay inside, Escape closes from
+// anywhere inside, and the focus goes back to the control that opened it.
+import type { Locator, Page } from "playwright-core";
+import { beforeEach, expect, test } from "vitest";
+import { openFromSidebar, signInAs, withBrowserPage } from "./session";
+
+const session = withBrowserPage();
+let page: Page;
+beforeEach(async () => {
+  page = session.page();
+  await signInAs(page, "owner@talvik.test");
+});
+
+/** Presses the key `times` times and says, for each press, whether the focus was inside. */
+async function pressInside(dialog: Locator, key: string, times: number): Promise<boolean[]> {
+  const inside: boolean[] = [];
+  for (let press = 0; press < times; press += 1) {
+    await page.keyboard.press(key);
+    inside.push(await dialog.evaluate((element) => element.contains(document.activeElement)));
+  }
+  return inside;
+}
+
+const everyTime = (times: number) => Array.from({ length: times }, () => true);
+
+/** Walks the keyboard through an open modal and closes it with Escape from a control inside. */
+async function walk(dialog: Locator, opener: Locator): Promise<void> {
+  expect(await pressInside(dialog, "Tab", 14)).toEqual(everyTime(14));
+  expect(await pressInside(dialog, "Shift+Tab", 14)).toEqual(everyTime(14));
+  await page.keyboard.press("Escape");
+  await dialog.waitFor({ state: "detached" });
+  expect(await opener.evaluate((element) => element === document.activeElement)).toBe(true);
+}
+
+test("a dialog and a confirmation over it keep the keyboard and give the focus back", async () => {
+  await openFromSidebar(page, "Savings");
+  const add = page.getByRole("button", { name: "+ Add goal" });
+  await add.click();
+  await walk(page.getByRole("dialog", { name: "New goal" }), add);
+
+  // The confirmation of a goal's removal sits over the page; Escape returns to the menu button.
+  const actions = page.getByRole("button", { name: "Actions for Japan trip" });
+  await actions.click();
+  await page.getByRole("menuitem", { name: /^Delete/ }).click();
+  await walk(page.getByRole("dialog", { name: "Delete Japan trip?" }), actions);
+});
+
+test("the transaction drawer keeps the keyboard and gives the focus back to its row", async () => {
+  await openFromSidebar(page, "Transactions");
+  const row = page.getByTestId("transaction-row").first();
+  await row.click();
+  await walk(page.getByRole("dialog", { name: "Transaction details" }), row);
+});
