@@ -76,6 +76,19 @@ export function TransactionsPage() {
   const [reviewing, setReviewing] = useState(false);
   const listBox = useRef<HTMLDivElement>(null);
 
+  const query = useMemo<TransactionQuery>(() => {
+    const dates =
+      preset === "custom"
+        ? { from: custom.from, ...(custom.to ? { to: custom.to } : {}) }
+        : presetRange(preset, new Date());
+    return { ...filters, ...dates, uncategorized, page };
+  }, [filters, preset, custom, uncategorized, page]);
+  // Asked before the page's other lists: the first rows wait only for this answer, and a
+  // service that answers in turn would otherwise work through the categories first.
+  const list = useTransactionList(query, queryString(query), reload);
+  const current = list.page;
+  const refresh = useCallback(() => setReload((n) => n + 1), []);
+
   // biome-ignore lint/correctness/useExhaustiveDependencies: read on the first mount only
   useEffect(() => {
     // The open link is read once; the address then shows the page alone.
@@ -94,17 +107,6 @@ export function TransactionsPage() {
     );
   }, []);
   useEffect(countReview, [countReview]);
-
-  const query = useMemo<TransactionQuery>(() => {
-    const dates =
-      preset === "custom"
-        ? { from: custom.from, ...(custom.to ? { to: custom.to } : {}) }
-        : presetRange(preset, new Date());
-    return { ...filters, ...dates, uncategorized, page };
-  }, [filters, preset, custom, uncategorized, page]);
-  const list = useTransactionList(query, queryString(query), reload);
-  const current = list.page;
-  const refresh = useCallback(() => setReload((n) => n + 1), []);
 
   // A load past the last page (its only row hidden, say) moves to the last page.
   useEffect(() => {
