@@ -257,8 +257,9 @@ describe("notifications", () => {
     const rows = page.getByRole("main").getByRole("listitem");
     expect(await rows.count()).toBe(20);
     await page.getByRole("button", { name: "Load more" }).click();
+    // The button also goes while the next page loads: wait for the rows themselves.
+    await expect.poll(() => rows.count()).toBe(35);
     await page.getByRole("button", { name: "Load more" }).waitFor({ state: "detached" });
-    expect(await rows.count()).toBe(35);
 
     await page.getByRole("button", { name: "Unread · 2" }).click();
     await page.getByRole("button", { name: "Product 1" }).click();

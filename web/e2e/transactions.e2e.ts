@@ -252,6 +252,11 @@ test("a row's category picker low in the column opens whole inside the column", 
     await row.getByRole("button", { name: /^Actions for/ }).click();
     await page.getByRole("menuitem", { name: "Change category…" }).click();
     await input.waitFor();
+    // Measured with its whole list in it, not while the categories are still on their way.
+    await column
+      .locator(".pop")
+      .getByRole("button", { name: "Entertainment", exact: true })
+      .waitFor();
   };
   // The picker's full height, then the row placed just low enough for it to open upward
   // with room up to the window's top but not up to the column's.

@@ -1,3 +1,4 @@
+import { captureException } from "@sentry/react";
 import {
   type ComponentType,
   type LazyExoticComponent,
@@ -38,9 +39,11 @@ export function lazyPart<P extends object>(
   return lazy(() =>
     load().then(
       (page) => ({ default: page }),
-      (error: unknown): { default: ComponentType<P> } => ({
-        default: () => <PageLoadFailed error={error} />,
-      }),
+      (error: unknown): { default: ComponentType<P> } => {
+        // Shown in place rather than thrown, so it would not reach the root's reporter.
+        captureException(error);
+        return { default: () => <PageLoadFailed error={error} /> };
+      },
     ),
   );
 }

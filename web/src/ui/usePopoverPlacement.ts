@@ -57,22 +57,36 @@ export function visibleSpanOf(node: Element): VisibleSpan {
 }
 
 /**
- * Places a popover positioned against its offset parent (the anchor's
- * wrapper). It measures once each time the popover element mounts, so a
- * popover that is rendered only while open is placed anew at every opening.
+ * Places a popover positioned against its offset parent (the anchor's wrapper). It measures
+ * each time the popover element mounts, so a popover that is rendered only while open is
+ * placed anew at every opening, and again while open whenever its content changes size (a
+ * list that arrives after the popover opened).
  */
 export function usePopoverPlacement<T extends HTMLElement = HTMLElement>() {
   const [placement, setPlacement] = useState<PopoverPlacement>(unplaced);
   const ref = useCallback((node: T | null) => {
     if (!node) return;
-    const parent = node.offsetParent;
-    if (parent) {
+    const place = () => {
+      const parent = node.offsetParent;
+      if (!parent) return;
       const anchor = parent.getBoundingClientRect();
-      // The layout height: an opening animation's transform does not count.
-      setPlacement(placePopover(node.offsetHeight, anchor.top, anchor.bottom, visibleSpanOf(node)));
-    }
-    // Measure the next opening unconstrained, not at the height this one was given.
-    return () => setPlacement(unplaced);
+      // The whole content's height, also while a maximum height cuts the box short.
+      const height = node.scrollHeight + node.offsetHeight - node.clientHeight;
+      const next = placePopover(height, anchor.top, anchor.bottom, visibleSpanOf(node));
+      setPlacement((current) =>
+        current.above === next.above && current.maxHeight === next.maxHeight ? current : next,
+      );
+    };
+    place();
+    const resized = typeof ResizeObserver === "undefined" ? null : new ResizeObserver(place);
+    resized?.observe(node);
+    const changed = new MutationObserver(place);
+    changed.observe(node, { childList: true, subtree: true, characterData: true });
+    return () => {
+      resized?.disconnect();
+      changed.disconnect();
+      setPlacement(unplaced);
+    };
   }, []);
   return { ref, above: placement.above, maxHeight: placement.maxHeight };
 }
