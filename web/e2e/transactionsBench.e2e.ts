@@ -1,7 +1,7 @@
 // The transaction list under a large ledger: 30,000 generated transactions over three years.
 // A measurement, not a pass/fail test: it runs only with TALVIK_BENCH=1 (make bench) and prints
 // its figures.
-import type { Browser } from "playwright-core";
+import type { Browser, Response } from "playwright-core";
 import { afterAll, beforeAll, test } from "vitest";
 import { seedPassword } from "../stand-in/seed.mjs";
 import { launchBrowser, newContext } from "./browser";
@@ -19,6 +19,13 @@ beforeAll(async () => {
 afterAll(async () => {
   await browser?.close();
 });
+
+/** From sending a request to the last byte of its answer: the service's time as the page met it. */
+async function answerTime(response: Response): Promise<number> {
+  await response.finished();
+  const timing = response.request().timing();
+  return Math.round(timing.responseEnd - Math.max(0, timing.requestStart));
+}
 
 async function standInTimes(): Promise<Record<string, number>> {
   const token = await serviceToken("owner@talvik.test");
@@ -57,7 +64,12 @@ test.skipIf(!enabled)(
     await signIn.signedInAs(() => signIn.submit("owner@talvik.test", seedPassword));
     const figures: Record<string, number> = {};
     const longTasks: Record<string, number> = {};
+    // Each timing's target: the answer it waits for, plus what the interface may add.
+    const targets: Record<string, number> = {};
 
+    const firstList = page.waitForResponse((r) =>
+      r.url().includes("/api/plaid/transactions?from="),
+    );
     let start = await now(page);
     await page
       .getByRole("navigation", { name: "Main navigation" })
@@ -65,16 +77,18 @@ test.skipIf(!enabled)(
       .click();
     await page.getByText(/^Showing 1–25 of/).waitFor();
     figures["navigation to first page painted (ms)"] = Math.round((await now(page)) - start);
+    targets["navigation to first page painted (ms)"] = (await answerTime(await firstList)) + 150;
 
     await page.getByRole("button", { name: "All", exact: true }).click();
     await page.getByText(/^Showing 1–25 of 3\d{4}$/).waitFor();
 
     const search = page.getByRole("searchbox", { name: "Search transactions" });
+    // Listened for before typing: the last keystroke's answer may come before typing returns.
+    const settled = page.waitForResponse((r) => r.url().includes("search=whole+fo"));
     start = await now(page);
     await search.pressSequentially("whole fo", { delay: 60 });
     const lastKey = await now(page);
-    const settled = page.waitForResponse((r) => r.url().includes("search=whole+fo"));
-    await settled;
+    targets["last keystroke to list settled (ms)"] = (await answerTime(await settled)) + 100;
     await page.waitForFunction(() => {
       const rows = [...document.querySelectorAll('[data-testid="transaction-row"]')];
       return rows.length > 0 && rows.every((row) => row.textContent?.includes("Whole Foods"));
@@ -82,10 +96,12 @@ test.skipIf(!enabled)(
     figures["last keystroke to list settled (ms)"] = Math.round((await now(page)) - lastKey);
     longTasks["longest task while typing (ms)"] = await longTasksSince(page, start);
 
+    const secondPage = page.waitForResponse((r) => r.url().includes("page=2"));
     start = await now(page);
     await page.getByRole("button", { name: "Next page" }).click();
     await page.getByText(/^Showing 26–50 of/).waitFor();
     figures["page change to rows painted (ms)"] = Math.round((await now(page)) - start);
+    targets["page change to rows painted (ms)"] = (await answerTime(await secondPage)) + 100;
     longTasks["longest task while paging (ms)"] = await longTasksSince(page, start);
 
     start = await now(page);
@@ -112,7 +128,10 @@ test.skipIf(!enabled)(
 
     const service = await standInTimes();
     console.log("\n== transaction list, 30,000 transactions ==");
-    for (const [name, value] of Object.entries(figures)) console.log(`${name}: ${value}`);
+    for (const [name, value] of Object.entries(figures)) {
+      const target = targets[name];
+      console.log(`${name}: ${value}${target === undefined ? "" : ` (target < ${target} ms)`}`);
+    }
     for (const [name, value] of Object.entries(longTasks))
       console.log(`${name}: ${value} ${longTaskTarget}`);
     console.log("== stand-in answer times (ms) ==");

@@ -1,4 +1,4 @@
-import { type ReactNode, useEffect, useRef, useState } from "react";
+import { memo, type ReactNode, useEffect, useRef, useState } from "react";
 import { categoryLabel } from "../domain/categories";
 import { formatMoney } from "../domain/money";
 import { useToast } from "../ui/toast";
@@ -29,8 +29,11 @@ interface TransactionGroupsProps {
 
 type Popover = { rowId: string; kind: "menu" | "category" | "rule" };
 
-/** The page's rows by day, each with its menu and its category and rule popovers. */
-export function TransactionGroups({
+/**
+ * The page's rows by day, each with its menu and its category and rule popovers. Drawn again
+ * only when its rows, selection, open row or categories change.
+ */
+export const TransactionGroups = memo(function TransactionGroups({
   groups,
   categories,
   openId,
@@ -90,90 +93,93 @@ export function TransactionGroups({
 
   return (
     <div className="flex flex-col gap-3">
-      {groups.map((group) => (
-        <section key={group.date} aria-label={dayLabel(group.date, now)}>
-          <h2 className="sticky top-0 z-10 flex justify-between bg-surface py-1.5 text-[11.5px] font-medium text-ink-muted">
-            <span>{dayLabel(group.date, now)}</span>
-            <span className={`tabular ${group.netCents > 0 ? "text-positive" : ""}`}>
-              {formatMoney(group.netCents)}
-            </span>
-          </h2>
-          <ul>
-            {group.rows.map((row) => {
-              const mine = popover?.rowId === row.id ? popover.kind : null;
-              const merchant = merchantText(row);
-              return (
-                <li key={row.id} className="relative">
-                  <TransactionListItem
-                    row={row}
-                    selected={openId === row.id}
-                    checked={selectedIds.has(row.id)}
-                    onCheckedChange={(click) => onSelectRow(row.id, click)}
-                    onMenuClick={() =>
-                      setPopover(mine === "menu" ? null : { rowId: row.id, kind: "menu" })
-                    }
-                    onOpen={() => onOpen(row.id)}
-                  />
-                  {row.splits.length > 0 && <SplitPartsList parts={row.splits} />}
-                  {mine === "menu" && (
-                    <ActionsMenu
-                      onClose={close}
-                      actions={transactionActions({
-                        canRule: row.merchantKey !== null && row.splits.length === 0,
-                        canReset: row.userCategory !== null,
-                        split: row.splits.length > 0,
-                        onChangeCategory: () => setPopover({ rowId: row.id, kind: "category" }),
-                        onResetCategory: () => void resetCategory(row),
-                        onEditSplit: () => {
-                          close();
-                          onOpen(row.id);
-                        },
-                        onAlwaysCategorize: () => setPopover({ rowId: row.id, kind: "rule" }),
-                        onHide: () => {
-                          close();
-                          onHide(row);
-                        },
-                        onViewDetails: () => {
-                          close();
-                          onOpen(row.id);
-                        },
-                      })}
+      {groups.map((group) => {
+        const label = dayLabel(group.date, now);
+        return (
+          <section key={group.date} aria-label={label}>
+            <h2 className="sticky top-0 z-10 flex justify-between bg-surface py-1.5 text-[11.5px] font-medium text-ink-muted">
+              <span>{label}</span>
+              <span className={`tabular ${group.netCents > 0 ? "text-positive" : ""}`}>
+                {formatMoney(group.netCents)}
+              </span>
+            </h2>
+            <ul>
+              {group.rows.map((row) => {
+                const mine = popover?.rowId === row.id ? popover.kind : null;
+                const merchant = merchantText(row);
+                return (
+                  <li key={row.id} className="relative">
+                    <TransactionListItem
+                      row={row}
+                      selected={openId === row.id}
+                      checked={selectedIds.has(row.id)}
+                      onCheckedChange={(click) => onSelectRow(row.id, click)}
+                      onMenuClick={() =>
+                        setPopover(mine === "menu" ? null : { rowId: row.id, kind: "menu" })
+                      }
+                      onOpen={() => onOpen(row.id)}
                     />
-                  )}
-                  {mine === "category" && (
-                    <RowPopover onClose={close}>
-                      <CategoryPicker
-                        current={row.userCategory}
-                        categories={categories}
-                        confirmLabel="Set"
-                        saving={saving}
-                        onChoose={(name) => void setCategory(row, name)}
+                    {row.splits.length > 0 && <SplitPartsList parts={row.splits} />}
+                    {mine === "menu" && (
+                      <ActionsMenu
                         onClose={close}
+                        actions={transactionActions({
+                          canRule: row.merchantKey !== null && row.splits.length === 0,
+                          canReset: row.userCategory !== null,
+                          split: row.splits.length > 0,
+                          onChangeCategory: () => setPopover({ rowId: row.id, kind: "category" }),
+                          onResetCategory: () => void resetCategory(row),
+                          onEditSplit: () => {
+                            close();
+                            onOpen(row.id);
+                          },
+                          onAlwaysCategorize: () => setPopover({ rowId: row.id, kind: "rule" }),
+                          onHide: () => {
+                            close();
+                            onHide(row);
+                          },
+                          onViewDetails: () => {
+                            close();
+                            onOpen(row.id);
+                          },
+                        })}
                       />
-                    </RowPopover>
-                  )}
-                  {mine === "rule" && (
-                    <RowPopover onClose={close}>
-                      <CategoryPicker
-                        current={row.category}
-                        categories={categories}
-                        heading={`Always categorize ${merchant} as`}
-                        confirmLabel="Save"
-                        saving={saving}
-                        onChoose={(name) => void addRule(row, name)}
-                        onClose={close}
-                      />
-                    </RowPopover>
-                  )}
-                </li>
-              );
-            })}
-          </ul>
-        </section>
-      ))}
+                    )}
+                    {mine === "category" && (
+                      <RowPopover onClose={close}>
+                        <CategoryPicker
+                          current={row.userCategory}
+                          categories={categories}
+                          confirmLabel="Set"
+                          saving={saving}
+                          onChoose={(name) => void setCategory(row, name)}
+                          onClose={close}
+                        />
+                      </RowPopover>
+                    )}
+                    {mine === "rule" && (
+                      <RowPopover onClose={close}>
+                        <CategoryPicker
+                          current={row.category}
+                          categories={categories}
+                          heading={`Always categorize ${merchant} as`}
+                          confirmLabel="Save"
+                          saving={saving}
+                          onChoose={(name) => void addRule(row, name)}
+                          onClose={close}
+                        />
+                      </RowPopover>
+                    )}
+                  </li>
+                );
+              })}
+            </ul>
+          </section>
+        );
+      })}
     </div>
   );
-}
+});
 
 /** Closes a row's picker on Escape or a press outside it. */
 function RowPopover({ onClose, children }: { onClose: () => void; children: ReactNode }) {

@@ -28,7 +28,12 @@ import { TransactionDrawer } from "./TransactionDrawer";
 import { TransactionGroups } from "./TransactionGroups";
 import { TransferReview } from "./TransferReview";
 import { merchantText } from "./transactionText";
-import type { TransactionFilters, TransactionQuery, TransactionRow } from "./types";
+import type {
+  TransactionDetail,
+  TransactionFilters,
+  TransactionQuery,
+  TransactionRow,
+} from "./types";
 import { useTransactionList } from "./useTransactionList";
 
 type Turn = "forward" | "back" | null;
@@ -71,6 +76,19 @@ export function TransactionsPage() {
   const [reviewing, setReviewing] = useState(false);
   const listBox = useRef<HTMLDivElement>(null);
 
+  const query = useMemo<TransactionQuery>(() => {
+    const dates =
+      preset === "custom"
+        ? { from: custom.from, ...(custom.to ? { to: custom.to } : {}) }
+        : presetRange(preset, new Date());
+    return { ...filters, ...dates, uncategorized, page };
+  }, [filters, preset, custom, uncategorized, page]);
+  // Asked before the page's other lists: the first rows wait only for this answer, and a
+  // service that answers in turn would otherwise work through the categories first.
+  const list = useTransactionList(query, queryString(query), reload);
+  const current = list.page;
+  const refresh = useCallback(() => setReload((n) => n + 1), []);
+
   // biome-ignore lint/correctness/useExhaustiveDependencies: read on the first mount only
   useEffect(() => {
     // The open link is read once; the address then shows the page alone.
@@ -90,17 +108,6 @@ export function TransactionsPage() {
   }, []);
   useEffect(countReview, [countReview]);
 
-  const query = useMemo<TransactionQuery>(() => {
-    const dates =
-      preset === "custom"
-        ? { from: custom.from, ...(custom.to ? { to: custom.to } : {}) }
-        : presetRange(preset, new Date());
-    return { ...filters, ...dates, uncategorized, page };
-  }, [filters, preset, custom, uncategorized, page]);
-  const list = useTransactionList(query, queryString(query), reload);
-  const current = list.page;
-  const refresh = () => setReload((n) => n + 1);
-
   // A load past the last page (its only row hidden, say) moves to the last page.
   useEffect(() => {
     if (current && current.rows.length === 0 && current.page > 1 && current.total > 0) {
@@ -119,38 +126,64 @@ export function TransactionsPage() {
     column?.scrollTo({ top: 0 });
   };
 
-  const editRow = (id: string, change: (row: TransactionRow) => TransactionRow) =>
-    list.edit((answer) => ({
-      ...answer,
-      rows: answer.rows.map((row) => (row.id === id ? change(row) : row)),
-    }));
+  // The rows' callbacks keep their identity across renders, so a render that changes nothing
+  // on the page's rows (a page button pressed, a request starting) leaves the rows alone.
+  const { edit } = list;
+  const editRow = useCallback(
+    (id: string, change: (row: TransactionRow) => TransactionRow) =>
+      edit((answer) => ({
+        ...answer,
+        rows: answer.rows.map((row) => (row.id === id ? change(row) : row)),
+      })),
+    [edit],
+  );
 
-  const hide = async (row: TransactionRow) => {
-    const result = await run(() => updateTransaction(row.id, { hidden: true }));
-    if (!result.ok) return;
-    refresh();
-    toast.info(`Hid ${merchantText(row)}`, {
-      action: {
-        label: "Undo",
-        onClick: () =>
-          void run(() => updateTransaction(row.id, { hidden: false }), "Restored").then(
-            (undone) => {
-              if (undone.ok) refresh();
-            },
-          ),
-      },
-    });
-  };
+  const hide = useCallback(
+    async (row: TransactionRow) => {
+      const result = await run(() => updateTransaction(row.id, { hidden: true }));
+      if (!result.ok) return;
+      refresh();
+      toast.info(`Hid ${merchantText(row)}`, {
+        action: {
+          label: "Undo",
+          onClick: () =>
+            void run(() => updateTransaction(row.id, { hidden: false }), "Restored").then(
+              (undone) => {
+                if (undone.ok) refresh();
+              },
+            ),
+        },
+      });
+    },
+    [run, toast, refresh],
+  );
 
-  const selectRow = (id: string, { shiftKey }: { shiftKey: boolean }) => {
-    const pageIds = current?.rows.map((row) => row.id) ?? [];
-    setSelection((selected) =>
-      shiftKey && lastClicked !== null
-        ? selectRange(selected, pageIds, lastClicked, id)
-        : toggleSelection(selected, id),
-    );
-    setLastClicked(id);
-  };
+  const selectRow = useCallback(
+    (id: string, { shiftKey }: { shiftKey: boolean }) => {
+      const pageIds = current?.rows.map((row) => row.id) ?? [];
+      setSelection((selected) =>
+        shiftKey && lastClicked !== null
+          ? selectRange(selected, pageIds, lastClicked, id)
+          : toggleSelection(selected, id),
+      );
+      setLastClicked(id);
+    },
+    [current, lastClicked],
+  );
+  const changeCategory = useCallback(
+    (id: string, name: string) =>
+      editRow(id, (row) => ({ ...row, category: name, userCategory: name })),
+    [editRow],
+  );
+  const resetCategory = useCallback(
+    (id: string, detail: TransactionDetail | null) =>
+      detail
+        ? editRow(id, (row) => ({ ...row, category: detail.category, userCategory: null }))
+        : refresh(),
+    [editRow, refresh],
+  );
+  const hideRow = useCallback((row: TransactionRow) => void hide(row), [hide]);
+  const groups = useMemo(() => (current ? groupByDay(current.rows) : []), [current]);
 
   const loanAccount = items.some((item) =>
     item.accounts.some((account) => account.id === filters.accountId && account.type === "loan"),
@@ -185,21 +218,15 @@ export function TransactionsPage() {
       listArea = (
         <div key={current.page} className={entrance} data-testid="transaction-list">
           <TransactionGroups
-            groups={groupByDay(current.rows)}
+            groups={groups}
             categories={categories}
             openId={openId}
             selectedIds={selection}
-            onCategoryChange={(id, name) =>
-              editRow(id, (row) => ({ ...row, category: name, userCategory: name }))
-            }
-            onResetCategory={(id, detail) =>
-              detail
-                ? editRow(id, (row) => ({ ...row, category: detail.category, userCategory: null }))
-                : refresh()
-            }
+            onCategoryChange={changeCategory}
+            onResetCategory={resetCategory}
             onSelectRow={selectRow}
             onRuleApplied={refresh}
-            onHide={(row) => void hide(row)}
+            onHide={hideRow}
             onOpen={setOpenId}
           />
           <Pagination

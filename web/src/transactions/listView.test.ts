@@ -1,4 +1,4 @@
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { afterAll, beforeAll, describe, expect, test, vi } from "vitest";
 import { describeInZones } from "../test/timeZones";
 import {
   dayLabel,
@@ -96,6 +96,20 @@ describeInZones("dates", (zone) => {
     ["an earlier year", "2023-01-05", "Thu · Jan 5, 2023"],
   ])("%s", (_, date, label) => {
     expect(dayLabel(date, at(2024, 3, 10, 0))).toBe(label);
+  });
+
+  test("labels a page of days without building a date format for each", () => {
+    // Building one takes milliseconds; a page's day headings are drawn on every render.
+    const built = vi.spyOn(Intl, "DateTimeFormat");
+    const perCall = vi.spyOn(Date.prototype, "toLocaleDateString");
+    const labels = ["2024-03-05", "2024-02-29", "2023-01-05"].map((date) =>
+      dayLabel(date, at(2024, 3, 10, 0)),
+    );
+    expect(labels).toEqual(["Tue · Mar 5", "Thu · Feb 29", "Thu · Jan 5, 2023"]);
+    expect(built).not.toHaveBeenCalled();
+    expect(perCall).not.toHaveBeenCalled();
+    built.mockRestore();
+    perCall.mockRestore();
   });
 
   test("yesterday across the daylight-saving change", () => {

@@ -59,6 +59,22 @@ export function groupByDay(rows: readonly TransactionRow[]): DayGroup[] {
   return [...groups.values()];
 }
 
+// Built once: a formatter costs milliseconds to build, and a page of rows labels every day on
+// every render.
+const dayFormat = new Intl.DateTimeFormat("en-US", {
+  timeZone: "UTC",
+  weekday: "short",
+  month: "short",
+  day: "numeric",
+});
+const dayYearFormat = new Intl.DateTimeFormat("en-US", {
+  timeZone: "UTC",
+  weekday: "short",
+  month: "short",
+  day: "numeric",
+  year: "numeric",
+});
+
 /**
  * "Today", "Yesterday", or "Mon · Jan 5" with the year when it is not this year's. Computed on
  * the date text, never on a local midnight, which a zone that skipped the day does not have.
@@ -68,14 +84,8 @@ export function dayLabel(date: string, now: Date): string {
   const days = daysBetween(date, today);
   if (days === 0) return "Today";
   if (days === 1) return "Yesterday";
-  const text = new Date(`${date}T00:00:00Z`).toLocaleDateString("en-US", {
-    timeZone: "UTC",
-    weekday: "short",
-    month: "short",
-    day: "numeric",
-    ...(date.slice(0, 4) === today.slice(0, 4) ? {} : { year: "numeric" }),
-  });
-  return text.replace(", ", " · ");
+  const format = date.slice(0, 4) === today.slice(0, 4) ? dayFormat : dayYearFormat;
+  return format.format(new Date(`${date}T00:00:00Z`)).replace(", ", " · ");
 }
 
 export type PageButton = number | "gap";

@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { errorMessage } from "../api/errors";
 import { fetchTransactions } from "./api";
 import type { TransactionPage, TransactionQuery } from "./types";
@@ -11,43 +11,62 @@ export interface TransactionListState {
   loads: number;
 }
 
+interface Answered {
+  page: TransactionPage | null;
+  error: string | null;
+  loads: number;
+  /** The request whose answer (or failure) this is; none before the first one ends. */
+  request: string | null;
+}
+
 /**
  * Asks for the list whenever the query or the reload count changes. Only the newest request's
- * answer applies, and the loading flag stays on until that one ends.
+ * answer applies, and the loading flag stays on until that one ends. The flag is read off the
+ * answer's request rather than kept in state, so starting a request renders nothing by itself.
  */
 export function useTransactionList(query: TransactionQuery, queryKey: string, reload: number) {
-  const [state, setState] = useState<TransactionListState>({
+  const [answered, setAnswered] = useState<Answered>({
     page: null,
     error: null,
-    loading: true,
     loads: 0,
+    request: null,
   });
+  const request = `${reload}:${queryKey}`;
   const latest = useRef(0);
   const queryRef = useRef(query);
   queryRef.current = query;
 
-  // biome-ignore lint/correctness/useExhaustiveDependencies: the query's key and the reload count decide when to ask
   useEffect(() => {
-    const request = ++latest.current;
-    setState((current) => ({ ...current, loading: true }));
+    const token = ++latest.current;
     fetchTransactions(queryRef.current).then(
       (page) => {
-        if (request !== latest.current) return;
-        setState((current) => ({ page, error: null, loading: false, loads: current.loads + 1 }));
+        if (token !== latest.current) return;
+        setAnswered((current) => ({ page, error: null, loads: current.loads + 1, request }));
       },
       (failure: unknown) => {
-        if (request !== latest.current) return;
-        setState((current) => ({ ...current, error: errorMessage(failure), loading: false }));
+        if (token !== latest.current) return;
+        setAnswered((current) => ({ ...current, error: errorMessage(failure), request }));
       },
     );
     return () => {
-      if (latest.current === request) latest.current++;
+      if (latest.current === token) latest.current++;
     };
-  }, [queryKey, reload]);
+  }, [request]);
 
   /** Changes the current page in place (a row's category), without asking again. */
-  const edit = (change: (page: TransactionPage) => TransactionPage) =>
-    setState((current) => (current.page ? { ...current, page: change(current.page) } : current));
+  const edit = useCallback(
+    (change: (page: TransactionPage) => TransactionPage) =>
+      setAnswered((current) =>
+        current.page ? { ...current, page: change(current.page) } : current,
+      ),
+    [],
+  );
 
+  const state: TransactionListState = {
+    page: answered.page,
+    error: answered.error,
+    loading: answered.request !== request,
+    loads: answered.loads,
+  };
   return { ...state, edit };
 }
