@@ -9,10 +9,10 @@ const today = "2026-03-10";
 
 beforeEach(async () => {
   await fetch(`${origin}/__test/reset`, { method: "POST" });
-  await fetch(`${origin}/__test/plaid/today`, {
+  await fetch(`${origin}/__test/today`, {
     method: "POST",
     headers: { "content-type": "application/json" },
-    body: JSON.stringify({ date: today }),
+    body: JSON.stringify({ date: today, reseedMoney: true }),
   });
 });
 
