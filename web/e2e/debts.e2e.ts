@@ -9,7 +9,7 @@ const session = withBrowserPage();
 let page: Page;
 beforeEach(async () => {
   page = session.page();
-  await standInHook("today", { today: "2026-12-16" });
+  await standInHook("today", { date: "2026-12-16" });
   await standInHook("debts", {
     debts: workedDebts,
     plan: { strategy: "AVALANCHE", extraCents: 5_000 },

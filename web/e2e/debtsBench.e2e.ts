@@ -53,7 +53,7 @@ test.skipIf(!enabled)(
   { timeout: 120_000 },
   async () => {
     await resetStandIn();
-    await standInHook("today", { today });
+    await standInHook("today", { date: today });
     await standInHook("debts", {
       debts,
       plan: { strategy: "AVALANCHE", extraCents: startExtraCents },

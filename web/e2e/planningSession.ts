@@ -11,7 +11,7 @@ export const fixedToday = "2026-03-10";
 
 /** Fixes the day for the stand-in (reseeding the money) and for the page's clock. */
 export async function fixDay(page: Page): Promise<void> {
-  await standInHook("plaid/today", { date: fixedToday });
+  await standInHook("today", { date: fixedToday, reseedMoney: true });
   await page.clock.setFixedTime(new Date(`${fixedToday}T15:00:00Z`));
 }
 

@@ -16,6 +16,7 @@ import {
 } from "./admin.mjs";
 import { authRouter, signupRouter } from "./auth.mjs";
 import { budgetsRouter } from "./budgets.mjs";
+import { clockTestRouter, resetClock } from "./clock.mjs";
 import { debtsRouter, debtsTestRouter, resetDebts } from "./debts.mjs";
 import { resetFinance } from "./finance.mjs";
 import {
@@ -32,7 +33,6 @@ import {
   notificationsTestRouter,
   resetNotifications,
 } from "./notifications.mjs";
-import { planningClockTestRouter, resetPlanningClock } from "./planningClock.mjs";
 import { profileAuthRouter, profilePictureRouter, resetProfiles } from "./profile.mjs";
 import { recurringRouter } from "./recurring.mjs";
 import { monthlyReportsRouter } from "./reports.mjs";
@@ -79,7 +79,7 @@ export async function createApp(options = {}) {
       resetDebts();
       resetAdmin();
       resetProfiles();
-      resetPlanningClock();
+      resetClock();
     }),
   );
   app.use("/__test/household", householdTestRouter());
@@ -89,7 +89,7 @@ export async function createApp(options = {}) {
   app.use("/__test/plaid", accountsTestRouter());
   app.use("/__test", adminTestRouter());
   app.use("/__test/plaid", transactionsTestRouter());
-  app.use("/__test/plaid", planningClockTestRouter());
+  app.use("/__test", clockTestRouter());
   app.use(hookMiddleware);
   app.use("/api", limiter);
   app.use("/__bank", bankPageRouter());

@@ -2,10 +2,10 @@
 // holds from the month it was set until another is set; spending is the ledger's, as the
 // transaction list shows it. State hangs off the household's money, so a reset resets it.
 import { Router } from "express";
+import { standInToday } from "./clock.mjs";
 import { financeOf, seedIds } from "./finance.mjs";
 import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
-import { planningToday } from "./planningClock.mjs";
 import { spendingView } from "./transactions.mjs";
 
 /** @typedef {import("./finance.mjs").Finance} Finance */
@@ -37,7 +37,7 @@ function limitsOf(finance) {
     limits = new Map();
     limitsByFinance.set(finance, limits);
     if (finance.items.some((item) => item.id === seedIds.chase)) {
-      const since = addMonths(planningToday().slice(0, 7), -12);
+      const since = addMonths(standInToday().slice(0, 7), -12);
       // Loan payments run over from the first (the mortgage alone is more); entertainment runs
       // ahead of the day once the streaming bills are in.
       for (const [category, limitCents] of [
@@ -70,7 +70,7 @@ function financeFor(req) {
 
 /** One month of spending against the limits, as the interface's budget month reads it. @param {Finance} finance @param {string} month */
 export function budgetMonthOf(finance, month) {
-  const today = planningToday();
+  const today = standInToday();
   const daysInMonth = daysIn(month);
   const { rows, categories } = spendingView(
     finance,

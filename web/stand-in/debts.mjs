@@ -2,7 +2,8 @@
 // household's debt accounts (finance.mjs) unless a test replaced them; the figures are computed
 // by the interface's own planning module, bundled once on first use, so both always agree.
 import { Router } from "express";
-import { debtAccounts, financeOf, isDebtType, localDate, manualAccountById } from "./finance.mjs";
+import { standInToday } from "./clock.mjs";
+import { debtAccounts, financeOf, isDebtType, manualAccountById } from "./finance.mjs";
 import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
 
@@ -23,13 +24,10 @@ const maxAmountCents = 100_000_000_000;
 const plans = new Map();
 /** @type {Map<string, DebtInput[]>} household id -> debts a test put in place of its accounts */
 const replaced = new Map();
-/** @type {string | null} the service's day, when a test fixed it */
-let fixedToday = null;
 
 export function resetDebts() {
   plans.clear();
   replaced.clear();
-  fixedToday = null;
   // A saved plan with a little extra, so the page opens on a plan rather than the defaults.
   plans.set("h-hill", { strategy: "AVALANCHE", extraCents: 20_000, order: [], minimumOnly: [] });
 }
@@ -60,8 +58,6 @@ function planningModule() {
   return planning;
 }
 
-const today = () => fixedToday ?? localDate(new Date());
-
 /** @param {import("express").Request} req */
 function householdOf(req) {
   const membership = requireMembership(req);
@@ -79,7 +75,7 @@ function planOf(householdId) {
 function debtInputs(householdId, editable) {
   const plan = planOf(householdId);
   const own = replaced.get(householdId);
-  const now = today();
+  const now = standInToday();
   const base = own
     ? own
     : debtAccounts(financeOf(householdId)).map((account) => {
@@ -119,7 +115,7 @@ function debtInputs(householdId, editable) {
 async function overviewOf(householdId, role) {
   const { buildDebtsOverview } = await planningModule();
   const plan = planOf(householdId);
-  return buildDebtsOverview(debtInputs(householdId, role !== "VIEWER"), today(), plan);
+  return buildDebtsOverview(debtInputs(householdId, role !== "VIEWER"), standInToday(), plan);
 }
 
 const isInteger = (/** @type {unknown} */ v, /** @type {number} */ max) =>
@@ -260,13 +256,6 @@ export function debtsTestRouter() {
     const householdId = String(req.body?.householdId ?? "h-hill");
     replaced.set(householdId, debts);
     if (req.body?.plan) plans.set(householdId, { order: [], minimumOnly: [], ...req.body.plan });
-    res.status(204).end();
-  });
-  router.post("/today", (req, res) => {
-    const date = req.body?.today;
-    if (date !== null && !isDate(date))
-      throw new HttpError(400, "today must be YYYY-MM-DD or null");
-    fixedToday = date;
     res.status(204).end();
   });
   return router;

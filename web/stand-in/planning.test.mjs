@@ -9,10 +9,10 @@ const today = "2026-03-10";
 
 beforeEach(async () => {
   await fetch(`${origin}/__test/reset`, { method: "POST" });
-  await fetch(`${origin}/__test/plaid/today`, {
+  await fetch(`${origin}/__test/today`, {
     method: "POST",
     headers: { "content-type": "application/json" },
-    body: JSON.stringify({ date: today }),
+    body: JSON.stringify({ date: today, reseedMoney: true }),
   });
 });
 
@@ -97,6 +97,24 @@ test("a viewer reads the streams but cannot dismiss a flag", async () => {
     flag: oddFlagKey,
   });
   expect(answer.status).toBe(403);
+});
+
+test("moving the day keeps the money unless asked to seed it again as of the new day", async () => {
+  const api = await apiAs(origin, "owner@talvik.test");
+  const march = async () => (await api("/api/plaid/budgets?month=2026-03")).body;
+  const moveTo = (/** @type {object} */ body) =>
+    fetch(`${origin}/__test/today`, {
+      method: "POST",
+      headers: { "content-type": "application/json" },
+      body: JSON.stringify({ date: "2026-03-25", ...body }),
+    });
+  const before = await march();
+  expect((await moveTo({})).status).toBe(204);
+  const moved = await march();
+  expect(moved.dayOfMonth).toBe(25);
+  expect(moved.totalSpentCents).toBe(before.totalSpentCents);
+  await moveTo({ reseedMoney: true });
+  expect((await march()).totalSpentCents).toBeGreaterThan(before.totalSpentCents);
 });
 
 test("a month of budgets: a line over, one ahead of the day, and unbudgeted spending", async () => {

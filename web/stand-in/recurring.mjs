@@ -5,10 +5,10 @@
 // household's planned entries and its adjusted occurrences. State hangs off the household's
 // money, so a reset of the money resets it.
 import { Router } from "express";
+import { standInToday } from "./clock.mjs";
 import { bankAccountById, financeOf, seedIds, shiftDate } from "./finance.mjs";
 import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
-import { planningToday } from "./planningClock.mjs";
 
 /** @typedef {import("./finance.mjs").Finance} Finance @typedef {import("./finance.mjs").StoredTransaction} StoredTransaction */
 /** @typedef {"UNKNOWN" | "WEEKLY" | "BIWEEKLY" | "SEMI_MONTHLY" | "MONTHLY" | "ANNUALLY"} Frequency */
@@ -394,7 +394,7 @@ function plansOf(finance) {
 
 /** @param {Finance} finance @param {Plans} plans */
 function seedPlans(finance, plans) {
-  const today = planningToday();
+  const today = standInToday();
   const state = (/** @type {string} */ id) => streamState(plans, id);
   Object.assign(state(streamIds.planetFitness), {
     lifecycle: "CANCELLED",
@@ -663,7 +663,7 @@ export function recurringRouter() {
 
   router.get("/recurring", (req, res) => {
     const { finance, plans } = plansFor(req);
-    const today = planningToday();
+    const today = standInToday();
     const streams = streamsOf(finance, plans, today);
     res.json({ streams, totals: totalsOf(streams), today });
   });
@@ -676,7 +676,7 @@ export function recurringRouter() {
   /** @param {import("express").Request} req */
   const streamFor = (req) => {
     const { finance, plans } = plansFor(req);
-    const stream = streamsOf(finance, plans, planningToday()).find((s) => s.id === req.params.id);
+    const stream = streamsOf(finance, plans, standInToday()).find((s) => s.id === req.params.id);
     if (!stream) throw new HttpError(404, "No such stream", "NOT_FOUND");
     return { stream, state: streamState(plans, stream.id) };
   };
@@ -732,7 +732,7 @@ export function recurringRouter() {
 
   router.get("/forecast", (req, res) => {
     const { finance, plans } = plansFor(req);
-    res.json(forecastOf(finance, plans, planningToday()));
+    res.json(forecastOf(finance, plans, standInToday()));
   });
 
   /** @param {import("express").Request} req */
@@ -753,7 +753,7 @@ export function recurringRouter() {
   router.put("/forecast/:accountId/entries/:entryId", (req, res) => {
     const entries = entriesFor(req);
     const { label, date, amountCents } = bodyOf(req.body);
-    const today = planningToday();
+    const today = standInToday();
     if (typeof label !== "string" || label.trim() === "" || label.length > 200) {
       throw new HttpError(400, "label must be 1 to 200 characters", "VALIDATION_ERROR");
     }

@@ -4,10 +4,10 @@
 // walked back through their transactions. State hangs off the household's money.
 import { randomUUID } from "node:crypto";
 import { Router } from "express";
+import { standInToday } from "./clock.mjs";
 import { financeOf, seedIds, shiftDate } from "./finance.mjs";
 import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
-import { planningToday } from "./planningClock.mjs";
 
 /** @typedef {import("./finance.mjs").Finance} Finance */
 /** @typedef {{ id: string, name: string, targetCents: number, targetDate: string | null }} StoredGoal */
@@ -45,7 +45,7 @@ function savingsOf(finance) {
     savings = { goals: [], pool: [] };
     savingsByFinance.set(finance, savings);
     if (finance.items.some((item) => item.id === seedIds.chase)) {
-      const today = planningToday();
+      const today = standInToday();
       savings.pool = [seedIds.savings, seedIds.allySavings];
       savings.goals = [
         { id: "goal-emergency", name: "Emergency fund", targetCents: 2_500_000, targetDate: null },
@@ -113,7 +113,7 @@ function trendSlope(series) {
 
 /** The whole state the interface shows. @param {Finance} finance */
 export function savingsStateOf(finance) {
-  const today = planningToday();
+  const today = standInToday();
   const savings = savingsOf(finance);
   const accounts = cashAccounts(finance);
   const poolCents = accounts

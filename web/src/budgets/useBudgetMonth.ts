@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
-import { errorMessage } from "../api/errors";
 import type { BudgetMonth } from "../planning/types";
+import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { fetchBudgetMonth, saveBudget } from "./api";
 import { withLimit } from "./budgetFigures";
@@ -11,11 +11,9 @@ import { withLimit } from "./budgetFigures";
  */
 export function useBudgetMonth(month: string, onMonthLoad: () => void) {
   const { run } = useRun();
-  const [data, setData] = useState<BudgetMonth | null>(null);
-  const [loading, setLoading] = useState(true);
-  const [error, setError] = useState<string | null>(null);
   const [round, setRound] = useState(0);
   const [saving, setSaving] = useState(false);
+  const { data, loading, error, update } = useLoad(() => fetchBudgetMonth(month), [month, round]);
   const shownMonth = useRef(month);
   const savingNow = useRef(false);
   const dataNow = useRef(data);
@@ -26,32 +24,15 @@ export function useBudgetMonth(month: string, onMonthLoad: () => void) {
   // whatever the member is editing open.
   const quietRound = useRef(false);
 
-  // biome-ignore lint/correctness/useExhaustiveDependencies: a new round asks again
+  // biome-ignore lint/correctness/useExhaustiveDependencies: every load of a month starts here
   useEffect(() => {
     shownMonth.current = month;
-    let live = true;
-    setLoading(true);
     if (quietRound.current) quietRound.current = false;
     else onLoadStart.current();
-    fetchBudgetMonth(month).then(
-      (answer) => {
-        if (!live) return;
-        setData(answer);
-        setError(null);
-        setLoading(false);
-      },
-      (failure: unknown) => {
-        if (!live) return;
-        setError(errorMessage(failure));
-        setLoading(false);
-      },
-    );
-    return () => {
-      live = false;
-    };
   }, [month, round]);
 
   const reload = useCallback(() => setRound((n) => n + 1), []);
+  const show = useCallback((next: BudgetMonth) => update(() => next), [update]);
 
   /** Saves a limit (null removes it); true when the service took it. */
   const saveLimit = useCallback(
@@ -59,7 +40,7 @@ export function useBudgetMonth(month: string, onMonthLoad: () => void) {
       if (savingNow.current) return false;
       const savedMonth = shownMonth.current;
       const before = dataNow.current;
-      if (before && limitCents !== null) setData(withLimit(before, category, limitCents));
+      if (before && limitCents !== null) show(withLimit(before, category, limitCents));
       const result = await run(
         () => saveBudget(category, savedMonth, limitCents),
         limitCents === null ? "Budget removed" : "Budget saved",
@@ -80,13 +61,13 @@ export function useBudgetMonth(month: string, onMonthLoad: () => void) {
         }
         return result.ok;
       }
-      if (!result.ok) setData(before);
+      if (result.ok && result.value) show(result.value);
       // An answer without the month is no news: ask for it again.
-      else if (result.value) setData(result.value);
-      else reload();
+      else if (result.ok) reload();
+      else if (before) show(before);
       return result.ok;
     },
-    [run, reload],
+    [run, reload, show],
   );
 
   return { data, loading, error, reload, saving, saveLimit };

@@ -1,6 +1,7 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useState } from "react";
 import { errorMessage } from "../api/errors";
 import type { Forecast, RecurringOverview } from "../planning/types";
+import { useNewest } from "../ui/useNewest";
 import { fetchForecast, fetchRecurring } from "./api";
 
 const emptyOverview: RecurringOverview = {
@@ -9,55 +10,48 @@ const emptyOverview: RecurringOverview = {
   today: "",
 };
 
+const ignore = () => {};
+
 /**
- * The streams and the forecast of the recurring page. Loads are numbered per kind: an answer
- * of an older load, or one that arrives after the page left, is dropped, so a slow first load
- * never overwrites the reload that followed a change.
+ * The streams and the forecast of the recurring page. Each kind applies only its newest
+ * answer, and nothing after the page left, so a slow first load never overwrites the reload
+ * that followed a change. A full load's outcome (its error and the end of loading) belongs to
+ * that load alone, even when a forecast reload has since overtaken its forecast.
  */
 export function useRecurringData() {
   const [overview, setOverview] = useState(emptyOverview);
   const [forecast, setForecast] = useState<Forecast | null>(null);
   const [loading, setLoading] = useState(true);
   const [error, setError] = useState<string | null>(null);
-  const streamsLoad = useRef(0);
-  const forecastLoad = useRef(0);
-  const mounted = useRef(false);
+  const streamsRequest = useNewest();
+  const forecastRequest = useNewest();
+  // Runs in step with the streams: both are started only by a full load.
+  const loadRequest = useNewest();
 
   const load = useCallback(async () => {
-    const streamsTurn = ++streamsLoad.current;
-    const forecastTurn = ++forecastLoad.current;
-    const streamsCurrent = () => mounted.current && streamsTurn === streamsLoad.current;
     setLoading(true);
-    const results = await Promise.allSettled([
-      fetchRecurring().then((answer) => {
-        if (streamsCurrent()) setOverview(answer);
-      }),
-      fetchForecast().then((answer) => {
-        if (mounted.current && forecastTurn === forecastLoad.current) setForecast(answer);
-      }),
-    ]);
-    if (!streamsCurrent()) return;
-    const failed = results.find((result) => result.status === "rejected");
-    setError(failed ? errorMessage(failed.reason) : null);
-    setLoading(false);
-  }, []);
+    const streams = fetchRecurring();
+    const nextForecast = fetchForecast();
+    void streamsRequest.run(streams, setOverview, ignore);
+    void forecastRequest.run(nextForecast, setForecast, ignore);
+    await loadRequest.run(
+      Promise.allSettled([streams, nextForecast]),
+      (results) => {
+        const failed = results.find((result) => result.status === "rejected");
+        setError(failed ? errorMessage(failed.reason) : null);
+        setLoading(false);
+      },
+      ignore,
+    );
+  }, [streamsRequest, forecastRequest, loadRequest]);
 
-  const reloadForecast = useCallback(async () => {
-    const turn = ++forecastLoad.current;
-    try {
-      const answer = await fetchForecast();
-      if (mounted.current && turn === forecastLoad.current) setForecast(answer);
-    } catch (failure) {
-      if (mounted.current && turn === forecastLoad.current) setError(errorMessage(failure));
-    }
-  }, []);
+  const reloadForecast = useCallback(
+    () => forecastRequest.run(fetchForecast(), setForecast, setError),
+    [forecastRequest],
+  );
 
   useEffect(() => {
-    mounted.current = true;
     void load();
-    return () => {
-      mounted.current = false;
-    };
   }, [load]);
 
   return { overview, forecast, loading, error, load, reloadForecast };

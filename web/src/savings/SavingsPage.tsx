@@ -1,10 +1,10 @@
-import { useCallback, useEffect, useRef, useState } from "react";
-import { errorMessage } from "../api/errors";
+import { useCallback, useRef, useState } from "react";
 import { useCanWrite } from "../household/useCanWrite";
 import type { Goal, SavingsState } from "../planning/types";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { primaryButtonClass } from "../ui/classes";
 import { RetryBanner } from "../ui/RetryBanner";
+import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { deleteGoal, fetchSavings, saveGoal, saveGoalOrder, savePool } from "./api";
 import { GoalDialog } from "./GoalDialog";
@@ -17,10 +17,6 @@ type GoalEdit = { goal: Goal | null };
 /** Savings goals funded in order from the accounts the household picks. */
 export function SavingsPage() {
   const { run } = useRun();
-  const [state, setState] = useState<SavingsState | null>(null);
-  const [loading, setLoading] = useState(true);
-  const [error, setError] = useState<string | null>(null);
-  const [round, setRound] = useState(0);
   const [goalEdit, setGoalEdit] = useState<GoalEdit | null>(null);
   const [poolOpen, setPoolOpen] = useState(false);
   const [deleting, setDeleting] = useState<Goal | null>(null);
@@ -28,27 +24,8 @@ export function SavingsPage() {
   const canWrite = useCanWrite();
   const busyNow = useRef(false);
 
-  // biome-ignore lint/correctness/useExhaustiveDependencies: a new round asks again
-  useEffect(() => {
-    let live = true;
-    setLoading(true);
-    fetchSavings().then(
-      (answer) => {
-        if (!live) return;
-        setState(answer);
-        setError(null);
-        setLoading(false);
-      },
-      (failure: unknown) => {
-        if (!live) return;
-        setError(errorMessage(failure));
-        setLoading(false);
-      },
-    );
-    return () => {
-      live = false;
-    };
-  }, [round]);
+  const { data: state, loading, error, reload, update } = useLoad(fetchSavings, []);
+  const setState = useCallback((next: SavingsState) => update(() => next), [update]);
 
   /** The one path of every write: the answer replaces the state, a failure restores `before`. */
   const write = useCallback(
@@ -66,13 +43,13 @@ export function SavingsPage() {
       if (result.ok) {
         // An answer without the state is no news: ask for it again.
         if (result.value) setState(result.value);
-        else setRound((n) => n + 1);
+        else reload();
         options.after?.();
       } else if (options.before) {
         setState(options.before);
       }
     },
-    [run],
+    [run, reload, setState],
   );
 
   const move = (index: number, step: -1 | 1) => {
@@ -89,7 +66,7 @@ export function SavingsPage() {
   if (error) {
     return (
       <div data-tour="savings" className="mx-auto flex w-full max-w-4xl flex-col gap-5 p-6">
-        <RetryBanner what="savings" error={error} onRetry={() => setRound((n) => n + 1)} />
+        <RetryBanner what="savings" error={error} onRetry={reload} />
       </div>
     );
   }
