@@ -48,17 +48,17 @@ export function AccountRow({
         >
           <AccountIcon account={account} />
           <span className="min-w-0 flex-1">
-            <span className="block truncate text-[13px] font-medium text-ink-primary">
+            <span className="block truncate text-body font-medium text-ink-primary">
               {account.name}
             </span>
-            <span className="block truncate text-[11.5px] text-ink-muted">
+            <span className="block truncate text-label text-ink-muted">
               {(subtitle ?? subtypeLabel(account)) + mask}
             </span>
           </span>
           {account.currentCents === null ? (
-            <span className="text-[12px] text-ink-muted">No value recorded</span>
+            <span className="text-meta text-ink-muted">No value recorded</span>
           ) : (
-            <span className={`font-mono text-[13px] tabular-nums ${moneyTone(signed)}`}>
+            <span className={`font-mono text-body tabular-nums ${moneyTone(signed)}`}>
               {formatMoney(signed)}
             </span>
           )}
@@ -77,7 +77,7 @@ export function AccountRow({
         )}
       </div>
       {!onSelect && expanded && (
-        <dl className="ml-11 grid grid-cols-[auto_1fr] gap-x-4 gap-y-1 px-2 pb-2 text-[12px]">
+        <dl className="ml-11 grid grid-cols-[auto_1fr] gap-x-4 gap-y-1 px-2 pb-2 text-meta">
           {details.map(([label, value]) => (
             <div key={label} className="contents">
               <dt className="text-ink-muted">{label}</dt>

@@ -100,16 +100,14 @@ export function AccountsPage() {
     <div data-tour="accounts" className="mx-auto flex w-full max-w-4xl flex-col gap-4 p-6">
       <header className="flex flex-wrap items-end gap-4">
         <div className="min-w-0 flex-1">
-          <p className="font-mono text-[10.5px] tracking-[0.1em] text-ink-muted uppercase">
-            Net Worth
-          </p>
+          <p className="font-mono text-tag tracking-[0.1em] text-ink-muted uppercase">Net Worth</p>
           <p
-            className={`font-mono text-[28px] font-medium tabular-nums ${summary.netWorthCents < 0 ? "text-negative" : "text-ink-primary"}`}
+            className={`font-mono text-display-lg font-medium tabular-nums ${summary.netWorthCents < 0 ? "text-negative" : "text-ink-primary"}`}
           >
             {formatMoney(summary.netWorthCents)}
           </p>
-          {summary.split && <p className="text-[12.5px] text-ink-secondary">{summary.split}</p>}
-          <p className="text-[12px] text-ink-muted">{summary.across}</p>
+          {summary.split && <p className="text-ui text-ink-secondary">{summary.split}</p>}
+          <p className="text-meta text-ink-muted">{summary.across}</p>
         </div>
         <div data-tour="add-account" className="flex items-center gap-2">
           {items.length > 0 && (
@@ -154,12 +152,12 @@ export function AccountsPage() {
           onRetry={data.retryGroups}
         />
       )}
-      {data.loading && <p className="text-[13px] text-ink-muted">Loading accounts…</p>}
+      {data.loading && <p className="text-body text-ink-muted">Loading accounts…</p>}
 
       {!data.loading && showCards && items.length === 0 && groups.length === 0 && (
         <div className="flex flex-col items-center gap-2 rounded-lg border border-dashed border-border-subtle px-6 py-10 text-center">
-          <h2 className="text-[15px] font-semibold text-ink-primary">No accounts connected</h2>
-          <p className="max-w-sm text-[12.5px] text-ink-secondary">
+          <h2 className="text-title-sm font-semibold text-ink-primary">No accounts connected</h2>
+          <p className="max-w-sm text-ui text-ink-secondary">
             Connect your bank through Plaid and Talvik will keep balances and transactions up to
             date automatically.
           </p>
@@ -213,7 +211,7 @@ export function AccountsPage() {
         ))}
 
       {showCards && items.length > 0 && groups.length > 0 && (
-        <div className="flex items-center gap-3 font-mono text-[10.5px] tracking-[0.1em] text-ink-muted uppercase">
+        <div className="flex items-center gap-3 font-mono text-tag tracking-[0.1em] text-ink-muted uppercase">
           <span className="h-px flex-1 bg-border-hairline" />
           Manual
           <span className="h-px flex-1 bg-border-hairline" />

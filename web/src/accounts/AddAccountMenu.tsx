@@ -58,7 +58,7 @@ export function AddAccountMenu({
               <span className="block font-medium text-ink-primary">
                 {connecting ? "Connecting…" : "Connect with Plaid"}
               </span>
-              <span className="block text-[11.5px] text-ink-muted">
+              <span className="block text-label text-ink-muted">
                 {connectUnavailable
                   ? "Plaid is unavailable. You can still add manually."
                   : "Sync balances and transactions"}
@@ -74,7 +74,7 @@ export function AddAccountMenu({
             <PenLine aria-hidden="true" className="mt-0.5 size-4 shrink-0" />
             <span>
               <span className="block font-medium text-ink-primary">Add manually</span>
-              <span className="block text-[11.5px] text-ink-muted">
+              <span className="block text-label text-ink-muted">
                 Track an account or asset yourself
               </span>
             </span>

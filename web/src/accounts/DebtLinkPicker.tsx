@@ -43,13 +43,13 @@ export function DebtLinkPicker({
 
   return (
     <Dialog labelledBy={titleId} onClose={onCancel}>
-      <h2 id={titleId} className="text-[15px] font-semibold text-ink-primary">
+      <h2 id={titleId} className="text-title-sm font-semibold text-ink-primary">
         Link a debt
       </h2>
       <div className="mt-3 flex flex-col gap-1">
-        {items.error && <p className="text-[12.5px] text-negative">{items.error}</p>}
+        {items.error && <p className="text-ui text-negative">{items.error}</p>}
         {items.data && candidates.length === 0 && (
-          <p className="text-[12.5px] text-ink-muted">No debts to link.</p>
+          <p className="text-ui text-ink-muted">No debts to link.</p>
         )}
         {candidates.map((candidate) => {
           const { account } = candidate;
@@ -67,19 +67,19 @@ export function DebtLinkPicker({
               className="flex items-center gap-3 rounded-md px-2.5 py-2 text-left transition-colors enabled:hover:bg-surface-sunken disabled:opacity-60"
             >
               <span className="min-w-0 flex-1">
-                <span className="block truncate text-[13px] font-medium text-ink-primary">
+                <span className="block truncate text-body font-medium text-ink-primary">
                   {account.name}
                 </span>
-                <span className="block truncate text-[11.5px] text-ink-muted">
+                <span className="block truncate text-label text-ink-muted">
                   {candidateSource(candidate)}
                 </span>
               </span>
               {account.interestRateBps !== null && (
-                <span className="text-[11.5px] text-ink-muted">
+                <span className="text-label text-ink-muted">
                   {formatApr(account.interestRateBps)}
                 </span>
               )}
-              <span className="font-mono text-[12.5px] tabular-nums text-ink-primary">
+              <span className="font-mono text-ui tabular-nums text-ink-primary">
                 {account.currentCents === null
                   ? "No value recorded"
                   : formatMoney(-account.currentCents)}

@@ -21,7 +21,7 @@ export function DirectionToggle({ id, value, onChange, debt = false }: Direction
           type="button"
           aria-pressed={value === direction}
           onClick={() => onChange(direction)}
-          className={`h-7.5 flex-1 rounded-md border px-2.5 text-[12px] transition-colors ${
+          className={`h-7.5 flex-1 rounded-md border px-2.5 text-meta transition-colors ${
             value === direction
               ? "border-accent bg-accent-soft font-medium text-ink-primary"
               : "border-border-subtle text-ink-secondary hover:bg-surface-sunken"

@@ -47,7 +47,7 @@ export function InstitutionActionsMenu({
             onClick={menu.choose(onResync)}
           >
             <span>Resync history</span>
-            <span className="text-[11px] text-ink-muted">Reload all available transactions</span>
+            <span className="text-caption text-ink-muted">Reload all available transactions</span>
           </button>
           <hr className={menuSeparatorClass} />
           <button

@@ -31,9 +31,9 @@ interface InstitutionCardProps {
 type Question = "resync" | "disconnect";
 
 const pillClass =
-  "inline-flex h-7 items-center gap-1.5 rounded-full px-3 text-[12px] font-medium text-surface transition-opacity enabled:hover:opacity-90 disabled:opacity-50";
+  "inline-flex h-7 items-center gap-1.5 rounded-full px-3 text-meta font-medium text-surface transition-opacity enabled:hover:opacity-90 disabled:opacity-50";
 const syncButtonClass =
-  "inline-flex h-7 items-center gap-1.5 rounded-md border border-border-subtle px-2.5 text-[12px] text-ink-secondary transition-colors enabled:hover:bg-surface-sunken enabled:hover:text-ink-primary disabled:opacity-50";
+  "inline-flex h-7 items-center gap-1.5 rounded-md border border-border-subtle px-2.5 text-meta text-ink-secondary transition-colors enabled:hover:bg-surface-sunken enabled:hover:text-ink-primary disabled:opacity-50";
 
 /** One bank connection: its state, total, actions and accounts. */
 export function InstitutionCard(props: InstitutionCardProps) {
@@ -68,10 +68,10 @@ export function InstitutionCard(props: InstitutionCardProps) {
             className={`size-4 shrink-0 text-ink-muted transition-transform ${collapsed ? "-rotate-90" : ""}`}
           />
           <span className="min-w-0">
-            <span className="block truncate text-[14px] font-semibold text-ink-primary">
+            <span className="block truncate text-lead font-semibold text-ink-primary">
               {item.institutionName}
             </span>
-            <span className="flex flex-wrap items-center gap-1.5 text-[11.5px] text-ink-muted">
+            <span className="flex flex-wrap items-center gap-1.5 text-label text-ink-muted">
               <ItemStatusIcon item={item} />
               <span className={itemStatusTextClass(tone)}>{itemStatusLabel(item, Date.now())}</span>
               <span aria-hidden="true">·</span>
@@ -81,7 +81,7 @@ export function InstitutionCard(props: InstitutionCardProps) {
             </span>
           </span>
         </button>
-        <span className={`font-mono text-[14px] tabular-nums ${moneyTone(total)}`}>
+        <span className={`font-mono text-lead tabular-nums ${moneyTone(total)}`}>
           {formatMoney(total)}
         </span>
         <StatusButton {...props} />
@@ -135,7 +135,7 @@ export function InstitutionCard(props: InstitutionCardProps) {
 
 function SubHeader({ label, cents }: { label: string; cents: number }) {
   return (
-    <div className="mt-2 flex items-center justify-between px-2 pb-1 font-mono text-[10.5px] tracking-[0.1em] text-ink-muted uppercase">
+    <div className="mt-2 flex items-center justify-between px-2 pb-1 font-mono text-tag tracking-[0.1em] text-ink-muted uppercase">
       <span>{label}</span>
       <span className="tabular-nums">{formatMoney(cents)}</span>
     </div>

@@ -10,7 +10,7 @@ export function LinkWaitingBanner({ onOpenInBrowser, onCancel }: LinkWaitingBann
   return (
     <div
       role="status"
-      className="flex flex-wrap items-center gap-x-3 gap-y-1 rounded-lg border border-accent/30 bg-accent-soft px-3.5 py-2.5 text-[12.5px] text-ink-primary"
+      className="flex flex-wrap items-center gap-x-3 gap-y-1 rounded-lg border border-accent/30 bg-accent-soft px-3.5 py-2.5 text-ui text-ink-primary"
     >
       <span className="flex-1">
         Plaid is open in a separate window. Finish there and this page updates on its own.

@@ -131,7 +131,7 @@ export function ManualAccountPanel({
               />
             </Field>
             <DetailFields kind={account.kind} inputs={details} onChange={setDetails} />
-            {message && <p className="text-[12px] text-negative">{message}</p>}
+            {message && <p className="text-meta text-negative">{message}</p>}
             <DialogFooter
               onCancel={() => {
                 setEditing(false);
@@ -142,10 +142,10 @@ export function ManualAccountPanel({
           </form>
         ) : (
           <div className="min-w-0 flex-1">
-            <h2 id={headingId} className="truncate text-[16px] font-semibold text-ink-primary">
+            <h2 id={headingId} className="truncate text-title font-semibold text-ink-primary">
               {account.name}
             </h2>
-            {summary && <p className="truncate text-[12px] text-ink-muted">{summary}</p>}
+            {summary && <p className="truncate text-meta text-ink-muted">{summary}</p>}
           </div>
         )}
         {!editing && (

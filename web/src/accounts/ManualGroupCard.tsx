@@ -43,15 +43,15 @@ export function ManualGroupCard({ group, index, onAdd, onSelect, onDelete }: Man
             className={`size-4 shrink-0 text-ink-muted transition-transform ${collapsed ? "-rotate-90" : ""}`}
           />
           <span className="min-w-0">
-            <span className="block truncate text-[14px] font-semibold text-ink-primary">
+            <span className="block truncate text-lead font-semibold text-ink-primary">
               {group.label}
             </span>
-            <span className="block text-[11.5px] text-ink-muted">
+            <span className="block text-label text-ink-muted">
               {accountCountText(group.accounts.length)}
             </span>
           </span>
         </button>
-        <span className={`font-mono text-[14px] tabular-nums ${moneyTone(group.totalCents)}`}>
+        <span className={`font-mono text-lead tabular-nums ${moneyTone(group.totalCents)}`}>
           {formatMoney(group.totalCents)}
         </span>
         <button

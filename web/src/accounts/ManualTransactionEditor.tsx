@@ -52,11 +52,11 @@ export function ManualTransactionEditor({ row, onSaved, onCancel }: ManualTransa
         debt={isDebtAccount({ type: row.accountType })}
       />
       {signed !== null && signed !== row.amountCents && (
-        <p className="text-[12px] text-warning">
+        <p className="text-meta text-warning">
           Changing the amount clears any category splits on this transaction.
         </p>
       )}
-      {message && <p className="text-[12px] text-negative">{message}</p>}
+      {message && <p className="text-meta text-negative">{message}</p>}
       <DialogFooter onCancel={onCancel} onSave={() => void save()} saveDisabled={saving} />
     </div>
   );

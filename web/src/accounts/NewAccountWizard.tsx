@@ -54,7 +54,7 @@ const kindIcons = {
 const noSecuredBy: ReadonlyMap<string, SecuringAsset> = new Map();
 
 function toggleClass(pressed: boolean): string {
-  return `rounded-md border px-3 py-2 text-left text-[12.5px] transition-colors ${
+  return `rounded-md border px-3 py-2 text-left text-ui transition-colors ${
     pressed
       ? "border-accent bg-accent-soft font-medium text-ink-primary"
       : "border-border-subtle text-ink-secondary hover:bg-surface-sunken"
@@ -126,10 +126,10 @@ export function NewAccountWizard({
   return (
     <Dialog labelledBy={titleId} onClose={onClose} className="max-w-lg gap-4 p-5">
       <div>
-        <h2 id={titleId} className="text-[16px] font-semibold text-ink-primary">
+        <h2 id={titleId} className="text-title font-semibold text-ink-primary">
           New account
         </h2>
-        <p className="text-[12px] text-ink-muted">
+        <p className="text-meta text-ink-muted">
           Step {step} of {steps}
         </p>
       </div>
@@ -190,7 +190,7 @@ export function NewAccountWizard({
                 Track a value
               </button>
             </div>
-            <p className="text-[11.5px] text-ink-muted">
+            <p className="text-label text-ink-muted">
               {entries.balanceMode === "LEDGER"
                 ? "Every deposit and withdrawal you log updates the balance."
                 : "You enter the current value yourself, like a house or a car."}
@@ -255,7 +255,7 @@ export function NewAccountWizard({
         />
       )}
 
-      {message && <p className="text-[12px] text-negative">{message}</p>}
+      {message && <p className="text-meta text-negative">{message}</p>}
       <div className="flex items-center justify-end gap-2">
         {step > 1 && (
           <button
@@ -347,7 +347,7 @@ function OwedStep({
       {linked && (
         <>
           {candidates.error && (
-            <p className="text-[12px] text-negative">
+            <p className="text-meta text-negative">
               {candidates.error}{" "}
               <button type="button" className={linkClass} onClick={candidates.retry}>
                 Retry
@@ -355,7 +355,7 @@ function OwedStep({
             </p>
           )}
           {candidates.items && rows.length === 0 && (
-            <p className="text-[12.5px] text-ink-muted">No debts to link.</p>
+            <p className="text-ui text-ink-muted">No debts to link.</p>
           )}
           <ul className="flex flex-col">
             {rows.map((candidate) => {
@@ -375,19 +375,19 @@ function OwedStep({
                       }
                     />
                     <span className="min-w-0 flex-1">
-                      <span className="block truncate text-[13px] text-ink-primary">
+                      <span className="block truncate text-body text-ink-primary">
                         {account.name}
                       </span>
-                      <span className="block truncate text-[11.5px] text-ink-muted">
+                      <span className="block truncate text-label text-ink-muted">
                         {candidateSource(candidate)}
                       </span>
                     </span>
                     {account.interestRateBps !== null && (
-                      <span className="text-[11.5px] text-ink-muted">
+                      <span className="text-label text-ink-muted">
                         {formatApr(account.interestRateBps)}
                       </span>
                     )}
-                    <span className="font-mono text-[12.5px] tabular-nums text-ink-primary">
+                    <span className="font-mono text-ui tabular-nums text-ink-primary">
                       {account.currentCents === null
                         ? "No value recorded"
                         : formatMoney(-account.currentCents)}

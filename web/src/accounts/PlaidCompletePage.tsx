@@ -11,8 +11,8 @@ export function PlaidCompletePage() {
   return (
     <main className="flex min-h-screen items-center justify-center bg-surface px-6">
       <div className="w-full max-w-sm text-center">
-        <h1 className="text-[20px] font-medium text-ink-primary">Bank connected</h1>
-        <p className="mt-2 text-[13.5px] text-ink-secondary">
+        <h1 className="text-heading font-medium text-ink-primary">Bank connected</h1>
+        <p className="mt-2 text-body-lg text-ink-secondary">
           You can close this tab and return to Talvik.
         </p>
         <a href={appReturnAddress} className={`${primaryButtonClass} mt-5 inline-flex`}>

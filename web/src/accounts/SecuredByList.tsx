@@ -41,14 +41,14 @@ export function SecuredByList({
         Secured by
       </h3>
       {account.securedDebts.length === 0 && (
-        <p className="text-[12.5px] text-ink-muted">No debts linked.</p>
+        <p className="text-ui text-ink-muted">No debts linked.</p>
       )}
       <ul className="flex flex-col">
         {account.securedDebts.map((debt) => (
-          <li key={debt.id} className="flex items-center gap-2 py-1 text-[12.5px]">
+          <li key={debt.id} className="flex items-center gap-2 py-1 text-ui">
             <span className="min-w-0 flex-1">
               <span className="block truncate text-ink-primary">{debt.name}</span>
-              <span className="block truncate text-[11.5px] text-ink-muted">
+              <span className="block truncate text-label text-ink-muted">
                 {debt.institutionName}
               </span>
             </span>

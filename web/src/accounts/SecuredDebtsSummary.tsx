@@ -5,7 +5,7 @@ import type { ManualAccount } from "./types";
 export function SecuredDebtsSummary({ account }: { account: ManualAccount }) {
   if (account.securedDebts.length === 0) return null;
   return (
-    <div className="ml-11 flex flex-col gap-0.5 px-2 pb-2 text-[11.5px] text-ink-muted">
+    <div className="ml-11 flex flex-col gap-0.5 px-2 pb-2 text-label text-ink-muted">
       {account.securedDebts.map((debt) => (
         <div key={debt.id} className="flex gap-2">
           <span className="flex-1 truncate">{debt.name}</span>

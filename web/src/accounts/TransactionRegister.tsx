@@ -132,9 +132,9 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
       <h3 id={headingId} className={fieldLabelClass}>
         Transactions
       </h3>
-      {register.error && <p className="text-[12.5px] text-negative">{register.error}</p>}
+      {register.error && <p className="text-ui text-negative">{register.error}</p>}
       {register.page > 0 && register.rows.length === 0 && !register.error && (
-        <p className="text-[12.5px] text-ink-muted">No transactions recorded yet.</p>
+        <p className="text-ui text-ink-muted">No transactions recorded yet.</p>
       )}
       <ul className="flex flex-col">
         {register.rows.map((row) =>
@@ -150,7 +150,7 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
               />
             </li>
           ) : (
-            <li key={row.id} className="flex items-center gap-2 py-1 text-[12.5px]">
+            <li key={row.id} className="flex items-center gap-2 py-1 text-ui">
               <span className="font-mono text-ink-secondary">{row.date}</span>
               <span className="min-w-0 flex-1 truncate text-ink-primary">{row.name}</span>
               <span
@@ -193,7 +193,7 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
         }}
       >
         <TransactionFields form={form} onChange={setForm} debt={debt} />
-        {message && <p className="text-[12px] text-negative">{message}</p>}
+        {message && <p className="text-meta text-negative">{message}</p>}
         <div className="flex justify-end">
           <button type="submit" className={primaryButtonClass} disabled={adding || !canWrite}>
             Add transaction

@@ -105,13 +105,13 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
       <h3 id={`${ids.value}-heading`} className={fieldLabelClass}>
         Value history
       </h3>
-      {values.error && <p className="text-[12.5px] text-negative">{values.error}</p>}
+      {values.error && <p className="text-ui text-negative">{values.error}</p>}
       {values.data && list.length === 0 && (
-        <p className="text-[12.5px] text-ink-muted">No values recorded yet.</p>
+        <p className="text-ui text-ink-muted">No values recorded yet.</p>
       )}
       <ul className="flex flex-col">
         {list.map((entry) => (
-          <li key={entry.date} className="flex items-center gap-2 py-1 text-[12.5px]">
+          <li key={entry.date} className="flex items-center gap-2 py-1 text-ui">
             <span className="font-mono text-ink-secondary">{entry.date}</span>
             <span className="flex-1 text-right font-mono tabular-nums text-ink-primary">
               {formatMoney(entry.valueCents)}
@@ -142,7 +142,7 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
         ))}
       </ul>
       {editedDate !== null && (
-        <p className="text-[12px] text-ink-secondary">
+        <p className="text-meta text-ink-secondary">
           Editing the value from {editedDate}.{" "}
           <button
             type="button"
@@ -173,7 +173,7 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
           Update value
         </button>
       </form>
-      {message && <p className="text-[12px] text-negative">{message}</p>}
+      {message && <p className="text-meta text-negative">{message}</p>}
       {replacing && (
         <ConfirmDialog
           title="Replace the existing value?"

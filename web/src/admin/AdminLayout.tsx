@@ -22,8 +22,8 @@ export function AdminLayout({ children }: { children: ReactNode }) {
       >
         <div className={`flex items-center gap-2 px-4 pb-3 ${top}`}>
           <LogoMark className="size-6" />
-          <span className="font-display text-[15px] font-semibold text-ink-primary">Talvik</span>
-          <span className="rounded bg-ink-primary px-1.5 py-0.5 text-[10px] font-semibold tracking-[0.06em] text-surface uppercase">
+          <span className="font-display text-title-sm font-semibold text-ink-primary">Talvik</span>
+          <span className="rounded bg-ink-primary px-1.5 py-0.5 text-micro font-semibold tracking-[0.06em] text-surface uppercase">
             Admin
           </span>
         </div>
@@ -40,7 +40,7 @@ export function AdminLayout({ children }: { children: ReactNode }) {
         <div className="flex items-center justify-between gap-2 border-t border-border-subtle px-4 py-3 md:flex">
           <Link
             to="/"
-            className="inline-flex items-center gap-1.5 text-[12.5px] font-medium text-ink-secondary hover:text-ink-primary"
+            className="inline-flex items-center gap-1.5 text-ui font-medium text-ink-secondary hover:text-ink-primary"
           >
             <ArrowLeft size={14} aria-hidden="true" />
             Back to app

@@ -19,7 +19,7 @@ const signupColumns: AdminColumn<RecentSignup>[] = [
   {
     header: "Invite",
     cell: (row) =>
-      row.inviteCode ? <span className="font-mono text-[12px]">{row.inviteCode}</span> : "—",
+      row.inviteCode ? <span className="font-mono text-meta">{row.inviteCode}</span> : "—",
   },
   {
     header: "Email",
@@ -80,7 +80,7 @@ export function AdminOverviewPage() {
           <AdminSection
             title="Recent signups"
             action={
-              <Link to="/admin/users" className="text-[12.5px] font-medium text-accent">
+              <Link to="/admin/users" className="text-ui font-medium text-accent">
                 All users
               </Link>
             }

@@ -25,15 +25,15 @@ export function AdminPage({
       <header className="flex flex-wrap items-end justify-between gap-3">
         <div className="min-w-0">
           {eyebrow && <p className={`mb-1 ${fieldLabelClass}`}>{eyebrow}</p>}
-          <h1 className="truncate font-display text-[22px] font-semibold text-ink-primary">
+          <h1 className="truncate font-display text-heading-lg font-semibold text-ink-primary">
             {title}
           </h1>
-          {subtitle && <p className="mt-0.5 text-[13px] text-ink-secondary">{subtitle}</p>}
+          {subtitle && <p className="mt-0.5 text-body text-ink-secondary">{subtitle}</p>}
         </div>
         {actions && <div className="flex shrink-0 flex-wrap items-center gap-2">{actions}</div>}
       </header>
       {error && (
-        <p role="alert" className="rounded-md bg-negative/10 px-3 py-2 text-[13px] text-negative">
+        <p role="alert" className="rounded-md bg-negative/10 px-3 py-2 text-body text-negative">
           {error}
         </p>
       )}
@@ -56,7 +56,7 @@ export function AdminSection({
     <section className={adminCardClass}>
       {title && (
         <div className="flex items-center justify-between gap-3 border-b border-border-hairline px-4 py-2.5">
-          <h2 className="text-[13px] font-semibold text-ink-primary">{title}</h2>
+          <h2 className="text-body font-semibold text-ink-primary">{title}</h2>
           {action}
         </div>
       )}

@@ -32,7 +32,7 @@ function Heading<T>({
           ? "ascending"
           : "descending"
         : "none";
-  const base = `px-4 py-2 text-[11px] font-semibold tracking-[0.04em] text-ink-secondary uppercase ${right ? "text-right" : "text-left"}`;
+  const base = `px-4 py-2 text-caption font-semibold tracking-[0.04em] text-ink-secondary uppercase ${right ? "text-right" : "text-left"}`;
   return (
     <th scope="col" aria-sort={ariaSort} className={base}>
       {key !== undefined && onSort ? (
@@ -70,11 +70,11 @@ export function AdminTable<T extends { id: string }>({
   empty?: string;
 }) {
   if (rows.length === 0) {
-    return <p className="px-4 py-10 text-center text-[13px] text-ink-muted">{empty}</p>;
+    return <p className="px-4 py-10 text-center text-body text-ink-muted">{empty}</p>;
   }
   return (
     <div className="overflow-x-auto">
-      <table className="w-full border-collapse text-[13px]">
+      <table className="w-full border-collapse text-body">
         <thead className="border-b border-border-hairline bg-surface-sunken/60">
           <tr>
             {columns.map((column, index) => (
@@ -138,9 +138,7 @@ export function PersonCell({ name, email }: { name?: string | null; email?: stri
   return (
     <span className="block min-w-0">
       <span className="block truncate font-medium text-ink-primary">{main}</span>
-      {name && email && (
-        <span className="block truncate text-[11.5px] text-ink-muted">{email}</span>
-      )}
+      {name && email && <span className="block truncate text-label text-ink-muted">{email}</span>}
     </span>
   );
 }

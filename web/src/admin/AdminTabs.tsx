@@ -20,11 +20,11 @@ export function AdminTabs({
             type="button"
             aria-pressed={chosen}
             onClick={() => onChange(option.value)}
-            className={`-mb-px flex shrink-0 items-center gap-1.5 border-b-2 py-2.5 text-[12.5px] font-medium ${chosen ? "border-accent text-ink-primary" : "border-transparent text-ink-secondary hover:text-ink-primary"}`}
+            className={`-mb-px flex shrink-0 items-center gap-1.5 border-b-2 py-2.5 text-ui font-medium ${chosen ? "border-accent text-ink-primary" : "border-transparent text-ink-secondary hover:text-ink-primary"}`}
           >
             {option.label}
             {option.count !== undefined && option.count !== null && (
-              <span className="rounded-full bg-surface-sunken px-1.5 text-[11px] text-ink-secondary">
+              <span className="rounded-full bg-surface-sunken px-1.5 text-caption text-ink-secondary">
                 {option.count}
               </span>
             )}

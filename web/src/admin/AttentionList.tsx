@@ -33,7 +33,7 @@ function rowOf(item: AttentionItem) {
 
 export function AttentionList({ items }: { items: readonly AttentionItem[] }) {
   if (items.length === 0) {
-    return <p className="px-4 py-6 text-[13px] text-ink-muted">Nothing needs a look right now.</p>;
+    return <p className="px-4 py-6 text-body text-ink-muted">Nothing needs a look right now.</p>;
   }
   return (
     <ul className="divide-y divide-border-hairline">
@@ -53,10 +53,10 @@ export function AttentionList({ items }: { items: readonly AttentionItem[] }) {
                 <Icon size={15} aria-hidden="true" />
               </span>
               <span className="min-w-0">
-                <span className="block truncate text-[13px] font-medium text-ink-primary">
+                <span className="block truncate text-body font-medium text-ink-primary">
                   {row.title}
                 </span>
-                <span className="block truncate text-[12px] text-ink-muted">{row.detail}</span>
+                <span className="block truncate text-meta text-ink-muted">{row.detail}</span>
               </span>
             </Link>
           </li>

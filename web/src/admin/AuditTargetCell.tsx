@@ -7,7 +7,7 @@ export function AuditTargetCell({ entry }: { entry: AuditEntry }) {
   const to = auditTargetLink(entry.targetType, entry.targetId);
   const type = `${entry.targetType.toLowerCase()} · `;
   return (
-    <span className="inline-flex min-w-0 items-center font-mono text-[12px]">
+    <span className="inline-flex min-w-0 items-center font-mono text-meta">
       {to ? (
         <Link to={to} className="whitespace-pre text-accent hover:underline">
           {type}

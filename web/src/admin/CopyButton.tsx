@@ -49,7 +49,7 @@ export function CopyableValue({
 }) {
   return (
     <span className="inline-flex min-w-0 items-center gap-1">
-      <span className={`truncate ${mono ? "font-mono text-[12px]" : ""}`}>{value}</span>
+      <span className={`truncate ${mono ? "font-mono text-meta" : ""}`}>{value}</span>
       <CopyButton value={value} label={label} />
     </span>
   );

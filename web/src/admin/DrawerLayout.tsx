@@ -60,7 +60,7 @@ export function DrawerLayout({
 export function DrawerSection({ title, children }: { title: ReactNode; children: ReactNode }) {
   return (
     <section className="px-4 py-3">
-      <h3 className="mb-1.5 text-[11px] font-semibold tracking-[0.04em] text-ink-secondary uppercase">
+      <h3 className="mb-1.5 text-caption font-semibold tracking-[0.04em] text-ink-secondary uppercase">
         {title}
       </h3>
       <ul className="divide-y divide-border-hairline">{children}</ul>
@@ -70,7 +70,7 @@ export function DrawerSection({ title, children }: { title: ReactNode; children:
 
 export function DrawerRow({ left, right }: { left: ReactNode; right: ReactNode }) {
   return (
-    <li className="flex items-center justify-between gap-3 py-1.5 text-[13px]">
+    <li className="flex items-center justify-between gap-3 py-1.5 text-body">
       <span className="min-w-0 truncate text-ink-primary">{left}</span>
       <span className="shrink-0 text-ink-secondary">{right}</span>
     </li>

@@ -14,7 +14,7 @@ export function DrawerCard({
 }) {
   if (!loaded) {
     return (
-      <aside className={`${adminCardClass} px-4 py-6 text-[13px]`}>
+      <aside className={`${adminCardClass} px-4 py-6 text-body`}>
         {error ? (
           <p role="alert" className="text-negative">
             {error}
@@ -40,8 +40,8 @@ export function DrawerHeader({
   return (
     <div className="flex items-start justify-between gap-3 px-4 py-3">
       <div className="min-w-0">
-        <h2 className="truncate text-[15px] font-semibold text-ink-primary">{title}</h2>
-        <div className="mt-0.5 text-[12.5px] text-ink-secondary">{children}</div>
+        <h2 className="truncate text-title-sm font-semibold text-ink-primary">{title}</h2>
+        <div className="mt-0.5 text-ui text-ink-secondary">{children}</div>
       </div>
       <CloseButton onClose={onClose} />
     </div>
@@ -64,7 +64,7 @@ export function CloseButton({ onClose }: { onClose: () => void }) {
 
 export function FactRow({ label, children }: { label: string; children: ReactNode }) {
   return (
-    <div className="flex items-center justify-between gap-3 py-1 text-[13px]">
+    <div className="flex items-center justify-between gap-3 py-1 text-body">
       <dt className="shrink-0 text-ink-secondary">{label}</dt>
       <dd className="min-w-0 truncate text-right text-ink-primary">{children}</dd>
     </div>
@@ -83,8 +83,8 @@ export function ActionRow({
   return (
     <li className="flex items-center justify-between gap-3 py-2">
       <span className="min-w-0">
-        <span className="block text-[13px] font-medium text-ink-primary">{title}</span>
-        <span className="block text-[12px] text-ink-muted">{detail}</span>
+        <span className="block text-body font-medium text-ink-primary">{title}</span>
+        <span className="block text-meta text-ink-muted">{detail}</span>
       </span>
       <span className="shrink-0">{children}</span>
     </li>

@@ -80,7 +80,7 @@ export function HouseholdDrawer({
           </DrawerSection>
           <DrawerSection title="Bank connections">
             {data.itemList.length === 0 ? (
-              <li className="py-1.5 text-[13px] text-ink-muted">No bank connections.</li>
+              <li className="py-1.5 text-body text-ink-muted">No bank connections.</li>
             ) : (
               data.itemList.map((item) => (
                 <DrawerRow
@@ -88,7 +88,7 @@ export function HouseholdDrawer({
                   left={
                     <>
                       {item.institutionName}{" "}
-                      <span className="text-[12px] text-ink-muted">
+                      <span className="text-meta text-ink-muted">
                         <RelativeTime iso={item.lastSyncedAt} />
                       </span>
                     </>

@@ -11,7 +11,7 @@ const segments = {
 export function InviteFunnel({ funnel }: { funnel: InviteFunnelCounts }) {
   return (
     <div className="px-4 py-3">
-      <p className="text-[13px] text-ink-secondary">{funnelSummary(funnel)}</p>
+      <p className="text-body text-ink-secondary">{funnelSummary(funnel)}</p>
       <div
         data-testid="invite-funnel-bar"
         className="mt-2 flex h-2.5 overflow-hidden rounded-full bg-surface-sunken"
@@ -27,7 +27,7 @@ export function InviteFunnel({ funnel }: { funnel: InviteFunnelCounts }) {
           ) : null,
         )}
       </div>
-      <ul className="mt-3 grid grid-cols-2 gap-1.5 text-[12.5px]">
+      <ul className="mt-3 grid grid-cols-2 gap-1.5 text-ui">
         {funnelOrder.map((key) => (
           <li key={key} className="flex items-center gap-2">
             <span aria-hidden="true" className={`size-2 rounded-full ${segments[key].colour}`} />

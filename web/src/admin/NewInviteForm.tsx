@@ -45,8 +45,8 @@ export function NewInviteForm({
     <form onSubmit={(event) => void submit(event)} className={`${adminCardClass} p-4`}>
       <div className="flex items-start justify-between gap-3">
         <div>
-          <h2 className="text-[14px] font-semibold text-ink-primary">Send an invite</h2>
-          <p className="mt-0.5 text-[12.5px] text-ink-secondary">
+          <h2 className="text-lead font-semibold text-ink-primary">Send an invite</h2>
+          <p className="mt-0.5 text-ui text-ink-secondary">
             Creates a one-time code and emails a signup link.
           </p>
         </div>
@@ -83,7 +83,7 @@ export function NewInviteForm({
         </select>
       </div>
       {failure && (
-        <p role="alert" className="mt-3 text-[12.5px] text-negative">
+        <p role="alert" className="mt-3 text-ui text-negative">
           {failure}
         </p>
       )}

@@ -25,8 +25,8 @@ import { useReleaseAudience } from "./useReleaseAudience";
 export function AudienceStat({ value, label }: { value: string; label: string }) {
   return (
     <div className="min-w-0">
-      <p className="text-[18px] font-semibold text-ink-primary tabular-nums">{value}</p>
-      <p className="text-[12px] text-ink-secondary">{label}</p>
+      <p className="text-heading-sm font-semibold text-ink-primary tabular-nums">{value}</p>
+      <p className="text-meta text-ink-secondary">{label}</p>
     </div>
   );
 }

@@ -32,15 +32,15 @@ export function RecentAdminActions({
   const all = `/admin/system?${new URLSearchParams({ targetType, targetId }).toString()}`;
   return (
     <section className="px-4 py-3">
-      <h3 className="mb-1.5 text-[11px] font-semibold tracking-[0.04em] text-ink-secondary uppercase">
+      <h3 className="mb-1.5 text-caption font-semibold tracking-[0.04em] text-ink-secondary uppercase">
         Recent admin actions
       </h3>
       {error ? (
-        <p className="text-[12.5px] text-negative">{error}</p>
+        <p className="text-ui text-negative">{error}</p>
       ) : data && rows.length === 0 ? (
-        <p className="text-[12.5px] text-ink-muted">No admin actions yet.</p>
+        <p className="text-ui text-ink-muted">No admin actions yet.</p>
       ) : (
-        <ul className="space-y-1 text-[12.5px] text-ink-secondary">
+        <ul className="space-y-1 text-ui text-ink-secondary">
           {rows.map((row) => (
             <li key={row.id}>
               <span className="text-ink-primary">{auditActionLabel(row.action)}</span>
@@ -52,7 +52,7 @@ export function RecentAdminActions({
           ))}
         </ul>
       )}
-      <Link to={all} className={`mt-2 inline-block text-[12px] text-accent ${linkClass}`}>
+      <Link to={all} className={`mt-2 inline-block text-meta text-accent ${linkClass}`}>
         View all
       </Link>
     </section>

@@ -31,7 +31,7 @@ function OpenLink({ link }: { link: string }) {
     );
   }
   // Not an address the app follows: shown, never opened.
-  return <span className="text-[12px] break-all text-ink-muted">{link}</span>;
+  return <span className="text-meta break-all text-ink-muted">{link}</span>;
 }
 
 /** The notes of an expanded release, with the ways to look at and reuse them. */

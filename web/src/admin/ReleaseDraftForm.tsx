@@ -2,7 +2,7 @@ import { useId } from "react";
 import { compactInputClass, fieldLabelClass, inputClass } from "../ui/classes";
 import type { ReleaseDraft } from "./releases";
 
-const hintClass = "text-[11.5px] text-ink-muted";
+const hintClass = "text-label text-ink-muted";
 
 export function ReleaseDraftForm({
   draft,
@@ -54,7 +54,7 @@ export function ReleaseDraftForm({
           rows={16}
           value={draft.markdown}
           onChange={(event) => set("markdown")(event.target.value)}
-          className={`${inputClass} resize-y py-2 font-mono text-[12px]`}
+          className={`${inputClass} resize-y py-2 font-mono text-meta`}
         />
       </div>
       <div className="flex flex-col gap-1.5">

@@ -3,7 +3,7 @@ import { NotificationRow } from "../notifications/NotificationRow";
 import { adminCardClass } from "./AdminPage";
 import { type ReleaseDraft, releasePreviewItem } from "./releases";
 
-const captionClass = "text-[11.5px] text-ink-muted";
+const captionClass = "text-label text-ink-muted";
 
 /** The release as users will meet it: the detail panel and the inbox row. */
 export function ReleasePreview({ draft }: { draft: ReleaseDraft }) {
@@ -18,7 +18,7 @@ export function ReleasePreview({ draft }: { draft: ReleaseDraft }) {
         ) : (
           <>
             <NotificationDetail item={{ ...item, detail: null, body: "" }} bodyClass="hidden" />
-            <p className="px-5 py-4 text-[13px] text-ink-muted">Nothing to preview yet.</p>
+            <p className="px-5 py-4 text-body text-ink-muted">Nothing to preview yet.</p>
           </>
         )}
       </div>

@@ -14,7 +14,7 @@ import { useAdminData } from "./useAdminData";
 import { useUrlParam } from "./useUrlParams";
 
 const headingClass =
-  "px-4 py-2 text-left text-[11px] font-semibold tracking-[0.04em] text-ink-secondary uppercase";
+  "px-4 py-2 text-left text-caption font-semibold tracking-[0.04em] text-ink-secondary uppercase";
 
 export function ReleasesPage() {
   const releases = useAdminData("/api/admin/releases", parseReleasePage);
@@ -37,7 +37,7 @@ export function ReleasesPage() {
       }
     >
       <div className={`${adminCardClass} overflow-x-auto`}>
-        <table className="w-full border-collapse text-[13px]">
+        <table className="w-full border-collapse text-body">
           <thead className="border-b border-border-hairline bg-surface-sunken/60">
             <tr>
               <th scope="col" className={headingClass}>
@@ -75,7 +75,7 @@ export function ReleasesPage() {
                         type="button"
                         aria-expanded={expanded}
                         onClick={() => setOpenId(expanded ? null : row.id)}
-                        className="font-mono text-[12px] text-ink-primary after:absolute after:inset-0 after:content-['']"
+                        className="font-mono text-meta text-ink-primary after:absolute after:inset-0 after:content-['']"
                       >
                         {row.version}
                       </button>

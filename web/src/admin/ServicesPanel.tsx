@@ -22,8 +22,8 @@ function ServiceLine({
         className={`mt-1.5 size-2 shrink-0 rounded-full ${healthy ? "bg-accent" : "bg-warning"}`}
       />
       <span className="min-w-0">
-        <span className="block text-[13px] font-medium text-ink-primary">{name}</span>
-        <span className="block text-[12px] text-ink-secondary">
+        <span className="block text-body font-medium text-ink-primary">{name}</span>
+        <span className="block text-meta text-ink-secondary">
           {detail} {instant ? <RelativeTime iso={instant} /> : "—"}
         </span>
       </span>

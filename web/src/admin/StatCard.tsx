@@ -18,12 +18,12 @@ export function StatCard({
 }) {
   return (
     <div className={`${adminCardClass} px-4 py-3`}>
-      <p className="text-[12px] font-medium text-ink-secondary">{label}</p>
-      <p className="mt-1 font-display text-[24px] font-semibold text-ink-primary tabular-nums">
+      <p className="text-meta font-medium text-ink-secondary">{label}</p>
+      <p className="mt-1 font-display text-display-sm font-semibold text-ink-primary tabular-nums">
         {value}
       </p>
       {note && (
-        <p className={`mt-0.5 text-[12px] ${tone ? noteTones[tone] : "text-ink-secondary"}`}>
+        <p className={`mt-0.5 text-meta ${tone ? noteTones[tone] : "text-ink-secondary"}`}>
           {note}
         </p>
       )}

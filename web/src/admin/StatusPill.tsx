@@ -12,7 +12,7 @@ const toneClasses = {
 export function StatusPill({ tone, children }: { tone: PillTone; children: ReactNode }) {
   return (
     <span
-      className={`inline-flex items-center rounded-full px-2 py-0.5 text-[11px] font-medium whitespace-nowrap ${toneClasses[tone]}`}
+      className={`inline-flex items-center rounded-full px-2 py-0.5 text-caption font-medium whitespace-nowrap ${toneClasses[tone]}`}
     >
       {children}
     </span>

@@ -116,15 +116,15 @@ export function UserDrawer({
           </dl>
           <DrawerSection title="Sessions">
             {data.sessions.length === 0 ? (
-              <li className="py-1.5 text-[13px] text-ink-muted">No active sessions.</li>
+              <li className="py-1.5 text-body text-ink-muted">No active sessions.</li>
             ) : (
               data.sessions.map((session) => (
                 <li key={session.id} className="flex items-center justify-between gap-3 py-1.5">
                   <span className="min-w-0">
-                    <span className="block truncate text-[13px] text-ink-primary">
+                    <span className="block truncate text-body text-ink-primary">
                       {session.userAgent ?? "Unknown device"}
                     </span>
-                    <span className="block text-[12px] text-ink-muted">
+                    <span className="block text-meta text-ink-muted">
                       <span className="font-mono">{session.ipAddress ?? "—"}</span>
                       {" · active "}
                       <RelativeTime iso={session.updatedAt} />

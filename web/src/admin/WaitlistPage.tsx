@@ -186,10 +186,8 @@ export function WaitlistPage() {
         </div>
         {!invitedView && selected.size > 0 && (
           <div className="flex flex-wrap items-center gap-3 bg-ink-primary px-4 py-2.5 text-surface">
-            <span className="text-[13px] font-semibold">{selected.size} selected</span>
-            <span className="text-[12.5px] opacity-80">
-              Each gets a 7-day signup code by email.
-            </span>
+            <span className="text-body font-semibold">{selected.size} selected</span>
+            <span className="text-ui opacity-80">Each gets a 7-day signup code by email.</span>
             <span className="ml-auto flex gap-2">
               <button
                 type="button"

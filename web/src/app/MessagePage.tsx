@@ -13,9 +13,9 @@ export function MessagePage({
   return (
     <main className="flex min-h-screen items-center justify-center bg-surface px-6">
       <div className="w-full max-w-sm">
-        <h1 className="text-[20px] font-medium text-ink-primary">{title}</h1>
-        <p className="mt-2 text-[13.5px] text-ink-secondary">{body}</p>
-        <div className="mt-5 text-[13px] font-medium">{link}</div>
+        <h1 className="text-heading font-medium text-ink-primary">{title}</h1>
+        <p className="mt-2 text-body-lg text-ink-secondary">{body}</p>
+        <div className="mt-5 text-body font-medium">{link}</div>
       </div>
     </main>
   );

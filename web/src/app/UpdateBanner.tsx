@@ -70,7 +70,7 @@ export function UpdateBanner({ placement = "inline" }: { placement?: "inline" | 
   return (
     <div
       role="status"
-      className={`flex items-center justify-between gap-3 bg-accent-soft px-4 py-2 text-[12.5px] text-ink-primary ${placementClass[placement]}`}
+      className={`flex items-center justify-between gap-3 bg-accent-soft px-4 py-2 text-ui text-ink-primary ${placementClass[placement]}`}
     >
       {install.state === "failed" ? (
         <span>

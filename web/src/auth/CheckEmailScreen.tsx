@@ -12,7 +12,7 @@ export function CheckEmailScreen({ email }: { email: string }) {
       subtitle={`Confirm ${email} to finish setting up Talvik.`}
       footer={<BackToSignIn />}
     >
-      <p className="text-[12.5px] text-ink-secondary">
+      <p className="text-ui text-ink-secondary">
         The link expires shortly. You can sign in once the address is verified.
       </p>
       <button

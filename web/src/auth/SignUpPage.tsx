@@ -76,7 +76,7 @@ export function SignUpPage() {
             onChange={(event) => setEmail(event.target.value)}
           />
           {taken && (
-            <p className="text-[11px] text-negative">
+            <p className="text-caption text-negative">
               This email already has an account. <AuthLink to="/login">Sign in</AuthLink> or{" "}
               <AuthLink to="/reset">reset your password</AuthLink>.
             </p>

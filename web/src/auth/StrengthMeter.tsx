@@ -23,11 +23,9 @@ export function StrengthMeter({ strength }: { strength: Strength | null }) {
             />
           ))}
         </div>
-        <span className="w-16 text-right text-[10.5px] text-ink-muted">
-          {strengthLabels[score]}
-        </span>
+        <span className="w-16 text-right text-tag text-ink-muted">{strengthLabels[score]}</span>
       </div>
-      {score < 3 && hint && <p className="text-[11px] text-ink-muted">{hint}</p>}
+      {score < 3 && hint && <p className="text-caption text-ink-muted">{hint}</p>}
     </div>
   );
 }
@@ -36,7 +34,7 @@ function ChecklistItem({ met, children }: { met: boolean; children: string }) {
   return (
     <li
       data-met={met}
-      className={`flex items-center gap-1.5 text-[11px] ${met ? "text-positive" : "text-ink-muted"}`}
+      className={`flex items-center gap-1.5 text-caption ${met ? "text-positive" : "text-ink-muted"}`}
     >
       {met ? (
         <Check aria-hidden="true" size={12} />

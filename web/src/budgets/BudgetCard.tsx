@@ -32,18 +32,18 @@ export function BudgetCard({ line, month, onEdit }: BudgetCardProps) {
       className={`${cardClass} flex flex-col gap-2 border-t-[3px] ${borderClass(over, ahead)}`}
     >
       <div className="flex items-start justify-between gap-2">
-        <h3 className="min-w-0 truncate text-[13px] font-medium text-ink-primary">{label}</h3>
+        <h3 className="min-w-0 truncate text-body font-medium text-ink-primary">{label}</h3>
         <button
           type="button"
           aria-label={`Edit limit for ${label}`}
           disabled={!canWrite}
           onClick={onEdit}
-          className="shrink-0 text-[12px] text-ink-muted hover:text-ink-primary"
+          className="shrink-0 text-meta text-ink-muted hover:text-ink-primary"
         >
           of {formatMoney(line.limitCents)}
         </button>
       </div>
-      <p className="text-[22px] font-semibold text-ink-primary tabular-nums">
+      <p className="text-heading-lg font-semibold text-ink-primary tabular-nums">
         {formatMoney(line.spentCents)}
       </p>
       <div className="relative h-1.5 rounded-full bg-surface-sunken">
@@ -61,12 +61,12 @@ export function BudgetCard({ line, month, onEdit }: BudgetCardProps) {
         )}
       </div>
       {over ? (
-        <p data-testid="budget-card-over" className="text-[12px] text-negative">
+        <p data-testid="budget-card-over" className="text-meta text-negative">
           {formatMoney(-line.remainingCents)} over
         </p>
       ) : (
         pace && (
-          <p data-testid="budget-card-pace" className="text-[12px] text-ink-muted">
+          <p data-testid="budget-card-pace" className="text-meta text-ink-muted">
             {formatMoney(pace.dailyCents)} a day · heading for{" "}
             <span className={pace.projectedCents > line.limitCents ? "text-negative" : ""}>
               {formatMoney(pace.projectedCents)}
@@ -85,12 +85,12 @@ function TopTransactions({ category, month }: { category: string | null; month: 
   const { data } = useLoad(() => fetchCardTransactions(query), [query]);
   if (!data) return null;
   if (data.rows.length === 0) {
-    return <p className="text-[12px] text-ink-muted">No transactions yet</p>;
+    return <p className="text-meta text-ink-muted">No transactions yet</p>;
   }
   return (
     <div className="flex flex-col gap-0.5 border-t border-border-hairline pt-2">
       {data.rows.slice(0, topTransactionCount).map((row) => (
-        <div key={row.id} className="flex justify-between gap-2 text-[12px]">
+        <div key={row.id} className="flex justify-between gap-2 text-meta">
           <span className="min-w-0 truncate text-ink-secondary">{row.label}</span>
           <span className="shrink-0 text-ink-primary tabular-nums">
             {formatMoney(Math.abs(row.amountCents))}
@@ -100,7 +100,7 @@ function TopTransactions({ category, month }: { category: string | null; month: 
       {data.total > topTransactionCount && (
         <Link
           to={`/transactions?${query}`}
-          className={`${linkClass} self-start text-[12px] text-ink-secondary`}
+          className={`${linkClass} self-start text-meta text-ink-secondary`}
         >
           View all {data.total}
         </Link>

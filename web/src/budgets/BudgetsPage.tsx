@@ -50,7 +50,7 @@ export function BudgetsPage() {
   return (
     <div data-tour="budgets" className="mx-auto flex w-full max-w-6xl flex-col gap-5 p-6">
       {!data ? (
-        <p className="text-[13px] text-ink-muted">Loading budgets…</p>
+        <p className="text-body text-ink-muted">Loading budgets…</p>
       ) : (
         <div
           className={`rise flex flex-col gap-5 transition-opacity ${loading ? "opacity-50" : ""}`}
@@ -95,10 +95,10 @@ function Header({
       <dl className="flex flex-wrap gap-8">
         <div className="flex flex-col gap-0.5">
           <dt className={`${monoLabelClass} text-ink-muted`}>Spent this month</dt>
-          <dd className="text-[20px] font-semibold text-ink-primary tabular-nums">
+          <dd className="text-heading font-semibold text-ink-primary tabular-nums">
             {formatMoney(data.totalSpentCents)}
             {data.budgetedLimitCents > 0 && (
-              <span className="text-[13px] font-normal text-ink-muted">
+              <span className="text-body font-normal text-ink-muted">
                 {" "}
                 of {formatMoney(data.budgetedLimitCents)}
               </span>
@@ -109,7 +109,7 @@ function Header({
           <div className="flex flex-col gap-0.5">
             <dt className={`${monoLabelClass} text-ink-muted`}>Over limit</dt>
             <dd
-              className={`text-[20px] font-semibold tabular-nums ${overCount > 0 ? "text-negative" : "text-ink-primary"}`}
+              className={`text-heading font-semibold tabular-nums ${overCount > 0 ? "text-negative" : "text-ink-primary"}`}
             >
               {overCount} of {data.budgeted.length}
             </dd>
@@ -118,7 +118,7 @@ function Header({
         {data.current && (
           <div className="flex flex-col gap-0.5">
             <dt className={`${monoLabelClass} text-ink-muted`}>Day</dt>
-            <dd className="text-[20px] font-semibold text-ink-primary tabular-nums">
+            <dd className="text-heading font-semibold text-ink-primary tabular-nums">
               {data.dayOfMonth} of {data.daysInMonth}
             </dd>
           </div>
@@ -133,7 +133,7 @@ function Header({
         >
           <ChevronLeft aria-hidden size={15} />
         </button>
-        <span className="min-w-32 text-center text-[13.5px] font-medium text-ink-primary">
+        <span className="min-w-32 text-center text-body-lg font-medium text-ink-primary">
           {monthName(month)} {month.slice(0, 4)}
         </span>
         <button
@@ -192,7 +192,7 @@ function Grid({
   return (
     <>
       {newCard === null && data.budgeted.length === 0 ? (
-        <p className="py-6 text-center text-[13px] text-ink-muted">Nothing budgeted this month</p>
+        <p className="py-6 text-center text-body text-ink-muted">Nothing budgeted this month</p>
       ) : (
         <div className="grid grid-cols-[repeat(auto-fill,minmax(240px,1fr))] gap-3">
           {newCard !== null && limitCard(newCard, null)}
@@ -212,7 +212,7 @@ function Grid({
       )}
       <section aria-label="Not budgeted" className="flex flex-col gap-3">
         <div className="flex items-center justify-between">
-          <h2 className="text-[14px] font-medium text-ink-primary">
+          <h2 className="text-lead font-medium text-ink-primary">
             Not budgeted · {formatMoney(data.unbudgetedSpentCents)}
           </h2>
           <AddBudget
@@ -224,7 +224,7 @@ function Grid({
           {data.unbudgeted.map((line) => (
             <div
               key={line.category ?? ""}
-              className="flex items-center justify-between gap-2 rounded-lg border border-border-subtle bg-surface-card px-3 py-2 text-[12.5px]"
+              className="flex items-center justify-between gap-2 rounded-lg border border-border-subtle bg-surface-card px-3 py-2 text-ui"
             >
               <span className="min-w-0">
                 <span className="block truncate text-ink-primary">
@@ -270,16 +270,14 @@ function LimitCard({
       aria-label={`Limit for ${categoryLabel(category)}`}
       className={`${cardClass} flex flex-col gap-2 border-t-[3px] border-t-accent`}
     >
-      <h3 className="truncate text-[13px] font-medium text-ink-primary">
-        {categoryLabel(category)}
-      </h3>
+      <h3 className="truncate text-body font-medium text-ink-primary">{categoryLabel(category)}</h3>
       <LimitEditor
         initialCents={initialCents}
         saving={saving}
         onSave={onSave}
         onCancel={onCancel}
       />
-      <p className="text-[11px] text-ink-muted">
+      <p className="text-caption text-ink-muted">
         from {shortMonthName(month)} {month.slice(0, 4)} · ↵ save · esc cancel
       </p>
     </article>

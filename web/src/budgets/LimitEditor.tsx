@@ -31,7 +31,7 @@ export function LimitEditor({ initialCents, saving, onSave, onCancel }: LimitEdi
   return (
     <div className="flex flex-col gap-1">
       <div data-writes="" className="flex items-center gap-1">
-        <span className="text-[15px] text-ink-muted">$</span>
+        <span className="text-title-sm text-ink-muted">$</span>
         <input
           ref={field}
           id={id}
@@ -56,11 +56,11 @@ export function LimitEditor({ initialCents, saving, onSave, onCancel }: LimitEdi
             }
           }}
           onBlur={commit}
-          className="h-8 w-full min-w-0 rounded-md border border-border-subtle bg-surface-card px-2 text-[15px] text-ink-primary tabular-nums focus:border-accent focus:outline-none"
+          className="h-8 w-full min-w-0 rounded-md border border-border-subtle bg-surface-card px-2 text-title-sm text-ink-primary tabular-nums focus:border-accent focus:outline-none"
         />
       </div>
       {error && (
-        <p role="alert" className="text-[12px] text-negative">
+        <p role="alert" className="text-meta text-negative">
           {error}
         </p>
       )}

@@ -34,19 +34,19 @@ export function DebtCard({ debt, today, lane, onEdited }: DebtCardProps) {
         <>
           <div>
             <div className="flex items-baseline justify-between gap-2">
-              <h3 className="truncate text-[13px] font-semibold text-ink-primary">{debt.name}</h3>
+              <h3 className="truncate text-body font-semibold text-ink-primary">{debt.name}</h3>
               {overdue ? (
-                <span className="text-[12px] font-medium text-negative">Overdue</span>
+                <span className="text-meta font-medium text-negative">Overdue</span>
               ) : (
-                <span className="text-[12px] tabular-nums text-ink-secondary">
+                <span className="text-meta tabular-nums text-ink-secondary">
                   {formatApr(debt.effectiveAprBps)}
                 </span>
               )}
             </div>
-            <div className="font-display text-[22px] font-semibold tabular-nums text-ink-primary">
+            <div className="font-display text-heading-lg font-semibold tabular-nums text-ink-primary">
               {formatMoney(debt.balanceCents)}
             </div>
-            <div className="text-[11.5px] text-ink-secondary">
+            <div className="text-label text-ink-secondary">
               {debt.annualInterestCents === null
                 ? "Interest cost unknown"
                 : `${formatMoney(debt.annualInterestCents)} a year in interest`}
@@ -56,7 +56,7 @@ export function DebtCard({ debt, today, lane, onEdited }: DebtCardProps) {
             <RatesBlock debt={debt} />
           ) : (
             debt.paydownPercent !== null && (
-              <div className="flex flex-col gap-1.5 text-[12px]">
+              <div className="flex flex-col gap-1.5 text-meta">
                 <span className={fieldLabelClass}>Payoff · {Math.round(debt.paydownPercent)}%</span>
                 <div className="h-1.5 overflow-hidden rounded-full bg-surface-sunken">
                   <div
@@ -82,7 +82,7 @@ export function DebtCard({ debt, today, lane, onEdited }: DebtCardProps) {
               </div>
             )
           )}
-          <dl className="grid grid-cols-3 gap-2 border-t border-border-hairline pt-2.5 text-[12px]">
+          <dl className="grid grid-cols-3 gap-2 border-t border-border-hairline pt-2.5 text-meta">
             <div>
               <dt className={fieldLabelClass}>Minimum</dt>
               <dd className="tabular-nums">
@@ -121,13 +121,13 @@ export function DebtCard({ debt, today, lane, onEdited }: DebtCardProps) {
 function RatesBlock({ debt }: { debt: Debt }) {
   const rows = rateRows(debt);
   if (rows.length === 0) {
-    return <p className="text-[12px] text-ink-muted">No rate reported</p>;
+    return <p className="text-meta text-ink-muted">No rate reported</p>;
   }
   if (rows.length === 1) return null;
   const withBalance = rows.filter((row) => (row.balanceCents ?? 0) > 0);
   const sum = withBalance.reduce((total, row) => total + (row.balanceCents ?? 0), 0);
   return (
-    <div className="flex flex-col gap-1.5 text-[12px]">
+    <div className="flex flex-col gap-1.5 text-meta">
       <span className={fieldLabelClass}>Rates</span>
       {withBalance.length >= 2 && (
         <div className="flex h-1.5 overflow-hidden rounded-full bg-surface-sunken">

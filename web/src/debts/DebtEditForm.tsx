@@ -87,7 +87,7 @@ export function DebtEditForm({ debt, onSaved, onCancel }: DebtEditFormProps) {
       <Field label="Expected payoff date" htmlFor={id("payoff")}>
         <DateField id={id("payoff")} value={form.payoff} onChange={(payoff) => set({ payoff })} />
       </Field>
-      <p role="alert" className="min-h-4 text-[12px] text-negative">
+      <p role="alert" className="min-h-4 text-meta text-negative">
         {error}
       </p>
       <DialogFooter onCancel={onCancel} cancelDisabled={saving} saveDisabled={saving} />

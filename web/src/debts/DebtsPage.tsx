@@ -53,13 +53,13 @@ export function DebtsPage() {
     );
   }
   if (!overview || !draft || !computed) {
-    return <p className="p-6 text-[12.5px] text-ink-secondary">Loading debts…</p>;
+    return <p className="p-6 text-ui text-ink-secondary">Loading debts…</p>;
   }
 
   if (overview.debts.length === 0) {
     return (
-      <div className="flex flex-col gap-2 p-6 text-[12.5px] text-ink-secondary">
-        <p className="text-[14px] font-medium text-ink-primary">No debt detail yet.</p>
+      <div className="flex flex-col gap-2 p-6 text-ui text-ink-secondary">
+        <p className="text-lead font-medium text-ink-primary">No debt detail yet.</p>
         <p>
           Talvik reads rates and due dates through Plaid’s liabilities product. An institution
           linked before that product was requested must be reconnected once.

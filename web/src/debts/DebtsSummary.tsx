@@ -13,7 +13,7 @@ export function DebtsSummary({ overview }: { overview: DebtsAnswer }) {
       <div className="flex flex-wrap items-end gap-x-8 gap-y-3">
         <div className="flex flex-col gap-0.5">
           <span className={fieldLabelClass}>Owed</span>
-          <span className="font-display text-[28px] font-semibold tabular-nums text-ink-primary">
+          <span className="font-display text-display-lg font-semibold tabular-nums text-ink-primary">
             {formatMoney(overview.totalCents)}
           </span>
         </div>
@@ -47,7 +47,7 @@ export function DebtsSummary({ overview }: { overview: DebtsAnswer }) {
               />
             ))}
           </div>
-          <ul className="flex flex-wrap gap-x-4 gap-y-1 text-[11.5px] text-ink-secondary">
+          <ul className="flex flex-wrap gap-x-4 gap-y-1 text-label text-ink-secondary">
             {slices.map((slice) => (
               <li key={slice.accountId}>
                 {slice.name} <span className="tabular-nums">{slice.percent}%</span>
@@ -64,7 +64,7 @@ function Figure({ label, children }: { label: string; children: React.ReactNode 
   return (
     <div className="flex flex-col gap-0.5">
       <span className={fieldLabelClass}>{label}</span>
-      <span className="text-[14px] font-medium tabular-nums text-ink-primary">{children}</span>
+      <span className="text-lead font-medium tabular-nums text-ink-primary">{children}</span>
     </div>
   );
 }

@@ -65,7 +65,7 @@ export function ExtraPaymentControl({
         <div className="relative">
           <span
             aria-hidden="true"
-            className="pointer-events-none absolute top-1/2 left-2.5 -translate-y-1/2 text-[12.5px] text-ink-muted"
+            className="pointer-events-none absolute top-1/2 left-2.5 -translate-y-1/2 text-ui text-ink-muted"
           >
             $
           </span>
@@ -121,7 +121,7 @@ export function ExtraPaymentControl({
           </button>
         )}
       </div>
-      <p className="text-[11.5px] text-ink-muted">
+      <p className="text-label text-ink-muted">
         Steps of <span className="tabular-nums">$25</span> · arrow keys work too
       </p>
     </div>

@@ -21,7 +21,7 @@ export function OwedChart({ schedule, plan, debts, today }: OwedChartProps) {
   if (!model) return null;
   return (
     <div className="flex flex-col gap-2">
-      <ul className="flex flex-wrap items-center gap-x-4 gap-y-1 text-[11.5px] text-ink-secondary">
+      <ul className="flex flex-wrap items-center gap-x-4 gap-y-1 text-label text-ink-secondary">
         {model.bands.map((band) => (
           <li key={band.accountId} className="flex items-center gap-1.5">
             <span

@@ -7,8 +7,7 @@ const toneClass = {
   muted: "text-ink-muted",
 } as const satisfies Record<RowTone, string>;
 
-const headClass =
-  "pb-1.5 font-mono text-[10.5px] font-normal tracking-[0.1em] text-ink-muted uppercase";
+const headClass = "pb-1.5 font-mono text-tag font-normal tracking-[0.1em] text-ink-muted uppercase";
 const amountClass = "text-right tabular-nums";
 
 /** What to pay in one month, debt by debt, and the month's total. */
@@ -16,10 +15,10 @@ export function PayMonthTable({ detail }: { detail: MonthDetail }) {
   return (
     <div className="flex flex-col gap-2">
       <div className="flex items-baseline justify-between gap-3">
-        <h3 className="text-[13px] font-semibold text-ink-primary">{detail.label}</h3>
-        {detail.aside && <span className="text-[12px] text-ink-secondary">{detail.aside}</span>}
+        <h3 className="text-body font-semibold text-ink-primary">{detail.label}</h3>
+        {detail.aside && <span className="text-meta text-ink-secondary">{detail.aside}</span>}
       </div>
-      <table aria-label={detail.label} className="w-full table-fixed text-[12.5px]">
+      <table aria-label={detail.label} className="w-full table-fixed text-ui">
         <colgroup>
           <col className="w-[72px]" />
           <col />
@@ -53,9 +52,7 @@ export function PayMonthTable({ detail }: { detail: MonthDetail }) {
                   {row.name}
                 </span>
                 {row.caption && (
-                  <span className={`block text-[11.5px] ${toneClass[row.tone]}`}>
-                    {row.caption}
-                  </span>
+                  <span className={`block text-label ${toneClass[row.tone]}`}>{row.caption}</span>
                 )}
               </td>
               <td className={amountClass}>{row.struck ? "—" : formatMoney(row.minimumCents)}</td>

@@ -129,7 +129,7 @@ export function PayoffLanes(props: PayoffLanesProps) {
               type="button"
               aria-pressed={view === option}
               onClick={() => choose(option)}
-              className={`rounded-md px-2.5 py-1 text-[12px] font-medium transition-colors ${
+              className={`rounded-md px-2.5 py-1 text-meta font-medium transition-colors ${
                 view === option
                   ? "bg-accent-soft text-accent"
                   : "text-ink-secondary hover:text-ink-primary"
@@ -141,7 +141,7 @@ export function PayoffLanes(props: PayoffLanesProps) {
         </fieldset>
         {view === "lanes" && (
           <>
-            <div ref={tickRow.ref} className="relative h-4 font-mono text-[10.5px] text-ink-muted">
+            <div ref={tickRow.ref} className="relative h-4 font-mono text-tag text-ink-muted">
               {spacedTicks(axisTicks(axis), tickRow.width, tickLabelWidth).map((tick) => (
                 <span
                   key={tick.key}
@@ -152,7 +152,7 @@ export function PayoffLanes(props: PayoffLanesProps) {
                 </span>
               ))}
             </div>
-            <span className="font-mono text-[10.5px] tracking-[0.1em] text-ink-muted uppercase">
+            <span className="font-mono text-tag tracking-[0.1em] text-ink-muted uppercase">
               Clears
             </span>
           </>
@@ -182,7 +182,7 @@ export function PayoffLanes(props: PayoffLanesProps) {
             </SortableContext>
           </DndContext>
           {unpositioned.map((lane) => row(lane, custom ? <span className="w-5" /> : null))}
-          <ul className="mt-1 flex flex-wrap gap-x-4 gap-y-1 text-[11.5px] text-ink-secondary">
+          <ul className="mt-1 flex flex-wrap gap-x-4 gap-y-1 text-label text-ink-secondary">
             {(["minimum", "extra", "boost"] as const).map((key) => (
               <li key={key} className="flex items-center gap-1.5">
                 <span
@@ -292,19 +292,19 @@ function LaneRow({ lane, axis, handle, plan, debts, disabled, onToggleMinimumOnl
         {lane.position === null ? (
           <span className="w-5 shrink-0" />
         ) : (
-          <span className="grid size-5 shrink-0 place-items-center rounded-full bg-surface-sunken font-mono text-[10.5px] text-ink-secondary">
+          <span className="grid size-5 shrink-0 place-items-center rounded-full bg-surface-sunken font-mono text-tag text-ink-secondary">
             {lane.position}
           </span>
         )}
         <div className="min-w-0 flex-1">
           <div
-            className={`truncate text-[12.5px] font-medium ${lane.minimumOnly ? "text-ink-muted" : "text-ink-primary"}`}
+            className={`truncate text-ui font-medium ${lane.minimumOnly ? "text-ink-muted" : "text-ink-primary"}`}
           >
             {name}
           </div>
           {subline && (
             <div
-              className={`truncate text-[11px] ${subline.warning ? "text-warning" : "text-ink-secondary"}`}
+              className={`truncate text-caption ${subline.warning ? "text-warning" : "text-ink-secondary"}`}
             >
               {subline.text}
             </div>
@@ -317,7 +317,7 @@ function LaneRow({ lane, axis, handle, plan, debts, disabled, onToggleMinimumOnl
             aria-pressed={lane.minimumOnly}
             disabled={disabled}
             onClick={() => onToggleMinimumOnly(lane.accountId)}
-            className={`shrink-0 rounded-md border px-1.5 py-0.5 text-[10.5px] font-medium transition-colors disabled:opacity-40 ${
+            className={`shrink-0 rounded-md border px-1.5 py-0.5 text-tag font-medium transition-colors disabled:opacity-40 ${
               lane.minimumOnly
                 ? "border-accent bg-accent-soft text-accent"
                 : "border-border-subtle text-ink-secondary hover:text-ink-primary"
@@ -354,14 +354,14 @@ function LaneRow({ lane, axis, handle, plan, debts, disabled, onToggleMinimumOnl
         </div>
         {boost && note && (
           <span
-            className="absolute top-3.5 text-[10.5px] whitespace-nowrap text-ink-secondary"
+            className="absolute top-3.5 text-tag whitespace-nowrap text-ink-secondary"
             style={{ left: `${boost.start * 100}%` }}
           >
             {note}
           </span>
         )}
       </div>
-      <span className="text-[12px] tabular-nums text-ink-secondary">{laneEndLabel(lane)}</span>
+      <span className="text-meta tabular-nums text-ink-secondary">{laneEndLabel(lane)}</span>
     </div>
   );
 }

@@ -45,7 +45,10 @@ function Fact({
   return (
     <div className="flex flex-col gap-0.5">
       <span className={fieldLabelClass}>{label}</span>
-      <span data-testid={testId} className="text-[15px] font-medium tabular-nums text-ink-primary">
+      <span
+        data-testid={testId}
+        className="text-title-sm font-medium tabular-nums text-ink-primary"
+      >
         {children}
       </span>
     </div>
@@ -88,7 +91,7 @@ export function PayoffPlanPanel(props: PayoffPlanPanelProps) {
       <div className="flex flex-wrap items-end gap-x-8 gap-y-3 border-y border-border-hairline py-3">
         <div className="flex flex-col gap-0.5">
           <span className={fieldLabelClass}>Debt-free</span>
-          <span className="font-display text-[24px] font-semibold text-ink-primary">
+          <span className="font-display text-display-sm font-semibold text-ink-primary">
             {debtFreeLabel(plan.debtFreeMonth, simulated)}
           </span>
         </div>

@@ -66,22 +66,22 @@ export function PayoffScheduleTable({
     <section className="flex flex-col gap-2" aria-label="Schedule">
       <div className="flex items-baseline justify-between gap-3">
         <div>
-          <h3 className="text-[13px] font-semibold text-ink-primary">Schedule</h3>
-          <p className="text-[12px] text-ink-secondary">{scheduleSummary(plan, schedule.months)}</p>
+          <h3 className="text-body font-semibold text-ink-primary">Schedule</h3>
+          <p className="text-meta text-ink-secondary">{scheduleSummary(plan, schedule.months)}</p>
         </div>
         <button
           type="button"
           aria-expanded={expanded}
           onClick={() => setExpanded(!expanded)}
-          className="text-[12.5px] font-medium text-accent hover:opacity-80"
+          className="text-ui font-medium text-accent hover:opacity-80"
         >
           {expanded ? "Hide schedule" : "Show schedule"}
         </button>
       </div>
       {expanded && (
-        <div className="overflow-x-auto text-[12.5px]">
+        <div className="overflow-x-auto text-ui">
           <div
-            className={`${yearGrid} border-b border-border-hairline pb-1.5 font-mono text-[10.5px] tracking-[0.1em] text-ink-muted uppercase`}
+            className={`${yearGrid} border-b border-border-hairline pb-1.5 font-mono text-tag tracking-[0.1em] text-ink-muted uppercase`}
           >
             <span>Year</span>
             <span />
@@ -122,7 +122,7 @@ export function PayoffScheduleTable({
                   <div data-testid={`schedule-months-${year.year}`} className="py-1 pl-4">
                     <div
                       style={monthGrid}
-                      className="gap-x-2 pb-1 font-mono text-[10.5px] tracking-[0.1em] text-ink-muted uppercase"
+                      className="gap-x-2 pb-1 font-mono text-tag tracking-[0.1em] text-ink-muted uppercase"
                     >
                       <span>Month</span>
                       {columns.map((column) => (

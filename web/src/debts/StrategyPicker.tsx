@@ -47,28 +47,24 @@ export function StrategyPicker({
           >
             {/* Wraps rather than clips: the cards narrow when the extra control grows. */}
             <span className="flex w-full flex-wrap items-baseline justify-between gap-x-2">
-              <span className="text-[13px] font-semibold text-ink-primary">
+              <span className="text-body font-semibold text-ink-primary">
                 {strategyTexts[strategy].name}
               </span>
               {chosen && (
-                <span className="whitespace-nowrap text-[11px] font-medium text-accent">
+                <span className="whitespace-nowrap text-caption font-medium text-accent">
                   Selected
                 </span>
               )}
             </span>
-            <span className="text-[11.5px] text-ink-secondary">
-              {strategyTexts[strategy].meaning}
-            </span>
-            <span className="mt-1 text-[12.5px] font-medium tabular-nums text-ink-primary">
+            <span className="text-label text-ink-secondary">{strategyTexts[strategy].meaning}</span>
+            <span className="mt-1 text-ui font-medium tabular-nums text-ink-primary">
               {debtFreeLabel(plan.comparison[strategy].debtFreeMonth, simulated)}
             </span>
             {cost && (
-              <span className={`text-[11.5px] tabular-nums ${lineTone[cost.tone]}`}>
-                {cost.text}
-              </span>
+              <span className={`text-label tabular-nums ${lineTone[cost.tone]}`}>{cost.text}</span>
             )}
             {badge && (
-              <span className={`text-[11px] font-medium ${lineTone[badge.tone]}`}>
+              <span className={`text-caption font-medium ${lineTone[badge.tone]}`}>
                 {badge.text}
               </span>
             )}

@@ -3,7 +3,7 @@
 /** "Couldn't load {subject}", alone in the card's place. */
 export function CardError({ subject }: { subject: string }) {
   return (
-    <p role="alert" className="text-[12px] text-negative">
+    <p role="alert" className="text-meta text-negative">
       Couldn't load {subject}
     </p>
   );

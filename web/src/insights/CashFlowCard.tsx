@@ -24,7 +24,7 @@ const noMonth: CashFlowMonth = { month: "", inCents: 0, outCents: 0, netCents: 0
 function Legend() {
   const swatch = "inline-block size-2 rounded-[2px]";
   return (
-    <div className="flex items-center gap-3 text-[11px] text-ink-muted">
+    <div className="flex items-center gap-3 text-caption text-ink-muted">
       <span className="flex items-center gap-1">
         <span className={`${swatch} bg-positive`} /> In
       </span>
@@ -116,7 +116,7 @@ function Chart({
           />
         ))}
       </svg>
-      <div className="relative mt-1 h-4 text-[10.5px] text-ink-muted">
+      <div className="relative mt-1 h-4 text-tag text-ink-muted">
         {labelIndexes(months.length).map((index) => {
           const { align, leftPercent } = labelPlacement(index, months.length);
           const shift = { start: "0", end: "-100%", center: "-50%" }[align];
@@ -157,13 +157,13 @@ export function CashFlowCard({
         <div>
           <p className={`${monoLabelClass} text-ink-secondary`}>Cash flow</p>
           <p
-            className={`text-[20px] font-semibold tabular-nums ${
+            className={`text-heading font-semibold tabular-nums ${
               headline.netCents < 0 ? "text-negative" : "text-positive"
             }`}
           >
             {formatMoney(headline.netCents)}
           </p>
-          <p className="text-[12px] text-ink-secondary">
+          <p className="text-meta text-ink-secondary">
             {active
               ? `${shortMonthName(headline.month)} · in ${formatMoney(headline.inCents)} · out ${formatMoney(
                   headline.outCents,

@@ -28,7 +28,7 @@ export function CommitmentsCard({
     return (
       <section aria-label="Commitments" className="flex flex-col gap-1">
         <p className={`${monoLabelClass} text-ink-secondary`}>Available cash</p>
-        <p className="text-[12px] text-ink-secondary">{noBillsLine}</p>
+        <p className="text-meta text-ink-secondary">{noBillsLine}</p>
       </section>
     );
   }
@@ -39,18 +39,18 @@ export function CommitmentsCard({
     <section aria-label="Commitments" className="flex flex-col gap-2">
       <div className="flex items-baseline justify-between gap-3">
         <p className={`${monoLabelClass} text-ink-secondary`}>{view.label}</p>
-        <Link to="/recurring" className={`text-[11.5px] text-ink-muted ${linkHover}`}>
+        <Link to="/recurring" className={`text-label text-ink-muted ${linkHover}`}>
           {windowDays} days →
         </Link>
       </div>
       <p
-        className={`text-[20px] font-semibold tabular-nums ${
+        className={`text-heading font-semibold tabular-nums ${
           view.amountCents < 0 ? "text-negative" : "text-ink-primary"
         }`}
       >
         {formatMoney(view.amountCents)}
       </p>
-      <p className="text-[12px] text-ink-secondary">
+      <p className="text-meta text-ink-secondary">
         {view.hasBills
           ? `${formatMoney(commitments.availableCents)} available · ${formatMoney(
               commitments.dueCents,
@@ -71,7 +71,7 @@ export function CommitmentsCard({
         <div className="flex-1 bg-positive/45" />
       </div>
       {view.hasBills && (
-        <div className="flex justify-between text-[11px]">
+        <div className="flex justify-between text-caption">
           {view.committedPercent === null ? (
             <span className="text-negative">No available cash</span>
           ) : (
@@ -83,7 +83,7 @@ export function CommitmentsCard({
       {lowest && (
         <Link
           to="/recurring"
-          className={`flex justify-between text-[12px] text-ink-secondary ${linkHover}`}
+          className={`flex justify-between text-meta text-ink-secondary ${linkHover}`}
         >
           <span>Lowest in 30 days</span>
           <span className="tabular-nums">
@@ -95,7 +95,7 @@ export function CommitmentsCard({
         </Link>
       )}
       {view.hasBills && (
-        <ul className="flex flex-col gap-1 text-[12px]">
+        <ul className="flex flex-col gap-1 text-meta">
           {bills.slice(0, billsListed).map((bill) => (
             <li key={`${bill.streamId}-${bill.date}`} className="flex items-center gap-2">
               <span className="w-12 shrink-0 text-ink-muted">{shortDate(bill.date)}</span>
@@ -106,7 +106,7 @@ export function CommitmentsCard({
         </ul>
       )}
       {view.hasBills && rest > 0 && (
-        <Link to="/recurring" className={`text-[11.5px] text-ink-muted ${linkHover}`}>
+        <Link to="/recurring" className={`text-label text-ink-muted ${linkHover}`}>
           {rest} more · view all →
         </Link>
       )}

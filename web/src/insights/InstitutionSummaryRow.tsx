@@ -19,19 +19,19 @@ function BreakdownGroup({ label, accounts }: { label: string; accounts: readonly
   const more = accounts.length - listedPerGroup;
   return (
     <div className="flex flex-col gap-1">
-      <div className="flex justify-between text-[11.5px] font-medium">
+      <div className="flex justify-between text-label font-medium">
         <span className="text-ink-secondary">{label}</span>
         <span className={`tabular-nums ${moneyTone(total)}`}>{formatMoney(total)}</span>
       </div>
       {accounts.slice(0, listedPerGroup).map((account) => (
-        <div key={account.id} className="flex justify-between gap-3 text-[12px]">
+        <div key={account.id} className="flex justify-between gap-3 text-meta">
           <span className="truncate text-ink-primary">{account.name}</span>
           <span className="tabular-nums text-ink-secondary">
             {formatMoney(signedBalance(account))}
           </span>
         </div>
       ))}
-      {more > 0 && <span className="text-[11.5px] text-ink-muted">+{more} more</span>}
+      {more > 0 && <span className="text-label text-ink-muted">+{more} more</span>}
     </div>
   );
 }
@@ -54,7 +54,7 @@ function Breakdown({ id, item }: { id: string; item: PlaidItem }) {
         <hr className="border-t border-dashed border-border-subtle" />
       )}
       {debts.length > 0 && <BreakdownGroup label="Debts" accounts={debts} />}
-      <p className="text-[11px] text-ink-muted">
+      <p className="text-caption text-ink-muted">
         {item.lastSyncedAt ? `Synced ${syncAge(item.lastSyncedAt)}` : "Never synced"}
       </p>
     </div>
@@ -102,10 +102,10 @@ export function InstitutionSummaryRow({ item }: { item: PlaidItem }) {
       >
         <ItemStatusIcon item={item} />
         <span className="min-w-0 flex-1">
-          <span className="block truncate text-[13px] font-medium text-ink-primary">
+          <span className="block truncate text-body font-medium text-ink-primary">
             {item.institutionName}
           </span>
-          <span className="block truncate text-[11.5px] text-ink-muted">
+          <span className="block truncate text-label text-ink-muted">
             {tone !== "none" && (
               <>
                 <span className={itemStatusTextClass(tone)}>
@@ -117,7 +117,7 @@ export function InstitutionSummaryRow({ item }: { item: PlaidItem }) {
             {count}
           </span>
         </span>
-        <span className={`text-[13px] font-medium tabular-nums ${moneyTone(total)}`}>
+        <span className={`text-body font-medium tabular-nums ${moneyTone(total)}`}>
           {formatMoney(total)}
         </span>
         <ChevronRight aria-hidden="true" className="size-3.5 text-ink-muted" />

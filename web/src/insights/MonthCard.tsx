@@ -28,18 +28,16 @@ export function MonthCard({
           : "border-border-subtle bg-surface-card/50 hover:border-ink-muted"
       }`}
     >
-      <span className="flex items-center gap-1.5 text-[13px] font-medium text-ink-primary">
+      <span className="flex items-center gap-1.5 text-body font-medium text-ink-primary">
         {reportMonthTitle(entry.month)}
         {entry.partial && (
-          <span className="rounded bg-surface-sunken px-1 font-mono text-[10px] text-ink-muted">
+          <span className="rounded bg-surface-sunken px-1 font-mono text-micro text-ink-muted">
             MTD
           </span>
         )}
       </span>
       <span className={`flex items-center justify-between gap-2 ${tone}`}>
-        <span className="text-[13px] font-semibold tabular-nums">
-          {formatMoney(entry.netCents)}
-        </span>
+        <span className="text-body font-semibold tabular-nums">{formatMoney(entry.netCents)}</span>
         {path && (
           <svg
             aria-hidden="true"
@@ -58,7 +56,7 @@ export function MonthCard({
           </svg>
         )}
       </span>
-      <span className="text-[11px] text-ink-muted tabular-nums">
+      <span className="text-caption text-ink-muted tabular-nums">
         {formatMoney(entry.inCents)} · {formatMoney(entry.outCents === 0 ? 0 : -entry.outCents)}
       </span>
     </button>

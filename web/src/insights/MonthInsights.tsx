@@ -49,7 +49,7 @@ const toneClasses = {
 function Row({ row }: { row: InsightRow }) {
   const Icon = icons[row.icon];
   return (
-    <li className="flex items-start gap-2.5 py-1.5 text-[13px]">
+    <li className="flex items-start gap-2.5 py-1.5 text-body">
       <Icon
         aria-hidden="true"
         size={15}
@@ -96,13 +96,13 @@ export function MonthInsights({ month }: { month: string }) {
       className={`${cardClass} flex flex-col gap-3`}
     >
       <div>
-        <h3 className="text-[14px] font-semibold text-ink-primary">Insights</h3>
-        <p className="text-[12px] text-ink-muted">
+        <h3 className="text-lead font-semibold text-ink-primary">Insights</h3>
+        <p className="text-meta text-ink-muted">
           {count} {count === 1 ? "insight" : "insights"} · {reportMonthTitle(month)}
         </p>
       </div>
       {count === 0 ? (
-        <p className="text-[13px] text-ink-secondary">No notable changes this month.</p>
+        <p className="text-body text-ink-secondary">No notable changes this month.</p>
       ) : (
         groups.map((group) => (
           <div key={group.label}>

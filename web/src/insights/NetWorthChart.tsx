@@ -41,7 +41,7 @@ export function NetWorthChart({
     <div ref={ref} className="relative w-full">
       {hovered && hoveredAt && (
         <span
-          className="pointer-events-none absolute -top-5 text-[11px] whitespace-nowrap text-ink-secondary"
+          className="pointer-events-none absolute -top-5 text-caption whitespace-nowrap text-ink-secondary"
           style={{ left: hoveredAt.x, transform: `translateX(${labelShift(hoveredAt.x, width)})` }}
         >
           {`${shortDate(hovered.date)} · ${formatMoney(hovered.netCents)}`}

@@ -49,7 +49,7 @@ export function NetWorthHeader(props: NetWorthHeaderProps) {
   return (
     <section aria-label="Net worth" className="flex flex-col gap-2">
       <div className="flex items-center justify-between gap-3">
-        <span className="text-[12px] font-medium text-ink-secondary">Net Worth</span>
+        <span className="text-meta font-medium text-ink-secondary">Net Worth</span>
         <fieldset aria-label="History range" className="flex gap-1">
           {netWorthRanges.map((key) => (
             <button
@@ -58,7 +58,7 @@ export function NetWorthHeader(props: NetWorthHeaderProps) {
               data-demo={`range-${key}`}
               aria-pressed={key === range}
               onClick={() => onRangeChange(key)}
-              className={`rounded-md px-2 py-0.5 text-[11.5px] font-medium transition-colors ${
+              className={`rounded-md px-2 py-0.5 text-label font-medium transition-colors ${
                 key === range ? "text-ink-primary" : "text-ink-muted hover:text-ink-secondary"
               }`}
             >
@@ -68,7 +68,7 @@ export function NetWorthHeader(props: NetWorthHeaderProps) {
         </fieldset>
       </div>
       <p
-        className={`font-display text-[34px] leading-tight font-medium tracking-tight ${
+        className={`font-display text-display-xl leading-tight font-medium tracking-tight ${
           shown.netCents < 0 ? "text-negative" : "text-ink-primary"
         }`}
       >
@@ -81,7 +81,7 @@ export function NetWorthHeader(props: NetWorthHeaderProps) {
         </>
       ) : (
         <>
-          <p className="text-[12.5px]">
+          <p className="text-ui">
             {history ? (
               <>
                 <span className={change < 0 ? "text-negative" : "text-positive"}>
@@ -101,7 +101,7 @@ export function NetWorthHeader(props: NetWorthHeaderProps) {
           {history && (
             <div className="mt-5">
               <NetWorthChart points={points} hovered={hovered} onHover={setHovered} />
-              <div className="mt-1.5 flex justify-between text-[11px] text-ink-muted">
+              <div className="mt-1.5 flex justify-between text-caption text-ink-muted">
                 {dateLabels(points, localDateString()).map((label, i) => (
                   // biome-ignore lint/suspicious/noArrayIndexKey: labels are fixed positions
                   <span key={i}>{label}</span>

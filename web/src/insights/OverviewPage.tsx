@@ -19,7 +19,7 @@ import { RecentActivity } from "./RecentActivity";
 import { useApiData } from "./useApiData";
 import { useOverviewData } from "./useOverviewData";
 
-const headingClass = "text-[13px] font-semibold text-ink-primary";
+const headingClass = "text-body font-semibold text-ink-primary";
 
 /** The home page: net worth, the insight cards, the bank connections and recent activity. */
 export function OverviewPage() {
@@ -29,7 +29,7 @@ export function OverviewPage() {
   const pace = useApiData(pacePath, parsePace);
 
   if (data.pageError !== null) {
-    return <p className="text-[13px] text-negative">error: {data.pageError}</p>;
+    return <p className="text-body text-negative">error: {data.pageError}</p>;
   }
   const totals = overviewTotals(data.items, data.groups);
   return (
@@ -71,7 +71,7 @@ export function OverviewPage() {
               {data.items.length > 0 && (
                 <Link
                   to="/accounts"
-                  className="text-[12px] text-ink-muted transition-opacity hover:opacity-70"
+                  className="text-meta text-ink-muted transition-opacity hover:opacity-70"
                 >
                   View all {totals.accountCount} →
                 </Link>
@@ -80,7 +80,7 @@ export function OverviewPage() {
             {data.items.length > 0 ? (
               data.items.map((item) => <InstitutionSummaryRow key={item.id} item={item} />)
             ) : (
-              <p className="text-[13px] text-ink-muted">No accounts connected yet.</p>
+              <p className="text-body text-ink-muted">No accounts connected yet.</p>
             )}
           </section>
         </aside>

@@ -49,10 +49,10 @@ function PaceBody({ pace }: { pace: SpendingPace }) {
   return (
     <section aria-label="Spending pace" className="flex flex-col gap-2">
       <p className={`${monoLabelClass} text-ink-secondary`}>{monthName(pace.month)} pace</p>
-      <p className="text-[20px] font-semibold tabular-nums text-ink-primary">
+      <p className="text-heading font-semibold tabular-nums text-ink-primary">
         {formatMoney(pace.spentCents)}
       </p>
-      <p className="text-[12px] text-ink-secondary">
+      <p className="text-meta text-ink-secondary">
         {`Day ${pace.dayOfMonth} of ${pace.daysInMonth}`}
         {pace.typicalToDateCents !== null &&
           ` · typical by now ${formatMoney(pace.typicalToDateCents)}`}
@@ -76,7 +76,7 @@ function PaceBody({ pace }: { pace: SpendingPace }) {
           style={{ left: `${view.projectionPercent}%` }}
         />
       </div>
-      <div ref={labels.ref} className="relative h-4 text-[10.5px] text-ink-muted">
+      <div ref={labels.ref} className="relative h-4 text-tag text-ink-muted">
         <span className="absolute left-0">$0</span>
         {view.showTypicalWord && view.typicalPercent !== null && (
           <span className="absolute -translate-x-1/2" style={{ left: `${view.typicalPercent}%` }}>
@@ -85,7 +85,7 @@ function PaceBody({ pace }: { pace: SpendingPace }) {
         )}
         <span className="absolute right-0">{projectionLabel(pace.projectedCents)}</span>
       </div>
-      <p className="text-[12px] text-ink-secondary">
+      <p className="text-meta text-ink-secondary">
         <ClosingLine pace={pace} over={view.over} difference={view.differencePercent} />
       </p>
     </section>

@@ -35,7 +35,7 @@ export function RecentActivity({
   // Empty rows from a search still on screen are no verdict on the household: the box (and its
   // focus) stays until the unfiltered answer says whether anything exists.
   if (shown.length === 0 && !searching) {
-    return <p className="text-[13px] text-ink-muted">No transactions yet.</p>;
+    return <p className="text-body text-ink-muted">No transactions yet.</p>;
   }
   return (
     <div
@@ -44,7 +44,7 @@ export function RecentActivity({
       style={{ minHeight: searching ? unsearchedHeight.current : undefined }}
     >
       <div className="flex items-center justify-between gap-3">
-        <span className="text-[12px] text-ink-secondary">
+        <span className="text-meta text-ink-secondary">
           {shown.length} {shown.length === 1 ? "transaction" : "transactions"}
         </span>
         <input
@@ -57,7 +57,7 @@ export function RecentActivity({
         />
       </div>
       {shown.length === 0 ? (
-        <p className="py-6 text-center text-[13px] text-ink-muted">
+        <p className="py-6 text-center text-body text-ink-muted">
           No transactions match “{shownSearch}”.
         </p>
       ) : (

@@ -39,9 +39,9 @@ export function ReportPreview({ entry }: { entry: ReportMonth | null }) {
     >
       <div className="flex items-start justify-between gap-3">
         <div>
-          <h2 className="text-[15px] font-semibold text-ink-primary">{title}</h2>
+          <h2 className="text-title-sm font-semibold text-ink-primary">{title}</h2>
           {entry && period && (
-            <p className="text-[12px] text-ink-muted">
+            <p className="text-meta text-ink-muted">
               {entry.transactionCount}{" "}
               {entry.transactionCount === 1 ? "transaction" : "transactions"} · {period.from} to{" "}
               {period.to}
@@ -68,7 +68,7 @@ export function ReportPreview({ entry }: { entry: ReportMonth | null }) {
       </div>
       <div className={`flex min-h-[70vh] flex-col ${full ? "flex-1" : ""}`}>
         {pdf.error ? (
-          <p className="text-[13px] text-negative">{pdf.error}</p>
+          <p className="text-body text-negative">{pdf.error}</p>
         ) : pdf.url ? (
           <object
             type="application/pdf"
@@ -77,7 +77,7 @@ export function ReportPreview({ entry }: { entry: ReportMonth | null }) {
             className="w-full flex-1 rounded-md"
           />
         ) : (
-          <p className="text-[13px] text-ink-muted">Building the report…</p>
+          <p className="text-body text-ink-muted">Building the report…</p>
         )}
       </div>
     </section>

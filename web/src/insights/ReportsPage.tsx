@@ -22,12 +22,12 @@ export function ReportsPage() {
       </div>
     );
   } else if (months === null) {
-    body = <p className="text-[13px] text-ink-muted">Loading…</p>;
+    body = <p className="text-body text-ink-muted">Loading…</p>;
   } else if (months.length === 0) {
     body = (
       <div className="rounded-lg border border-dashed border-border-subtle px-6 py-10 text-center">
-        <p className="text-[14px] font-medium text-ink-primary">No reports yet</p>
-        <p className="mt-1 text-[12.5px] text-ink-muted">
+        <p className="text-lead font-medium text-ink-primary">No reports yet</p>
+        <p className="mt-1 text-ui text-ink-muted">
           Connect an account and sync a month of transactions to build your first report.
         </p>
       </div>
@@ -56,8 +56,8 @@ export function ReportsPage() {
   return (
     <div data-tour="reports" className="mx-auto flex w-full max-w-[64rem] flex-col gap-4">
       <div>
-        <h1 className="text-[20px] font-semibold text-ink-primary">Reports</h1>
-        <p className="text-[13px] text-ink-secondary">
+        <h1 className="text-heading font-semibold text-ink-primary">Reports</h1>
+        <p className="text-body text-ink-secondary">
           A monthly summary of what came in, what went out, and where you stand, ready to download
           as a PDF.
         </p>

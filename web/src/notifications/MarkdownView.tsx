@@ -2,19 +2,19 @@ import type { Components } from "react-markdown";
 import Markdown from "react-markdown";
 import remarkGfm from "remark-gfm";
 
-const paragraphText = "text-[13px] leading-relaxed text-ink-secondary";
+const paragraphText = "text-body leading-relaxed text-ink-secondary";
 
 // Raw HTML in the source stays text, and the library's address filter stays on, so release
 // notes can neither inject markup nor carry script addresses.
 export const markdownComponents = {
   h1: ({ node: _node, ...props }) => (
-    <h1 className="mt-5 mb-2 text-[16px] font-semibold text-ink-primary first:mt-0" {...props} />
+    <h1 className="mt-5 mb-2 text-title font-semibold text-ink-primary first:mt-0" {...props} />
   ),
   h2: ({ node: _node, ...props }) => (
-    <h2 className="mt-5 mb-2 text-[14px] font-semibold text-ink-primary first:mt-0" {...props} />
+    <h2 className="mt-5 mb-2 text-lead font-semibold text-ink-primary first:mt-0" {...props} />
   ),
   h3: ({ node: _node, ...props }) => (
-    <h3 className="mt-4 mb-1.5 text-[13px] font-semibold text-ink-primary first:mt-0" {...props} />
+    <h3 className="mt-4 mb-1.5 text-body font-semibold text-ink-primary first:mt-0" {...props} />
   ),
   p: ({ node: _node, ...props }) => <p className={`mb-3 ${paragraphText}`} {...props} />,
   ul: ({ node: _node, ...props }) => (
@@ -35,7 +35,7 @@ export const markdownComponents = {
     <strong className="font-semibold text-ink-primary" {...props} />
   ),
   code: ({ node: _node, ...props }) => (
-    <code className="rounded bg-surface-sunken px-1 py-0.5 font-mono text-[12px]" {...props} />
+    <code className="rounded bg-surface-sunken px-1 py-0.5 font-mono text-meta" {...props} />
   ),
   blockquote: ({ node: _node, ...props }) => (
     <blockquote className="mb-3 border-l-2 border-border-subtle pl-3 text-ink-muted" {...props} />

@@ -34,8 +34,8 @@ export function NotificationDetail({
       <div className="flex items-start gap-3 border-b border-border-hairline px-5 py-4">
         <KindTile kind={item.kind} size="large" />
         <div className="min-w-0 flex-1">
-          <h2 className="text-[15px] font-semibold text-ink-primary">{item.title}</h2>
-          <p className="mt-0.5 text-[12px] text-ink-muted">{madeOn(item.createdAt)}</p>
+          <h2 className="text-title-sm font-semibold text-ink-primary">{item.title}</h2>
+          <p className="mt-0.5 text-meta text-ink-muted">{madeOn(item.createdAt)}</p>
         </div>
         {onClose && (
           <button
@@ -52,7 +52,7 @@ export function NotificationDetail({
         {item.detail ? (
           <MarkdownView source={item.detail.markdown} />
         ) : (
-          <p className="text-[13px] text-ink-secondary">{item.body}</p>
+          <p className="text-body text-ink-secondary">{item.body}</p>
         )}
       </div>
       {link && (
@@ -80,7 +80,7 @@ export function NotificationDetail({
             </a>
           ) : (
             // Not an address this app follows: shown, never opened.
-            <p className="text-[12px] break-all text-ink-muted">{link}</p>
+            <p className="text-meta break-all text-ink-muted">{link}</p>
           )}
         </div>
       )}

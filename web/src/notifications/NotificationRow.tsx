@@ -24,14 +24,12 @@ export function NotificationRow({
       {unread && <span aria-hidden="true" className="absolute inset-y-0 left-0 w-0.5 bg-accent" />}
       <KindTile kind={item.kind} />
       <span className="min-w-0 flex-1">
-        <span className="block text-[13px] leading-tight font-medium text-ink-primary">
+        <span className="block text-body leading-tight font-medium text-ink-primary">
           {item.title}
         </span>
-        <span className="mt-0.5 block text-[12px] leading-snug text-ink-secondary">
-          {item.body}
-        </span>
+        <span className="mt-0.5 block text-meta leading-snug text-ink-secondary">{item.body}</span>
         {trailing === undefined && (
-          <span className="mt-1 block text-[11px] text-ink-muted">
+          <span className="mt-1 block text-caption text-ink-muted">
             {relativeTime(item.createdAt)}
           </span>
         )}

@@ -26,10 +26,10 @@ import { getNotification, listNotifications } from "./notificationsApi";
 import { relativeTime } from "./relativeTime";
 import type { NotificationItem } from "./types";
 
-const chipBase = "rounded-full border px-2.5 py-1 text-[12px] transition-colors duration-200";
+const chipBase = "rounded-full border px-2.5 py-1 text-meta transition-colors duration-200";
 const chipOn = "border-accent/40 bg-accent-soft font-medium text-accent";
 const chipOff = "border-border-subtle bg-surface-card text-ink-secondary hover:text-ink-primary";
-const toggleBase = "rounded-md px-2.5 py-1 text-[12px] font-medium transition-colors duration-200";
+const toggleBase = "rounded-md px-2.5 py-1 text-meta font-medium transition-colors duration-200";
 
 function Chip({
   label,
@@ -143,7 +143,7 @@ export function NotificationsPage() {
   return (
     <div className="mx-auto flex w-full max-w-[820px] flex-col gap-4">
       <div className="flex flex-wrap items-center gap-3">
-        <h1 className="mr-auto text-[24px] font-semibold text-ink-primary">Notifications</h1>
+        <h1 className="mr-auto text-display-sm font-semibold text-ink-primary">Notifications</h1>
         <div className="flex rounded-lg border border-border-subtle bg-surface-card p-0.5">
           {(["all", "unread"] as const).map((value) => (
             <button
@@ -165,14 +165,14 @@ export function NotificationsPage() {
           <button
             type="button"
             onClick={() => void markAll()}
-            className="text-[12.5px] font-medium text-accent hover:opacity-80"
+            className="text-ui font-medium text-accent hover:opacity-80"
           >
             Mark all read
           </button>
         )}
         <Link
           to="/settings/notifications"
-          className="inline-flex items-center gap-1.5 text-[12.5px] font-medium text-ink-secondary hover:text-ink-primary"
+          className="inline-flex items-center gap-1.5 text-ui font-medium text-ink-secondary hover:text-ink-primary"
         >
           <Settings aria-hidden="true" size={14} />
           Settings
@@ -203,11 +203,11 @@ export function NotificationsPage() {
 
       <div className="overflow-hidden rounded-xl border border-border-hairline bg-surface-card">
         {state.items.length === 0 && !state.loading ? (
-          <p className="px-4 py-10 text-center text-[13px] text-ink-muted">Nothing here yet.</p>
+          <p className="px-4 py-10 text-center text-body text-ink-muted">Nothing here yet.</p>
         ) : (
           groups.map((day) => (
             <section key={day.items[0]?.id ?? day.label}>
-              <h2 className="bg-surface-sunken px-3.5 py-1.5 text-[10.5px] font-semibold tracking-[0.06em] text-ink-secondary uppercase">
+              <h2 className="bg-surface-sunken px-3.5 py-1.5 text-tag font-semibold tracking-[0.06em] text-ink-secondary uppercase">
                 {day.label}
               </h2>
               <ul className="divide-y divide-border-hairline">
@@ -217,7 +217,7 @@ export function NotificationsPage() {
                       item={item}
                       onOpen={open}
                       trailing={
-                        <span className="shrink-0 text-[11px] text-ink-muted">
+                        <span className="shrink-0 text-caption text-ink-muted">
                           {relativeTime(item.createdAt)}
                         </span>
                       }
@@ -233,7 +233,7 @@ export function NotificationsPage() {
             type="button"
             disabled={state.loading}
             onClick={() => void load(state.nextCursor ?? undefined)}
-            className="w-full border-t border-border-hairline py-2.5 text-[12.5px] font-medium text-ink-secondary hover:text-ink-primary disabled:opacity-60"
+            className="w-full border-t border-border-hairline py-2.5 text-ui font-medium text-ink-secondary hover:text-ink-primary disabled:opacity-60"
           >
             {state.loading ? "Loading…" : "Load more"}
           </button>

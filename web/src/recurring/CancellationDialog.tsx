@@ -49,7 +49,7 @@ export function CancellationDialog({ stream, onSaved, onCancel }: CancellationDi
 
   return (
     <Dialog labelledBy={titleId} backdropTestId="cancel-backdrop" onClose={onCancel}>
-      <h2 id={titleId} className="text-[15px] font-semibold text-ink-primary">
+      <h2 id={titleId} className="text-title-sm font-semibold text-ink-primary">
         {stream.label}
       </h2>
       <div className="mt-4 flex flex-col gap-3">

@@ -73,11 +73,11 @@ export function ForecastEntryDialog({
 
   return (
     <Dialog labelledBy={titleId} backdropTestId="forecast-backdrop" onClose={onCancel}>
-      <h2 id={titleId} className="text-[15px] font-semibold text-ink-primary">
+      <h2 id={titleId} className="text-title-sm font-semibold text-ink-primary">
         {title}
       </h2>
       {kind === "Predicted" && (
-        <p className="mt-1 text-[12.5px] text-ink-muted">
+        <p className="mt-1 text-ui text-ink-muted">
           Only this one occurrence changes. The stream keeps its schedule.
         </p>
       )}

@@ -74,17 +74,17 @@ export function ForecastPanel({
                 {hoverPoint ? shortDate(hoverPoint.date) : "Lowest balance ahead"}
               </p>
               <p
-                className={`text-[22px] font-semibold tabular-nums ${shownPoint.balanceCents < 0 ? "text-negative" : "text-ink-primary"}`}
+                className={`text-heading-lg font-semibold tabular-nums ${shownPoint.balanceCents < 0 ? "text-negative" : "text-ink-primary"}`}
               >
                 {formatMoney(shownPoint.balanceCents)}
               </p>
-              <p className="text-[12px] text-ink-muted">
+              <p className="text-meta text-ink-muted">
                 {hoverPoint ? "Estimated balance" : `On ${fullDate(shownPoint.date)}`}
                 {dayEvents.length > 0 && ` · ${dayEventsText(dayEvents)}`}
               </p>
             </div>
           ) : (
-            <p className="text-[12.5px] text-ink-muted">
+            <p className="text-ui text-ink-muted">
               No balance for this account yet. Sync it to start a forecast.
             </p>
           )
@@ -103,9 +103,7 @@ export function ForecastPanel({
             className="h-7.5 max-w-72"
           />
         ) : (
-          account && (
-            <span className="text-[12.5px] text-ink-secondary">{optionLabel(account)}</span>
-          )
+          account && <span className="text-ui text-ink-secondary">{optionLabel(account)}</span>
         )}
       </div>
 
@@ -122,7 +120,7 @@ export function ForecastPanel({
       {account && account.points.length > 0 && (
         <ForecastChart points={account.points} hovered={hovered} onHover={setHovered} />
       )}
-      <div className="flex justify-between text-[11px] text-ink-muted">
+      <div className="flex justify-between text-caption text-ink-muted">
         <span>Today</span>
         <span>{lastDay && shortDate(lastDay)}</span>
       </div>
@@ -137,7 +135,7 @@ export function ForecastPanel({
         />
       )}
 
-      <div className="flex items-center justify-between gap-3 text-[12px] text-ink-muted">
+      <div className="flex items-center justify-between gap-3 text-meta text-ink-muted">
         {editable ? (
           <button
             type="button"
@@ -200,9 +198,7 @@ function EntryList({
 }) {
   if (account.events.length === 0) {
     return (
-      <p className="text-[12.5px] text-ink-muted">
-        Nothing predicted or planned in the next 30 days.
-      </p>
+      <p className="text-ui text-ink-muted">Nothing predicted or planned in the next 30 days.</p>
     );
   }
   return (
@@ -222,12 +218,12 @@ function EntryList({
                 if (editable) onOpen(event);
                 else if (event.streamId !== null) onShow(event.streamId);
               }}
-              className="flex w-full items-center gap-3 rounded-md px-2 py-1.5 text-left text-[12.5px] hover:bg-surface-sunken disabled:opacity-50 disabled:hover:bg-transparent"
+              className="flex w-full items-center gap-3 rounded-md px-2 py-1.5 text-left text-ui hover:bg-surface-sunken disabled:opacity-50 disabled:hover:bg-transparent"
             >
               <span className="w-14 shrink-0 text-ink-muted">{shortDate(event.date)}</span>
               <span className="min-w-0 flex-1 truncate text-ink-primary">{event.label}</span>
               {kind !== "Predicted" && (
-                <span className="shrink-0 rounded-full bg-accent-soft px-2 py-0.5 text-[11px] text-ink-secondary">
+                <span className="shrink-0 rounded-full bg-accent-soft px-2 py-0.5 text-caption text-ink-secondary">
                   {kind}
                 </span>
               )}

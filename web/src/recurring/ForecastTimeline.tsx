@@ -28,7 +28,7 @@ export function ForecastTimeline({ ticks, selectedId, onPick }: ForecastTimeline
   const [shown, setShown] = useState<ForecastTick | null>(null);
   if (ticks.length === 0) {
     return (
-      <p className="py-3 text-[12px] text-ink-muted">
+      <p className="py-3 text-meta text-ink-muted">
         Nothing predicted in the next {forecastDays} days
       </p>
     );
@@ -66,7 +66,7 @@ export function ForecastTimeline({ ticks, selectedId, onPick }: ForecastTimeline
       {shown && (
         <div
           role="tooltip"
-          className="pointer-events-none absolute top-10 z-20 rounded-md border border-border-subtle bg-surface-card px-2 py-1 text-[11.5px] whitespace-nowrap shadow-popover"
+          className="pointer-events-none absolute top-10 z-20 rounded-md border border-border-subtle bg-surface-card px-2 py-1 text-label whitespace-nowrap shadow-popover"
           style={{
             left: `${shown.offset * 100}%`,
             marginLeft: `${tickShiftPx(shown)}px`,

@@ -30,8 +30,8 @@ export function RecurringPage() {
     <div data-tour="recurring" className="mx-auto flex w-full max-w-6xl flex-col gap-5 p-6">
       <header className="flex items-start justify-between gap-4">
         <div>
-          <h1 className="text-[20px] font-semibold text-ink-primary">Recurring</h1>
-          <p className="text-[13px] text-ink-muted">
+          <h1 className="text-heading font-semibold text-ink-primary">Recurring</h1>
+          <p className="text-body text-ink-muted">
             Every charge and deposit that repeats, what it costs a month, and the ones worth a
             second look.
           </p>
@@ -63,11 +63,11 @@ export function RecurringPage() {
       )}
 
       {loading && streams.length === 0 ? (
-        <p className="text-[13px] text-ink-muted">Loading…</p>
+        <p className="text-body text-ink-muted">Loading…</p>
       ) : streams.length === 0 ? (
         <div className="flex flex-col gap-1 py-10 text-center">
-          <p className="text-[14px] font-medium text-ink-primary">Nothing recurring yet</p>
-          <p className="text-[12.5px] text-ink-muted">
+          <p className="text-lead font-medium text-ink-primary">Nothing recurring yet</p>
+          <p className="text-ui text-ink-muted">
             Plaid needs a few repeats of a charge before it calls it a stream. Sync an account and
             check back.
           </p>
@@ -100,7 +100,7 @@ export function RecurringPage() {
                 onChanged={() => void load()}
               />
             ) : (
-              <p className="py-10 text-center text-[12.5px] text-ink-muted">
+              <p className="py-10 text-center text-ui text-ink-muted">
                 Pick a stream to see its history and what it is doing.
               </p>
             )}
@@ -123,7 +123,7 @@ function Total({
   return (
     <div className="flex flex-col gap-0.5">
       <dt className={`${monoLabelClass} text-ink-muted`}>{label}</dt>
-      <dd className={`text-[17px] font-semibold tabular-nums ${tone}`}>{value}</dd>
+      <dd className={`text-title-lg font-semibold tabular-nums ${tone}`}>{value}</dd>
     </div>
   );
 }

@@ -50,10 +50,10 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
     <section aria-label={stream.label} className={`${cardClass} flex min-w-0 flex-col gap-4 p-4`}>
       <header className="flex flex-col gap-1.5">
         <div className="flex items-start justify-between gap-3">
-          <h2 className="flex min-w-0 items-center gap-2 text-[16px] font-semibold text-ink-primary">
+          <h2 className="flex min-w-0 items-center gap-2 text-title font-semibold text-ink-primary">
             <span className="truncate">{stream.label}</span>
             {stream.lifecycle !== "ACTIVE" && (
-              <span className="shrink-0 rounded-full bg-surface-sunken px-2 py-0.5 text-[11px] font-medium text-ink-secondary">
+              <span className="shrink-0 rounded-full bg-surface-sunken px-2 py-0.5 text-caption font-medium text-ink-secondary">
                 {lifecycleLabels[stream.lifecycle]}
               </span>
             )}
@@ -67,7 +67,7 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
             Cancellation
           </button>
         </div>
-        <p className="text-[12.5px] text-ink-secondary">
+        <p className="text-ui text-ink-secondary">
           {frequencyLabel(stream.frequency)} · {formatMoney(stream.averageCents)}
           {stream.predictedNextDate && ` · Next ${fullDate(stream.predictedNextDate)}`}
         </p>
@@ -78,14 +78,14 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
                 key={sibling.id}
                 type="button"
                 onClick={() => onSelect(sibling.id)}
-                className="rounded-full border border-border-subtle px-2 py-0.5 text-[11.5px] text-ink-secondary hover:text-ink-primary"
+                className="rounded-full border border-border-subtle px-2 py-0.5 text-label text-ink-secondary hover:text-ink-primary"
               >
                 Also {frequencyLabel(sibling.frequency)} · {formatMoney(sibling.averageCents)}
               </button>
             ))}
           </div>
         )}
-        {stream.cancelNote && <p className="text-[12px] text-ink-muted">{stream.cancelNote}</p>}
+        {stream.cancelNote && <p className="text-meta text-ink-muted">{stream.cancelNote}</p>}
       </header>
 
       {stream.charges.length > 0 && <Timeline stream={stream} />}
@@ -94,7 +94,7 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
         <div className="flex flex-col gap-1.5">
           <h3 className={`${monoLabelClass} text-ink-muted`}>Flags</h3>
           {active.map((flag) => (
-            <div key={`a-${flag.key}`} className="flex items-center gap-2 text-[12.5px]">
+            <div key={`a-${flag.key}`} className="flex items-center gap-2 text-ui">
               <span
                 aria-hidden
                 className={`size-2 rounded-full ${severityDotClasses[flag.severity]}`}
@@ -112,7 +112,7 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
             </div>
           ))}
           {dismissed.map((flag) => (
-            <div key={`d-${flag.key}`} className="flex items-center gap-2 text-[12.5px] opacity-60">
+            <div key={`d-${flag.key}`} className="flex items-center gap-2 text-ui opacity-60">
               <span className="flex-1 text-ink-secondary">{flagLabel(flag.key)}</span>
               <button
                 type="button"
@@ -136,7 +136,7 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
             .map((charge) => (
               <li
                 key={charge.id}
-                className="flex items-center gap-3 border-b border-border-hairline py-1.5 text-[12.5px] last:border-b-0"
+                className="flex items-center gap-3 border-b border-border-hairline py-1.5 text-ui last:border-b-0"
               >
                 <span className="w-24 shrink-0 text-ink-muted">{fullDate(charge.date)}</span>
                 <span className="min-w-0 flex-1 truncate text-ink-primary">{charge.name}</span>
@@ -147,7 +147,7 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
                   {accountLabel({ name: charge.accountName, mask: charge.accountMask })}
                 </span>
                 {charge.pending && (
-                  <span className="shrink-0 text-[11px] text-ink-muted">Pending</span>
+                  <span className="shrink-0 text-caption text-ink-muted">Pending</span>
                 )}
                 <span
                   className={`w-20 shrink-0 text-right tabular-nums ${charge.amountCents > 0 ? "text-positive" : "text-ink-primary"}`}
@@ -190,7 +190,7 @@ function Timeline({ stream }: { stream: RecurringStream }) {
           >
             <span aria-hidden className="mt-1 size-2 rounded-full bg-ink-secondary" />
             {showAmount && (
-              <span className="mt-1 text-[10.5px] text-ink-muted tabular-nums">
+              <span className="mt-1 text-tag text-ink-muted tabular-nums">
                 {formatMoney(Math.abs(charge.amountCents))}
               </span>
             )}
@@ -203,7 +203,7 @@ function Timeline({ stream }: { stream: RecurringStream }) {
           />
         )}
       </div>
-      <div className="flex justify-between text-[11px] text-ink-muted">
+      <div className="flex justify-between text-caption text-ink-muted">
         <span>{fullDate(stream.firstDate)}</span>
         <span>{next ? `Next ${fullDate(next)}` : `Last ${fullDate(timelineEnd(stream))}`}</span>
       </div>

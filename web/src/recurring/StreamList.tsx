@@ -49,7 +49,7 @@ export function StreamList({
       />
       <nav aria-label="Recurring streams" className="flex flex-col gap-3">
         {groups.length === 0 ? (
-          <p className="px-1 py-3 text-[12.5px] text-ink-muted">
+          <p className="px-1 py-3 text-ui text-ink-muted">
             {query.trim() !== "" ? `No stream matches “${query}”.` : "No recurring streams yet."}
           </p>
         ) : (
@@ -71,7 +71,7 @@ export function StreamList({
         )}
       </nav>
       {(deadCount > 0 || showGone) && (
-        <label className="flex items-center gap-2 px-1 text-[12px] text-ink-secondary">
+        <label className="flex items-center gap-2 px-1 text-meta text-ink-secondary">
           <input
             type="checkbox"
             checked={showGone}
@@ -105,7 +105,7 @@ function StreamRow({
       onMouseLeave={() => setPointed(false)}
       onFocus={() => setPointed(true)}
       onBlur={() => setPointed(false)}
-      className={`flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left text-[12.5px] transition-colors ${
+      className={`flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left text-ui transition-colors ${
         selected
           ? "bg-accent-soft text-ink-primary"
           : "text-ink-secondary hover:bg-surface-sunken hover:text-ink-primary"
@@ -114,7 +114,9 @@ function StreamRow({
       <span aria-hidden className={`size-1.5 shrink-0 rounded-full ${dot}`} />
       <span className="min-w-0 flex-1">
         <MarqueeLabel text={stream.label} sliding={pointed} />
-        <span className="block text-[11px] text-ink-muted">{frequencyLabel(stream.frequency)}</span>
+        <span className="block text-caption text-ink-muted">
+          {frequencyLabel(stream.frequency)}
+        </span>
       </span>
       <span className="shrink-0 tabular-nums">{formatMoney(stream.averageCents)}</span>
     </button>

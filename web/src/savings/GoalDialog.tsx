@@ -44,7 +44,7 @@ export function GoalDialog({ goal, busy, onSave, onCancel }: GoalDialogProps) {
 
   return (
     <Dialog labelledBy={titleId} backdropTestId="goal-backdrop" onClose={onCancel}>
-      <h2 id={titleId} className="text-[15px] font-semibold text-ink-primary">
+      <h2 id={titleId} className="text-title-sm font-semibold text-ink-primary">
         {goal ? "Edit goal" : "New goal"}
       </h2>
       <form
@@ -72,7 +72,7 @@ export function GoalDialog({ goal, busy, onSave, onCancel }: GoalDialogProps) {
           <DateField id={dateId} value={targetDate} onChange={setTargetDate} />
         </Field>
         {error && (
-          <p role="alert" className="text-[12px] text-negative">
+          <p role="alert" className="text-meta text-negative">
             {error}
           </p>
         )}

@@ -49,7 +49,7 @@ export function GoalRow({
       }`}
     >
       <span
-        className={`grid size-6 shrink-0 place-items-center rounded-full text-[11.5px] font-semibold ${
+        className={`grid size-6 shrink-0 place-items-center rounded-full text-label font-semibold ${
           filling ? "bg-accent text-surface" : "bg-surface-sunken text-ink-secondary"
         }`}
       >
@@ -57,9 +57,9 @@ export function GoalRow({
       </span>
       <div className="flex min-w-0 flex-1 flex-col gap-1.5">
         <div className="flex items-center gap-2">
-          <span className="truncate text-[13.5px] font-medium text-ink-primary">{goal.name}</span>
+          <span className="truncate text-body-lg font-medium text-ink-primary">{goal.name}</span>
           <span
-            className={`shrink-0 rounded-full bg-surface-sunken px-2 py-0.5 text-[11px] ${tone}`}
+            className={`shrink-0 rounded-full bg-surface-sunken px-2 py-0.5 text-caption ${tone}`}
           >
             {badge}
           </span>
@@ -71,17 +71,17 @@ export function GoalRow({
             style={{ width: `${goalFill(goal)}%` }}
           />
         </div>
-        <p className={`text-[12px] ${tone}`}>
+        <p className={`text-meta ${tone}`}>
           {goal.complete
             ? `${formatMoney(goal.allocatedCents)} set aside`
             : `${formatMoney(goal.allocatedCents)} of ${formatMoney(goal.targetCents)} · ${status.text}`}
         </p>
       </div>
       <div className="shrink-0 text-right">
-        <p className="text-[16px] font-semibold text-ink-primary tabular-nums">
+        <p className="text-title font-semibold text-ink-primary tabular-nums">
           {formatMoney(goal.targetCents)}
         </p>
-        <p className="text-[11.5px] text-ink-muted">
+        <p className="text-label text-ink-muted">
           {goal.targetDate ? `wanted by ${monthYear(goal.targetDate)}` : "no date"}
         </p>
       </div>

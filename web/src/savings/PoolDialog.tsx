@@ -24,10 +24,10 @@ export function PoolDialog({ accounts, busy, onSave, onCancel }: PoolDialogProps
     .reduce((sum, account) => sum + account.currentCents, 0);
   return (
     <Dialog labelledBy={titleId} backdropTestId="pool-backdrop" onClose={onCancel}>
-      <h2 id={titleId} className="text-[15px] font-semibold text-ink-primary">
+      <h2 id={titleId} className="text-title-sm font-semibold text-ink-primary">
         Savings accounts
       </h2>
-      <p className="mt-1 text-[12.5px] text-ink-muted">Pick the accounts your goals draw from.</p>
+      <p className="mt-1 text-ui text-ink-muted">Pick the accounts your goals draw from.</p>
       <ul className="scroll-slim mt-4 flex max-h-72 flex-col overflow-y-auto">
         {accounts.map((account) => {
           const detail = [account.subtype, account.mask ? `••${account.mask}` : null]
@@ -42,12 +42,10 @@ export function PoolDialog({ accounts, busy, onSave, onCancel }: PoolDialogProps
                   onChange={() => setChecked((ids) => toggleChecked(ids, account.id))}
                 />
                 <span className="min-w-0 flex-1">
-                  <span className="block truncate text-[13px] text-ink-primary">
-                    {account.name}
-                  </span>
-                  {detail && <span className="block text-[11.5px] text-ink-muted">{detail}</span>}
+                  <span className="block truncate text-body text-ink-primary">{account.name}</span>
+                  {detail && <span className="block text-label text-ink-muted">{detail}</span>}
                 </span>
-                <span className="text-[12.5px] text-ink-secondary tabular-nums">
+                <span className="text-ui text-ink-secondary tabular-nums">
                   {formatMoney(account.currentCents)}
                 </span>
               </label>
@@ -57,7 +55,7 @@ export function PoolDialog({ accounts, busy, onSave, onCancel }: PoolDialogProps
       </ul>
       <div className="mt-3 flex items-center justify-between border-t border-border-hairline pt-3">
         <span className={`${monoLabelClass} text-ink-muted`}>Pool total</span>
-        <span className="text-[14px] font-semibold text-ink-primary tabular-nums">
+        <span className="text-lead font-semibold text-ink-primary tabular-nums">
           {formatMoney(total)}
         </span>
       </div>

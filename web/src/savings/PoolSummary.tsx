@@ -22,7 +22,7 @@ export function PoolSummary({ state, onEditPool }: PoolSummaryProps) {
     <section aria-label="Savings pool" className={`${cardClass} flex flex-col gap-3 p-4`}>
       <dl className="flex flex-wrap items-end gap-8">
         <Figure label="Pooled">
-          <span className="text-[24px] font-semibold text-ink-primary tabular-nums">
+          <span className="text-display-sm font-semibold text-ink-primary tabular-nums">
             {formatMoney(state.poolCents)}
           </span>
         </Figure>
@@ -38,10 +38,7 @@ export function PoolSummary({ state, onEditPool }: PoolSummaryProps) {
         </Figure>
       </dl>
       {falling && state.goals.some((goal) => !goal.complete) && (
-        <p
-          role="status"
-          className="rounded-md bg-warning/10 px-3 py-2 text-[12.5px] text-ink-primary"
-        >
+        <p role="status" className="rounded-md bg-warning/10 px-3 py-2 text-ui text-ink-primary">
           Your pool has fallen {formatMoney(-observed)} a month over the last {state.historyDays}{" "}
           days. Nothing below fills while that holds.
         </p>
@@ -54,7 +51,7 @@ function Figure({ label, children }: { label: string; children: ReactNode }) {
   return (
     <div className="flex flex-col gap-0.5">
       <dt className={`${monoLabelClass} text-ink-muted`}>{label}</dt>
-      <dd className="text-[14px] text-ink-primary tabular-nums">{children}</dd>
+      <dd className="text-lead text-ink-primary tabular-nums">{children}</dd>
     </div>
   );
 }

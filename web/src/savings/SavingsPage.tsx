@@ -73,7 +73,7 @@ export function SavingsPage() {
   if (!state) {
     return (
       <div className="mx-auto w-full max-w-4xl p-6">
-        <p className="text-[13px] text-ink-muted">Loading savings…</p>
+        <p className="text-body text-ink-muted">Loading savings…</p>
       </div>
     );
   }
@@ -89,8 +89,8 @@ export function SavingsPage() {
       <PoolSummary state={state} onEditPool={() => setPoolOpen(true)} />
       {noPool && state.goals.length === 0 ? (
         <div className="flex flex-col items-center gap-2 py-10 text-center">
-          <p className="text-[14px] font-medium text-ink-primary">Pick your savings accounts</p>
-          <p className="text-[12.5px] text-ink-muted">Goals draw from the accounts you choose.</p>
+          <p className="text-lead font-medium text-ink-primary">Pick your savings accounts</p>
+          <p className="text-ui text-ink-muted">Goals draw from the accounts you choose.</p>
           <button
             type="button"
             className={primaryButtonClass}
@@ -102,7 +102,7 @@ export function SavingsPage() {
         </div>
       ) : state.goals.length === 0 ? (
         <div className="flex flex-col items-center gap-2 py-10 text-center">
-          <p className="text-[13px] text-ink-muted">No goals yet.</p>
+          <p className="text-body text-ink-muted">No goals yet.</p>
           <button
             type="button"
             data-demo="add-goal"

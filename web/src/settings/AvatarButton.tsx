@@ -5,7 +5,7 @@ import { Avatar } from "../ui/Avatar";
 import { useMenu } from "../ui/useMenu";
 
 const itemClass =
-  "flex w-full items-center gap-2 px-3 py-2 text-left text-[13px] hover:bg-surface-sunken focus:bg-surface-sunken focus:outline-none";
+  "flex w-full items-center gap-2 px-3 py-2 text-left text-body hover:bg-surface-sunken focus:bg-surface-sunken focus:outline-none";
 
 /** The round picture of the identity card: chooses a picture, or opens change/remove. */
 export function AvatarButton({
@@ -75,7 +75,7 @@ export function AvatarButton({
         onKeyDown={onButtonKeyDown}
         className="relative block size-20 rounded-full focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-accent"
       >
-        <Avatar user={user} className="size-20 text-[28px]" />
+        <Avatar user={user} className="size-20 text-display-lg" />
         <span className="absolute right-0 bottom-0 flex size-6 items-center justify-center rounded-full border border-border-subtle bg-surface-card text-ink-secondary">
           {disabled ? (
             <LoaderCircle

@@ -121,7 +121,7 @@ export function CropEditor({
               className="pointer-events-none absolute inset-[9%] rounded-full shadow-[0_0_0_1.5px_rgb(255_255_255/0.9),0_0_0_200px_var(--overlay)]"
             />
           </button>
-          <p id={instructionId} className="text-[12.5px] text-ink-secondary">
+          <p id={instructionId} className="text-ui text-ink-secondary">
             Drag photo to reposition
             <span className="sr-only">
               . Or use the arrow keys. Press Home to reset the framing.
@@ -130,7 +130,7 @@ export function CropEditor({
         </div>
 
         <div className="flex flex-col items-center gap-3 @[520px]:border-l @[520px]:border-border-hairline @[520px]:pl-5">
-          <span className="text-[12px] font-medium text-ink-secondary">Your avatar</span>
+          <span className="text-meta font-medium text-ink-secondary">Your avatar</span>
           <button
             type="button"
             aria-label="Choose another profile picture"
@@ -149,14 +149,14 @@ export function CropEditor({
           <span className="relative size-8 overflow-hidden rounded-full bg-surface-sunken">
             {image("Small avatar preview")}
           </span>
-          <span className="max-w-full text-[18px] font-medium break-words text-ink-primary">
+          <span className="max-w-full text-heading-sm font-medium break-words text-ink-primary">
             {name}
           </span>
         </div>
       </div>
 
       <div className="mt-5 flex flex-col gap-2">
-        <div className="flex items-center justify-between text-[12.5px]">
+        <div className="flex items-center justify-between text-ui">
           <span className="font-medium text-ink-primary">Zoom</span>
           <span className="text-ink-secondary tabular-nums">{crop.zoom.toFixed(2)}×</span>
         </div>

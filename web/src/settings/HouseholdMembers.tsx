@@ -105,7 +105,7 @@ export function HouseholdMembers({ isAdmin }: { isAdmin: boolean }) {
         {isAdmin && (
           <Link
             to={`/admin/households?id=${encodeURIComponent(household.householdId)}`}
-            className="text-[12px] font-medium text-accent hover:underline"
+            className="text-meta font-medium text-accent hover:underline"
           >
             Open in admin
           </Link>

@@ -8,13 +8,13 @@ export function InviteRow({ invite, children }: { invite: HouseholdInvite; child
     <li className="flex flex-wrap items-center gap-3 py-3">
       <span
         aria-hidden="true"
-        className="flex size-8 shrink-0 items-center justify-center rounded-full border border-dashed border-border-subtle text-[11px] text-ink-muted"
+        className="flex size-8 shrink-0 items-center justify-center rounded-full border border-dashed border-border-subtle text-caption text-ink-muted"
       >
         —
       </span>
       <div className="min-w-0 flex-1">
-        <p className="truncate text-[13px] font-medium text-ink-primary">{invite.email}</p>
-        <p className="truncate text-[12.5px] text-ink-secondary">{inviteSummary(invite)}</p>
+        <p className="truncate text-body font-medium text-ink-primary">{invite.email}</p>
+        <p className="truncate text-ui text-ink-secondary">{inviteSummary(invite)}</p>
       </div>
       <span className={memberPillClass}>Pending</span>
       {children}

@@ -3,7 +3,7 @@ import { type HouseholdMember, roleLabel } from "../household/household";
 import { initials } from "../ui/Avatar";
 
 export const memberPillClass =
-  "shrink-0 rounded-full border border-border-subtle px-2 py-0.5 text-[11px] font-medium text-ink-secondary";
+  "shrink-0 rounded-full border border-border-subtle px-2 py-0.5 text-caption font-medium text-ink-secondary";
 
 /** One member of the household, with the owner's buttons for them. */
 export function MemberRow({
@@ -19,16 +19,16 @@ export function MemberRow({
     <li className="flex flex-wrap items-center gap-3 py-3">
       <span
         aria-hidden="true"
-        className="flex size-8 shrink-0 items-center justify-center rounded-full bg-accent-soft text-[11px] font-semibold text-accent"
+        className="flex size-8 shrink-0 items-center justify-center rounded-full bg-accent-soft text-caption font-semibold text-accent"
       >
         {initials(member.name, member.email)}
       </span>
       <div className="min-w-0 flex-1">
-        <p className="truncate text-[13px] font-medium text-ink-primary">
+        <p className="truncate text-body font-medium text-ink-primary">
           {member.name}
           {you && <span className="ml-1 text-ink-muted">(you)</span>}
         </p>
-        <p className="truncate text-[12.5px] text-ink-secondary">{member.email}</p>
+        <p className="truncate text-ui text-ink-secondary">{member.email}</p>
       </div>
       <span className={memberPillClass}>{roleLabel[member.role]}</span>
       {children}

@@ -12,8 +12,7 @@ import { useRun } from "../ui/useRun";
 import { NotificationSwitch } from "./NotificationSwitch";
 import { type Channel, preferenceOf, withPreference } from "./notificationPreferences";
 
-const columnHeadClass =
-  "text-[10.5px] font-semibold tracking-[0.06em] text-ink-secondary uppercase";
+const columnHeadClass = "text-tag font-semibold tracking-[0.06em] text-ink-secondary uppercase";
 const gridClass = "grid grid-cols-[minmax(0,1fr)_70px_70px] items-center gap-x-2 px-4";
 const channelNames = { inApp: "In-app", email: "Email" } as const satisfies Record<Channel, string>;
 
@@ -56,7 +55,7 @@ export function NotificationSettingsPage() {
       </div>
       {notificationSettingsSections.map((section) => (
         <div key={section.title}>
-          <h3 className="bg-surface-sunken px-4 py-1.5 text-[12px] font-medium text-ink-secondary">
+          <h3 className="bg-surface-sunken px-4 py-1.5 text-meta font-medium text-ink-secondary">
             {section.title}
           </h3>
           {section.kinds.map((kind) => {
@@ -75,10 +74,10 @@ export function NotificationSettingsPage() {
             return (
               <div key={kind} className={`${gridClass} border-t border-border-hairline py-3`}>
                 <div className="min-w-0">
-                  <p className="text-[13px] font-medium text-ink-primary">{texts.label}</p>
-                  {texts.hint && <p className="text-[12px] text-ink-secondary">{texts.hint}</p>}
+                  <p className="text-body font-medium text-ink-primary">{texts.label}</p>
+                  {texts.hint && <p className="text-meta text-ink-secondary">{texts.hint}</p>}
                   {row && !row.inApp && (
-                    <p className="mt-0.5 text-[11.5px] text-ink-muted">
+                    <p className="mt-0.5 text-label text-ink-muted">
                       Turn on In-app to get emails.
                     </p>
                   )}

@@ -80,7 +80,7 @@ export function PasswordForm() {
               onChange={(event) => setNext(event.target.value)}
               className={settingsInputClass}
             />
-            <p id={hintId} className="text-[12px] text-ink-muted">
+            <p id={hintId} className="text-meta text-ink-muted">
               Use at least 10 characters.
             </p>
           </div>

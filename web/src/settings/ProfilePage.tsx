@@ -19,16 +19,16 @@ export function ProfilePage({
     <div className="@container flex flex-col gap-4">
       <section aria-label="Identity" className={settingsCardClass}>
         <ProfilePictureEditor user={user} onProfileChanged={onProfileChanged}>
-          <h2 className="text-[16px] font-semibold wrap-anywhere text-ink-primary">{user.name}</h2>
+          <h2 className="text-title font-semibold wrap-anywhere text-ink-primary">{user.name}</h2>
           <div className="mt-0.5 flex flex-wrap items-center gap-2">
             <span className={settingsHintClass}>{user.email}</span>
             {user.emailVerified ? (
-              <span className="inline-flex items-center gap-1 rounded-full bg-positive/10 px-2 py-0.5 text-[11.5px] font-medium text-positive">
+              <span className="inline-flex items-center gap-1 rounded-full bg-positive/10 px-2 py-0.5 text-label font-medium text-positive">
                 <BadgeCheck aria-hidden="true" size={13} />
                 Email verified
               </span>
             ) : (
-              <span className="inline-flex items-center gap-1 rounded-full bg-warning/10 px-2 py-0.5 text-[11.5px] font-medium text-warning">
+              <span className="inline-flex items-center gap-1 rounded-full bg-warning/10 px-2 py-0.5 text-label font-medium text-warning">
                 <CircleAlert aria-hidden="true" size={13} />
                 Email not verified
               </span>

@@ -198,7 +198,7 @@ export function ProfilePictureEditor({
           className="m-auto flex max-h-[calc(100vh-2rem)] w-[min(calc(100vw-2rem),610px)] max-w-none flex-col overflow-y-auto rounded-xl border border-border-subtle bg-surface-card p-0 text-ink-primary shadow-popover backdrop:bg-overlay"
         >
           <div className="flex items-center justify-between gap-3 px-6 pt-5 pb-3">
-            <h2 id={headingId} className="text-[23px] font-semibold">
+            <h2 id={headingId} className="text-display-xs font-semibold">
               Edit profile picture
             </h2>
             <button

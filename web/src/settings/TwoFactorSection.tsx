@@ -164,7 +164,7 @@ export function TwoFactorSection({
         {key && (
           <p className={`${settingsHintClass} wrap-anywhere`}>
             Can't scan? Enter this key manually:{" "}
-            <code className="font-mono text-[12px] text-ink-primary">{key}</code>
+            <code className="font-mono text-meta text-ink-primary">{key}</code>
           </p>
         )}
         <label htmlFor={fieldId} className={settingsLabelClass}>
@@ -198,7 +198,7 @@ export function TwoFactorSection({
           Save these backup codes somewhere safe. Each one signs you in once if you lose access to
           your authenticator app. They are shown only this once.
         </p>
-        <ul className="grid grid-cols-2 gap-x-6 gap-y-1 rounded-lg border border-border-subtle bg-surface-sunken p-3 font-mono text-[13px] text-ink-primary">
+        <ul className="grid grid-cols-2 gap-x-6 gap-y-1 rounded-lg border border-border-subtle bg-surface-sunken p-3 font-mono text-body text-ink-primary">
           {backupCodes.map((backupCode, index) => (
             // Codes may repeat in a faulty answer; their place keeps the keys apart.
             // biome-ignore lint/suspicious/noArrayIndexKey: see above
@@ -242,7 +242,7 @@ export function TwoFactorSection({
         {mode === "idle" && (
           <div className="flex items-center gap-2">
             {enabled && (
-              <span className="inline-flex items-center gap-1 rounded-full bg-positive/10 px-2 py-0.5 text-[12px] font-medium text-positive">
+              <span className="inline-flex items-center gap-1 rounded-full bg-positive/10 px-2 py-0.5 text-meta font-medium text-positive">
                 <ShieldCheck aria-hidden="true" size={13} />
                 On
               </span>

@@ -65,10 +65,10 @@ export function TourOverlay({ tour, onConnect }: { tour: Tour; onConnect: () => 
         <div className="mx-auto flex max-w-4xl flex-wrap items-end gap-4 px-6 py-4">
           <div className="min-w-0 flex-1">
             <div className="flex items-baseline gap-2">
-              <h2 className="text-[14px] font-semibold text-ink-primary">{step.title}</h2>
-              <span className="text-[11px] text-ink-muted">{`${index + 1} of ${count}`}</span>
+              <h2 className="text-lead font-semibold text-ink-primary">{step.title}</h2>
+              <span className="text-caption text-ink-muted">{`${index + 1} of ${count}`}</span>
             </div>
-            <p className="mt-1 text-[12.5px] text-ink-secondary">{step.body}</p>
+            <p className="mt-1 text-ui text-ink-secondary">{step.body}</p>
           </div>
           <div className="ml-auto flex shrink-0 items-center gap-2">
             {step.finale ? (

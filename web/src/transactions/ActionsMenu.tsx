@@ -75,7 +75,7 @@ export function ActionsMenu({
               event.stopPropagation();
               action.onSelect();
             }}
-            className="flex w-full items-center gap-2 px-3 py-1.5 text-left text-[12.5px] text-ink-secondary hover:bg-surface-sunken hover:text-ink-primary focus:bg-surface-sunken focus:outline-none"
+            className="flex w-full items-center gap-2 px-3 py-1.5 text-left text-ui text-ink-secondary hover:bg-surface-sunken hover:text-ink-primary focus:bg-surface-sunken focus:outline-none"
           >
             <Icon aria-hidden size={14} className="shrink-0" />
             {action.label}

@@ -48,7 +48,7 @@ export function BulkBar({ selectedIds, categories, onClear, onApplied }: BulkBar
       aria-label="Bulk actions"
       className="rise fixed bottom-6 left-1/2 z-30 flex -translate-x-1/2 items-center gap-2 rounded-xl border border-border-subtle bg-surface-card px-3 py-2 shadow-popover"
     >
-      <span className="text-[12.5px] font-medium whitespace-nowrap text-ink-primary">
+      <span className="text-ui font-medium whitespace-nowrap text-ink-primary">
         {selectedIds.size} selected
       </span>
       {categories.length > 0 && (

@@ -46,7 +46,7 @@ export function CategoriesRulesPage() {
 
   let body: ReactNode;
   if (load.loading && load.data === null) {
-    body = <p className="text-[13px] text-ink-muted">Loading…</p>;
+    body = <p className="text-body text-ink-muted">Loading…</p>;
   } else {
     body = (
       <>
@@ -81,8 +81,8 @@ export function CategoriesRulesPage() {
         )}
         {categories.length === 0 ? (
           <div className="rounded-lg border border-dashed border-border-subtle p-6 text-center">
-            <p className="text-[13.5px] font-medium text-ink-primary">No categories yet</p>
-            <p className="mt-1 text-[12.5px] text-ink-muted">
+            <p className="text-body-lg font-medium text-ink-primary">No categories yet</p>
+            <p className="mt-1 text-ui text-ink-muted">
               Add one with New category, or categorize a transaction on the Transactions page and it
               will show up here.
             </p>
@@ -105,7 +105,7 @@ export function CategoriesRulesPage() {
                 onChanged={changed}
               />
             ) : (
-              <p className="text-[13px] text-ink-muted">
+              <p className="text-body text-ink-muted">
                 Pick a category to see the merchants routed into it.
               </p>
             )}
@@ -118,14 +118,14 @@ export function CategoriesRulesPage() {
   return (
     <div data-tour="rules" className="mx-auto flex w-full max-w-5xl flex-col gap-4 p-6">
       <header className="flex flex-col gap-1.5">
-        <h1 className="text-[20px] font-semibold text-ink-primary">Categories &amp; Rules</h1>
-        <p className="text-[13px] text-ink-muted">
+        <h1 className="text-heading font-semibold text-ink-primary">Categories &amp; Rules</h1>
+        <p className="text-body text-ink-muted">
           A rule points a merchant at one of your categories, now and on every sync. Categories you
           set by hand are never overwritten.
         </p>
         {rules.length > 0 && (
           <>
-            <p className="text-[12.5px] text-ink-secondary">{ruleSentence(totals)}</p>
+            <p className="text-ui text-ink-secondary">{ruleSentence(totals)}</p>
             <div className="h-1 w-full overflow-hidden rounded-full bg-surface-sunken">
               <div
                 data-testid="routed-bar"
@@ -139,7 +139,7 @@ export function CategoriesRulesPage() {
       {load.error && (
         <p
           role="alert"
-          className="rounded-md border border-negative/40 bg-negative/10 px-3 py-2 text-[12.5px] text-negative"
+          className="rounded-md border border-negative/40 bg-negative/10 px-3 py-2 text-ui text-negative"
         >
           {load.error}
         </p>

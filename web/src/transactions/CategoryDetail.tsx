@@ -58,9 +58,9 @@ export function CategoryDetail({
   return (
     <section className="flex flex-col gap-4 rounded-lg border border-border-subtle bg-surface-card p-4 md:min-h-[27rem]">
       <div className="flex items-center gap-2">
-        <h2 className="text-[16px] font-semibold text-ink-primary">{label}</h2>
+        <h2 className="text-title font-semibold text-ink-primary">{label}</h2>
         {!category.custom && (
-          <span className="rounded-full bg-surface-sunken px-2 py-0.5 text-[11px] text-ink-muted">
+          <span className="rounded-full bg-surface-sunken px-2 py-0.5 text-caption text-ink-muted">
             Plaid
           </span>
         )}
@@ -71,11 +71,11 @@ export function CategoryDetail({
         <StatTile value={stats.routed} label="Routed by rule" />
       </div>
       <div className="flex flex-col gap-2">
-        <h3 className="font-mono text-[10.5px] tracking-[0.1em] text-ink-muted uppercase">
+        <h3 className="font-mono text-tag tracking-[0.1em] text-ink-muted uppercase">
           Merchants routed here
         </h3>
         {own.length === 0 ? (
-          <p className="text-[12.5px] text-ink-muted">
+          <p className="text-ui text-ink-muted">
             {`No merchants route here. Transactions land in ${label} from Plaid or when you categorize them by hand.`}
           </p>
         ) : (
@@ -87,10 +87,10 @@ export function CategoryDetail({
                   busyRule === rule.id ? "opacity-50" : ""
                 }`}
               >
-                <span className="min-w-0 flex-1 truncate text-[12.5px] text-ink-primary">
+                <span className="min-w-0 flex-1 truncate text-ui text-ink-primary">
                   {rule.label}
                 </span>
-                <span className="text-[11.5px] text-ink-muted">
+                <span className="text-label text-ink-muted">
                   {rule.matchCount} transaction{rule.matchCount === 1 ? "" : "s"}
                 </span>
                 <div {...writes}>
@@ -135,7 +135,7 @@ export function CategoryDetail({
             type="button"
             disabled={!canWrite}
             onClick={() => setRouting(true)}
-            className="inline-flex items-center justify-center gap-1.5 rounded-md border border-dashed border-border-subtle px-3 py-2 text-[12.5px] text-ink-secondary hover:text-ink-primary disabled:opacity-40"
+            className="inline-flex items-center justify-center gap-1.5 rounded-md border border-dashed border-border-subtle px-3 py-2 text-ui text-ink-secondary hover:text-ink-primary disabled:opacity-40"
           >
             <Plus aria-hidden size={14} />
             Route a merchant here
@@ -145,7 +145,7 @@ export function CategoryDetail({
       <footer className="mt-auto flex items-center gap-3 border-t border-border-hairline pt-3">
         {category.custom ? (
           <>
-            <p className="flex-1 text-[12px] text-ink-muted">{deleteImpactText(category)}</p>
+            <p className="flex-1 text-meta text-ink-muted">{deleteImpactText(category)}</p>
             <button
               type="button"
               className={secondaryButtonClass}
@@ -156,7 +156,7 @@ export function CategoryDetail({
             </button>
           </>
         ) : (
-          <p className="text-[12px] text-ink-muted">
+          <p className="text-meta text-ink-muted">
             Plaid categories come with your transactions and can’t be deleted.
           </p>
         )}
@@ -178,8 +178,8 @@ export function CategoryDetail({
 function StatTile({ value, label }: { value: number; label: string }) {
   return (
     <div className="rounded-md bg-surface-sunken px-3 py-2">
-      <p className="tabular text-[18px] font-semibold text-ink-primary">{value}</p>
-      <p className="text-[11.5px] text-ink-muted">{label}</p>
+      <p className="tabular text-heading-sm font-semibold text-ink-primary">{value}</p>
+      <p className="text-label text-ink-muted">{label}</p>
     </div>
   );
 }

@@ -18,7 +18,7 @@ export function CategoryIndex({ index, selected, query, onSelect }: CategoryInde
       className="scroll-slim h-64 overflow-y-auto rounded-lg border border-border-subtle bg-surface-card p-2 md:sticky md:top-4 md:h-[27rem]"
     >
       {empty ? (
-        <p className="p-2 text-[12.5px] text-ink-muted">
+        <p className="p-2 text-ui text-ink-muted">
           {query.trim() ? `No category matches “${query}”.` : "No categories yet."}
         </p>
       ) : (
@@ -52,7 +52,7 @@ function CategoryGroup({ label, categories, selected, onSelect }: CategoryGroupP
   if (categories.length === 0) return null;
   return (
     <div className="mb-2">
-      <p className="px-2 py-1 font-mono text-[10.5px] tracking-[0.1em] text-ink-muted uppercase">
+      <p className="px-2 py-1 font-mono text-tag tracking-[0.1em] text-ink-muted uppercase">
         {label} · {categories.length}
       </p>
       <ul>
@@ -69,7 +69,7 @@ function CategoryGroup({ label, categories, selected, onSelect }: CategoryGroupP
                 type="button"
                 aria-current={current ? "true" : undefined}
                 onClick={() => onSelect(category.name)}
-                className={`flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left text-[12.5px] ${
+                className={`flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left text-ui ${
                   current
                     ? "bg-surface-sunken text-ink-primary"
                     : "text-ink-secondary hover:bg-surface-sunken"
@@ -77,7 +77,7 @@ function CategoryGroup({ label, categories, selected, onSelect }: CategoryGroupP
               >
                 <span aria-hidden className={`size-1.5 shrink-0 rounded-full ${dot}`} />
                 <span className="min-w-0 flex-1 truncate">{categoryLabel(category.name)}</span>
-                <span className="tabular text-[11.5px] text-ink-muted">
+                <span className="tabular text-label text-ink-muted">
                   {category.transactionCount}
                 </span>
               </button>

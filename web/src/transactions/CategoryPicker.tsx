@@ -56,7 +56,7 @@ export function CategoryPicker({
           type="button"
           disabled={saving}
           onClick={() => choose(name)}
-          className={`rounded-md px-2 py-1 text-left text-[12.5px] disabled:opacity-50 ${
+          className={`rounded-md px-2 py-1 text-left text-ui disabled:opacity-50 ${
             name === current
               ? "bg-positive/10 text-positive"
               : "text-ink-secondary hover:bg-surface-sunken hover:text-ink-primary"
@@ -89,7 +89,7 @@ export function CategoryPicker({
           {confirmLabel}
         </button>
       </div>
-      {error && <p className="px-1 text-[12px] text-negative">{error}</p>}
+      {error && <p className="px-1 text-meta text-negative">{error}</p>}
       <button type="button" onClick={onClose} className={`${ghostButtonClass} self-start`}>
         Cancel
       </button>

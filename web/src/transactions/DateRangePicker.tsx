@@ -134,7 +134,7 @@ export function DateRangePicker({
             >
               Clear
             </button>
-            <span className="text-[12px] text-ink-muted">{rangeLabel(range.from, range.to)}</span>
+            <span className="text-meta text-ink-muted">{rangeLabel(range.from, range.to)}</span>
           </div>
         </div>
       )}
@@ -161,10 +161,8 @@ const roleClasses = {
 export function RangeMonth({ month, range, hovered, lastDay, onHover, onPick }: RangeMonthProps) {
   return (
     <div className="w-[196px]">
-      <p className="mb-1 text-center text-[12.5px] font-medium text-ink-primary">
-        {monthTitle(month)}
-      </p>
-      <div className="grid grid-cols-7 text-center text-[10.5px] text-ink-muted">
+      <p className="mb-1 text-center text-ui font-medium text-ink-primary">{monthTitle(month)}</p>
+      <div className="grid grid-cols-7 text-center text-tag text-ink-muted">
         {weekdayInitials.map((initial, index) => (
           // biome-ignore lint/suspicious/noArrayIndexKey: two weekdays share an initial
           <span key={index}>{initial}</span>
@@ -183,7 +181,7 @@ export function RangeMonth({ month, range, hovered, lastDay, onHover, onPick }: 
                 disabled={day > lastDay}
                 onPointerEnter={() => onHover(day)}
                 onClick={() => onPick(day)}
-                className={`h-7 rounded text-[12px] tabular disabled:opacity-30 ${roleClasses[rangeDayRole(day, range, hovered)]}`}
+                className={`h-7 rounded text-meta tabular disabled:opacity-30 ${roleClasses[rangeDayRole(day, range, hovered)]}`}
               >
                 {Number(day.slice(8, 10))}
               </button>

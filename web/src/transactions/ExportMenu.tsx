@@ -142,8 +142,8 @@ export function ExportFormatMenu({ id, menuRef, onKeyDown, onChoose }: ExportFor
         >
           <Icon aria-hidden size={16} className="mt-0.5 shrink-0 text-ink-muted" />
           <span>
-            <span className="block text-[12.5px] font-medium text-ink-primary">{label}</span>
-            <span className="block text-[11.5px] text-ink-muted">{description}</span>
+            <span className="block text-ui font-medium text-ink-primary">{label}</span>
+            <span className="block text-label text-ink-muted">{description}</span>
           </span>
         </button>
       ))}

@@ -20,7 +20,7 @@ interface FiltersBarProps {
 }
 
 const presetClass = (current: boolean) =>
-  `rounded-md px-2 py-1 text-[12px] transition-colors ${
+  `rounded-md px-2 py-1 text-meta transition-colors ${
     current
       ? "bg-surface-card font-semibold text-ink-primary shadow-sm"
       : "text-ink-secondary hover:text-ink-primary"

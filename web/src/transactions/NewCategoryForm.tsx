@@ -58,7 +58,7 @@ export function NewCategoryForm({ onCreated, onCancel }: NewCategoryFormProps) {
           Create category
         </button>
       </div>
-      <p className="text-[12px] text-ink-muted">
+      <p className="text-meta text-ink-muted">
         Available in the category pickers straight away, even before any transaction uses it.
       </p>
     </div>

@@ -9,7 +9,7 @@ interface PaginationProps {
 }
 
 const pageButtonClass =
-  "grid h-7 min-w-7 place-items-center rounded-md px-1.5 text-[12px] tabular disabled:opacity-40";
+  "grid h-7 min-w-7 place-items-center rounded-md px-1.5 text-meta tabular disabled:opacity-40";
 
 /** "Showing 1–25 of 80" and the page buttons; nothing for a single page. */
 export function Pagination({ page, pageSize, total, onChange }: PaginationProps) {
@@ -19,7 +19,7 @@ export function Pagination({ page, pageSize, total, onChange }: PaginationProps)
   const last = Math.min(page * pageSize, total);
   return (
     <div className="flex flex-wrap items-center justify-between gap-2 pt-2">
-      <p className="text-[12px] text-ink-muted">
+      <p className="text-meta text-ink-muted">
         Showing {first}–{last} of {total}
       </p>
       <nav aria-label="Transaction pages" className="flex items-center gap-0.5">
@@ -37,7 +37,7 @@ export function Pagination({ page, pageSize, total, onChange }: PaginationProps)
             <span
               key={index === 1 ? "gap-start" : "gap-end"}
               aria-hidden="true"
-              className="px-1 text-[12px] text-ink-muted"
+              className="px-1 text-meta text-ink-muted"
             >
               ···
             </span>

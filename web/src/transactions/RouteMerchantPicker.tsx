@@ -40,7 +40,7 @@ export function RouteMerchantPicker({
   return (
     <div className="pop flex flex-col gap-2 rounded-lg border border-border-subtle bg-surface-sunken p-3">
       {merchants.length === 0 ? (
-        <p className="text-[12.5px] text-ink-muted">
+        <p className="text-ui text-ink-muted">
           Every merchant in your transactions already has a rule.
         </p>
       ) : (
@@ -71,7 +71,7 @@ export function RouteMerchantPicker({
             </button>
           </div>
           {merchant && (
-            <p className="text-[12px] text-ink-muted">
+            <p className="text-meta text-ink-muted">
               {`Categorizes ${merchant.transactionCount} existing transaction${merchant.transactionCount === 1 ? "" : "s"} as ${categoryLabel(category)}, and every new one from ${merchant.label}.`}
             </p>
           )}

@@ -95,11 +95,11 @@ export function SplitEditor({
       </button>
       <p
         aria-live="polite"
-        className={`text-[12px] ${remainder === 0 ? "text-ink-muted" : "text-negative"}`}
+        className={`text-meta ${remainder === 0 ? "text-ink-muted" : "text-negative"}`}
       >
         {remainderText(remainder, amountCents)}
       </p>
-      {message && <p className="text-[12px] text-ink-muted">{message}</p>}
+      {message && <p className="text-meta text-ink-muted">{message}</p>}
       <DialogFooter
         onCancel={onCancel}
         onSave={() => onSave(parts)}

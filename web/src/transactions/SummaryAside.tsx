@@ -27,7 +27,7 @@ function Figure({
   className?: string;
 }) {
   return (
-    <div className="flex justify-between text-[12.5px]">
+    <div className="flex justify-between text-ui">
       <span className="text-ink-muted">{label}</span>
       <span className={`tabular ${className}`}>{cents}</span>
     </div>
@@ -49,7 +49,7 @@ export function SummaryAside({
       <div className="rounded-lg border border-border-subtle bg-surface-card p-3.5">
         <p className={`${monoLabelClass} text-ink-muted`}>{words.net}</p>
         <p
-          className={`tabular text-[22px] font-semibold ${summary.netCents < 0 ? "text-negative" : "text-ink-primary"}`}
+          className={`tabular text-heading-lg font-semibold ${summary.netCents < 0 ? "text-negative" : "text-ink-primary"}`}
         >
           {formatMoney(summary.netCents)}
         </p>
@@ -69,7 +69,7 @@ export function SummaryAside({
           <p className={`${monoLabelClass} mb-2 text-ink-muted`}>Where it went</p>
           <ul className="flex flex-col gap-2">
             {summary.topCategories.map((entry) => (
-              <li key={entry.category} className="text-[12px]">
+              <li key={entry.category} className="text-meta">
                 <div className="flex justify-between">
                   <span className="truncate text-ink-secondary">
                     {categoryLabel(entry.category)}
@@ -94,10 +94,10 @@ export function SummaryAside({
           onClick={onToggleUncategorized}
           className="rounded-lg border border-dashed border-border-subtle bg-surface-card p-3.5 text-left hover:border-ink-muted"
         >
-          <span className="block text-[13px] font-medium text-ink-primary">
+          <span className="block text-body font-medium text-ink-primary">
             {summary.uncategorizedCount} uncategorized
           </span>
-          <span className="block text-[12px] text-ink-muted">
+          <span className="block text-meta text-ink-muted">
             {formatMoney(summary.uncategorizedOutCents)} spent without a category.{" "}
             <span className="text-accent">{uncategorizedOnly ? "Show all ←" : "Review →"}</span>
           </span>

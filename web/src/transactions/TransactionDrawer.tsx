@@ -47,11 +47,11 @@ export function DetailLine({
   sub?: ReactNode;
 }) {
   return (
-    <div className="flex justify-between gap-4 py-1.5 text-[12.5px]">
+    <div className="flex justify-between gap-4 py-1.5 text-ui">
       <span className="text-ink-muted">{label}</span>
       <span className="min-w-0 text-right text-ink-primary">
         {value}
-        {sub && <span className="block text-[11.5px] text-ink-muted">{sub}</span>}
+        {sub && <span className="block text-label text-ink-muted">{sub}</span>}
       </span>
     </div>
   );
@@ -242,8 +242,8 @@ export function TransactionDrawer({
     >
       {(close) => (
         <div className="flex flex-col gap-4 p-5">
-          {error && <p className="pr-8 text-[12.5px] text-negative">{error}</p>}
-          {!detail && !error && <p className="text-[12.5px] text-ink-muted">Loading…</p>}
+          {error && <p className="pr-8 text-ui text-negative">{error}</p>}
+          {!detail && !error && <p className="text-ui text-ink-muted">Loading…</p>}
           {detail && (
             <DrawerBody
               detail={detail}
@@ -335,7 +335,7 @@ function DrawerBody(props: DrawerBodyProps) {
         <div className="flex items-center gap-3">
           <MerchantLogo row={detail} size={40} />
           <div className="min-w-0">
-            <p className="truncate text-[15px] font-semibold text-ink-primary">
+            <p className="truncate text-title-sm font-semibold text-ink-primary">
               {merchantText(detail)}
             </p>
             {detail.website && (
@@ -343,7 +343,7 @@ function DrawerBody(props: DrawerBodyProps) {
                 href={websiteHref(detail.website)}
                 target="_blank"
                 rel="noreferrer noopener"
-                className="text-[12px] text-accent hover:underline"
+                className="text-meta text-accent hover:underline"
               >
                 {detail.website}
               </a>
@@ -352,12 +352,12 @@ function DrawerBody(props: DrawerBodyProps) {
         </div>
         <div className="flex items-center gap-2">
           <span
-            className={`tabular text-[26px] font-semibold ${detail.amountCents > 0 ? "text-positive" : "text-ink-primary"}`}
+            className={`tabular text-display font-semibold ${detail.amountCents > 0 ? "text-positive" : "text-ink-primary"}`}
           >
             {formatMoney(detail.amountCents)}
           </span>
           {detail.pending && (
-            <span className="rounded-full bg-warning/15 px-2 py-0.5 text-[11px] text-warning">
+            <span className="rounded-full bg-warning/15 px-2 py-0.5 text-caption text-warning">
               Pending
             </span>
           )}
@@ -400,8 +400,8 @@ function DrawerBody(props: DrawerBodyProps) {
           </div>
           {detail.pairedWith && (
             <DetailSection label="Paired transfer">
-              <p className="text-[12.5px] text-ink-primary">{detail.pairedWith.accountName}</p>
-              <p className="text-[12px] text-ink-muted">
+              <p className="text-ui text-ink-primary">{detail.pairedWith.accountName}</p>
+              <p className="text-meta text-ink-muted">
                 {detailDate(detail.pairedWith.date)} · {formatMoney(detail.pairedWith.amountCents)}
               </p>
               {canWrite && detail.pairId && (
@@ -436,7 +436,7 @@ function DrawerBody(props: DrawerBodyProps) {
                   <ul className="flex flex-col gap-1">
                     {detail.splits.map((part, index) => (
                       // biome-ignore lint/suspicious/noArrayIndexKey: parts have no identity but their place
-                      <li key={index} className="flex justify-between text-[12.5px]">
+                      <li key={index} className="flex justify-between text-ui">
                         <span className="text-ink-secondary">{categoryLabel(part.category)}</span>
                         <span className="tabular text-ink-primary">
                           {formatMoney(part.amountCents)}
@@ -479,7 +479,7 @@ function DrawerBody(props: DrawerBodyProps) {
           {lines.length > 0 && (
             <DetailSection label="Where">
               {lines.map((line) => (
-                <p key={line} className="text-[12.5px] text-ink-primary">
+                <p key={line} className="text-ui text-ink-primary">
                   {line}
                 </p>
               ))}
@@ -490,9 +490,9 @@ function DrawerBody(props: DrawerBodyProps) {
               {detail.counterparties.map((party) => (
                 <div
                   key={`${party.name}-${party.type}`}
-                  className="flex items-center gap-2 text-[12.5px]"
+                  className="flex items-center gap-2 text-ui"
                 >
-                  <span className="grid size-6 shrink-0 place-items-center overflow-hidden rounded bg-surface-sunken text-[10px] font-semibold text-ink-secondary">
+                  <span className="grid size-6 shrink-0 place-items-center overflow-hidden rounded bg-surface-sunken text-micro font-semibold text-ink-secondary">
                     {party.logoUrl ? (
                       <img src={party.logoUrl} alt="" className="size-full object-cover" />
                     ) : (
@@ -507,7 +507,7 @@ function DrawerBody(props: DrawerBodyProps) {
           )}
           {detail.originalDescription && (
             <DetailSection label="As your bank sent it">
-              <p className="rounded-md bg-surface-sunken px-2.5 py-2 font-mono text-[11.5px] break-all whitespace-pre-wrap text-ink-secondary">
+              <p className="rounded-md bg-surface-sunken px-2.5 py-2 font-mono text-label break-all whitespace-pre-wrap text-ink-secondary">
                 {detail.originalDescription}
               </p>
             </DetailSection>
@@ -522,7 +522,7 @@ function DrawerBody(props: DrawerBodyProps) {
                 rows={3}
                 onChange={(event) => props.onNote(event.target.value)}
                 onBlur={props.onNoteBlur}
-                className="w-full resize-y rounded-md border border-border-subtle bg-surface px-2.5 py-2 text-[12.5px] text-ink-primary outline-none focus:border-accent"
+                className="w-full resize-y rounded-md border border-border-subtle bg-surface px-2.5 py-2 text-ui text-ink-primary outline-none focus:border-accent"
               />
             </DetailSection>
           )}

@@ -97,7 +97,7 @@ export const TransactionGroups = memo(function TransactionGroups({
         const label = dayLabel(group.date, now);
         return (
           <section key={group.date} aria-label={label}>
-            <h2 className="sticky top-0 z-10 flex justify-between bg-surface py-1.5 text-[11.5px] font-medium text-ink-muted">
+            <h2 className="sticky top-0 z-10 flex justify-between bg-surface py-1.5 text-label font-medium text-ink-muted">
               <span>{label}</span>
               <span className={`tabular ${group.netCents > 0 ? "text-positive" : ""}`}>
                 {formatMoney(group.netCents)}
@@ -207,7 +207,7 @@ export function SplitPartsList({ parts }: { parts: readonly SplitPart[] }) {
     >
       {parts.map((part, index) => (
         // biome-ignore lint/suspicious/noArrayIndexKey: parts have no identity but their place
-        <li key={index} className="flex items-center justify-between text-[11.5px]">
+        <li key={index} className="flex items-center justify-between text-label">
           <CategoryChip
             category={part.category}
             text={part.category ? categoryLabel(part.category) : undefined}

@@ -27,7 +27,7 @@ export function MerchantLogo({
   const [failed, setFailed] = useState(false);
   return (
     <span
-      className="grid shrink-0 place-items-center overflow-hidden rounded-md bg-surface-sunken text-[11px] font-semibold text-ink-secondary"
+      className="grid shrink-0 place-items-center overflow-hidden rounded-md bg-surface-sunken text-caption font-semibold text-ink-secondary"
       style={{ width: size, height: size }}
     >
       {row.logoUrl && !failed ? (
@@ -49,7 +49,7 @@ export function MerchantLogo({
 export function CategoryChip({ category, text }: { category: string | null; text?: string }) {
   return (
     <span
-      className={`inline-flex shrink-0 items-center rounded-full px-1.5 py-px text-[11px] ${
+      className={`inline-flex shrink-0 items-center rounded-full px-1.5 py-px text-caption ${
         category || text
           ? "bg-positive/10 text-positive"
           : "border border-dashed border-border-subtle text-ink-muted"
@@ -106,11 +106,9 @@ export function TransactionListItem({
       <MerchantLogo row={row} size={32} />
       <div className="min-w-0 flex-1">
         <div className="flex items-center gap-1.5">
-          <span className="truncate text-[13px] font-medium text-ink-primary">{merchant}</span>
+          <span className="truncate text-body font-medium text-ink-primary">{merchant}</span>
           {row.origin === "MANUAL" && (
-            <span className="rounded bg-surface-sunken px-1 text-[10.5px] text-ink-muted">
-              Manual
-            </span>
+            <span className="rounded bg-surface-sunken px-1 text-tag text-ink-muted">Manual</span>
           )}
           {row.pending && (
             <span
@@ -121,7 +119,7 @@ export function TransactionListItem({
             />
           )}
         </div>
-        <div className="flex min-w-0 items-center gap-1 text-[11.5px] text-ink-muted">
+        <div className="flex min-w-0 items-center gap-1 text-label text-ink-muted">
           {showAccount && (
             <span className="truncate">
               {row.institutionName} ·{" "}
@@ -136,7 +134,7 @@ export function TransactionListItem({
         </div>
       </div>
       <span
-        className={`tabular text-[13px] font-medium ${row.amountCents > 0 ? "text-positive" : "text-ink-primary"}`}
+        className={`tabular text-body font-medium ${row.amountCents > 0 ? "text-positive" : "text-ink-primary"}`}
       >
         {formatMoney(row.amountCents)}
       </span>

@@ -202,14 +202,12 @@ export function TransactionsPage() {
   let listArea: ReactNode = null;
   if (!list.error) {
     if (!current)
-      listArea = (
-        <p className="py-8 text-center text-[13px] text-ink-muted">Loading transactions…</p>
-      );
+      listArea = <p className="py-8 text-center text-body text-ink-muted">Loading transactions…</p>;
     else if (current.rows.length === 0) {
       listArea = (
         <div className="py-12 text-center">
-          <p className="text-[14px] font-medium text-ink-primary">Nothing in this range</p>
-          <p className="mt-1 text-[12.5px] text-ink-muted">
+          <p className="text-lead font-medium text-ink-primary">Nothing in this range</p>
+          <p className="mt-1 text-ui text-ink-muted">
             Try a wider date range or clear the filters above.
           </p>
         </div>
@@ -245,12 +243,12 @@ export function TransactionsPage() {
     // the window's default width.
     <div data-tour="transactions" className="mx-auto flex w-full max-w-5xl flex-col gap-4 py-6">
       <header className="flex items-center justify-between gap-3">
-        <h1 className="text-[20px] font-semibold text-ink-primary">Transactions</h1>
+        <h1 className="text-heading font-semibold text-ink-primary">Transactions</h1>
         <div className="flex items-center gap-3">
           {reviewCount > 0 && (
             <button
               type="button"
-              className={`${linkClass} text-[12.5px]`}
+              className={`${linkClass} text-ui`}
               onClick={() => setReviewing(true)}
             >
               {reviewCount === 1 ? "1 transfer needs" : `${reviewCount} transfers need`} review →

@@ -17,8 +17,8 @@ interface TransferReviewProps {
 function Side({ side }: { side: PairSide }) {
   return (
     <div className="min-w-0 flex-1">
-      <p className="truncate text-[12.5px] font-medium text-ink-primary">{side.name}</p>
-      <p className="text-[11.5px] text-ink-muted">
+      <p className="truncate text-ui font-medium text-ink-primary">{side.name}</p>
+      <p className="text-label text-ink-muted">
         {side.accountName} · {shortDayLabel(side.date)}
       </p>
     </div>
@@ -54,15 +54,15 @@ export function TransferReview({ onClose, onPaired }: TransferReviewProps) {
       {() => (
         <div className="flex flex-col gap-4 p-5">
           <header className="pr-8">
-            <h2 className="text-[16px] font-semibold text-ink-primary">Review transfers</h2>
-            <p className="mt-1 text-[12.5px] text-ink-muted">
+            <h2 className="text-title font-semibold text-ink-primary">Review transfers</h2>
+            <p className="mt-1 text-ui text-ink-muted">
               Each outflow has more than one matching inflow. Pick the correct pair, or leave them
               unpaired.
             </p>
           </header>
-          {review.error && <p className="text-[12.5px] text-negative">{review.error}</p>}
+          {review.error && <p className="text-ui text-negative">{review.error}</p>}
           {candidates.length === 0 && !review.error && (
-            <p className="text-[12.5px] text-ink-muted">
+            <p className="text-ui text-ink-muted">
               {review.loading
                 ? "Loading…"
                 : "Nothing left to review. Ambiguous transfers appear here when they need a decision."}
@@ -77,7 +77,7 @@ export function TransferReview({ onClose, onPaired }: TransferReviewProps) {
               >
                 <div className="flex items-center gap-3">
                   <Side side={candidate.outflow} />
-                  <span className="tabular text-[13px] text-ink-primary">
+                  <span className="tabular text-body text-ink-primary">
                     {formatMoney(candidate.outflow.amountCents)}
                   </span>
                 </div>
@@ -86,7 +86,7 @@ export function TransferReview({ onClose, onPaired }: TransferReviewProps) {
                   {candidate.inflows.map((inflow) => (
                     <li key={inflow.id} className="flex items-center gap-3">
                       <Side side={inflow} />
-                      <span className="tabular text-[13px] text-positive">
+                      <span className="tabular text-body text-positive">
                         {formatMoney(inflow.amountCents)}
                       </span>
                       <button

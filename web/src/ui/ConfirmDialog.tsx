@@ -66,13 +66,13 @@ export function ConfirmDialog({
         className="pop w-full max-w-sm rounded-xl border border-border-subtle bg-surface-card p-5 shadow-popover focus:outline-none"
         onClick={(event) => event.stopPropagation()}
       >
-        <h2 id={titleId} className="text-[15px] font-semibold text-ink-primary">
+        <h2 id={titleId} className="text-title-sm font-semibold text-ink-primary">
           {title}
         </h2>
-        <div className="mt-1.5 text-[13px] text-ink-muted">{body}</div>
+        <div className="mt-1.5 text-body text-ink-muted">{body}</div>
         {confirmText !== undefined && (
           <div className="mt-4 flex flex-col gap-1.5">
-            <label htmlFor={inputId} className="text-[12.5px] text-ink-secondary">
+            <label htmlFor={inputId} className="text-ui text-ink-secondary">
               Type <span className="font-mono text-ink-primary">{confirmText}</span> to confirm
             </label>
             <input

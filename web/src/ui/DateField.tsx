@@ -124,7 +124,7 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
             >
               <ChevronLeft aria-hidden size={14} />
             </button>
-            <span className="text-[12.5px] font-medium text-ink-primary">{monthTitle(month)}</span>
+            <span className="text-ui font-medium text-ink-primary">{monthTitle(month)}</span>
             <button
               type="button"
               aria-label="Next month"
@@ -141,7 +141,7 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
                 // biome-ignore lint/suspicious/noArrayIndexKey: fixed list
                 key={index}
                 aria-hidden="true"
-                className="font-mono text-[10px] leading-7 text-ink-muted"
+                className="font-mono text-micro leading-7 text-ink-muted"
               >
                 {initial}
               </span>
@@ -157,7 +157,7 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
                     key={date}
                     type="button"
                     onClick={() => choose(date)}
-                    className={`h-7 rounded-md text-[12px] tabular-nums transition-colors ${
+                    className={`h-7 rounded-md text-meta tabular-nums transition-colors ${
                       date === selected
                         ? "bg-accent-soft font-semibold text-accent"
                         : "text-ink-primary hover:bg-surface-sunken"

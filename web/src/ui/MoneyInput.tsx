@@ -37,7 +37,7 @@ export function MoneyInput({ id, value, placeholder = "10,000", onChange }: Mone
     <div className="relative">
       <span
         aria-hidden="true"
-        className="pointer-events-none absolute top-1/2 left-2.5 -translate-y-1/2 text-[12.5px] text-ink-muted"
+        className="pointer-events-none absolute top-1/2 left-2.5 -translate-y-1/2 text-ui text-ink-muted"
       >
         $
       </span>

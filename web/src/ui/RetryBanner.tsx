@@ -9,7 +9,7 @@ interface RetryBannerProps {
 
 /** The box of a failed load; pages that offer no retry put the error text alone in it. */
 export const retryBoxClass =
-  "rounded-lg border border-negative/40 bg-negative/10 px-3.5 py-2.5 text-[12.5px] text-negative";
+  "rounded-lg border border-negative/40 bg-negative/10 px-3.5 py-2.5 text-ui text-negative";
 
 /** A failed load, said in place, with the way to ask again. */
 export function RetryBanner({ what, error, onRetry }: RetryBannerProps) {

@@ -131,7 +131,7 @@ export function Select<V extends string | number>({
         disabled={disabled}
         onClick={() => (open ? setOpen(false) : openList())}
         onKeyDown={onKeyDown}
-        className={`flex items-center gap-1.5 rounded-md border bg-surface-card px-2.5 text-[12.5px] whitespace-nowrap transition-colors duration-200 disabled:opacity-40 enabled:active:opacity-80 ${className} ${
+        className={`flex items-center gap-1.5 rounded-md border bg-surface-card px-2.5 text-ui whitespace-nowrap transition-colors duration-200 disabled:opacity-40 enabled:active:opacity-80 ${className} ${
           open
             ? "border-accent text-ink-primary"
             : "border-border-subtle text-ink-secondary enabled:hover:border-ink-muted"
@@ -176,7 +176,7 @@ export function Select<V extends string | number>({
                   tabIndex={-1}
                   onPointerMove={() => setActive(index)}
                   onClick={() => pick(index)}
-                  className={`flex cursor-default items-center gap-2 px-2.5 py-1.5 text-[12.5px] whitespace-nowrap ${
+                  className={`flex cursor-default items-center gap-2 px-2.5 py-1.5 text-ui whitespace-nowrap ${
                     index === active ? "bg-surface-sunken text-ink-primary" : "text-ink-secondary"
                   }`}
                 >
@@ -197,7 +197,7 @@ export function Select<V extends string | number>({
               <div key={key} role="group" aria-label={group.name}>
                 <div
                   aria-hidden="true"
-                  className="px-2.5 pt-2 pb-1 font-mono text-[10px] tracking-[0.1em] text-ink-muted uppercase"
+                  className="px-2.5 pt-2 pb-1 font-mono text-micro tracking-[0.1em] text-ink-muted uppercase"
                 >
                   {group.name}
                 </div>

@@ -19,7 +19,7 @@ export function SidebarLink({
       to={to}
       end={end}
       className={({ isActive }) =>
-        `relative flex min-h-11 items-center gap-2.5 rounded-md px-2.5 text-[12.5px] transition-colors md:h-7.5 md:min-h-0 ${
+        `relative flex min-h-11 items-center gap-2.5 rounded-md px-2.5 text-ui transition-colors md:h-7.5 md:min-h-0 ${
           isActive
             ? "bg-surface-card font-semibold text-ink-primary"
             : "font-medium text-ink-secondary hover:text-ink-primary"

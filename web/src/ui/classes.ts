@@ -2,7 +2,7 @@
 // from these, so the look stays alike and follows the design tokens.
 
 export const buttonBaseClass =
-  "rounded-md px-3 py-1.5 text-[12.5px] font-medium duration-200 focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-accent disabled:opacity-40 enabled:active:opacity-80";
+  "rounded-md px-3 py-1.5 text-ui font-medium duration-200 focus-visible:outline-2 focus-visible:outline-offset-2 focus-visible:outline-accent disabled:opacity-40 enabled:active:opacity-80";
 
 export const primaryButtonClass = `${buttonBaseClass} bg-accent text-surface transition-opacity enabled:hover:opacity-90`;
 
@@ -18,12 +18,12 @@ export const linkClass =
 export const inputBaseClass =
   "rounded-md border border-border-subtle bg-surface-card px-2.5 text-ink-primary placeholder:text-ink-muted focus:border-accent focus:outline-none";
 
-export const inputClass = `${inputBaseClass} text-[12.5px]`;
+export const inputClass = `${inputBaseClass} text-ui`;
 
 /** The input class at 30 px high. */
 export const compactInputClass = `${inputClass} h-7.5`;
 
-export const monoLabelClass = "font-mono text-[10.5px] font-medium tracking-[0.1em] uppercase";
+export const monoLabelClass = "font-mono text-tag font-medium tracking-[0.1em] uppercase";
 
 export const fieldLabelClass = `${monoLabelClass} text-ink-secondary`;
 

@@ -188,18 +188,18 @@ function ToastCard({ toast, onDismiss }: { toast: Toast; onDismiss: (id: number)
     >
       <ToastIcon toast={toast} />
       <div className="min-w-0 flex-1">
-        <p className="text-[13px] text-ink-primary">
+        <p className="text-body text-ink-primary">
           {toast.message}
           {toast.count > 1 && (
-            <span className="ml-1.5 text-[11px] text-ink-muted">×{toast.count}</span>
+            <span className="ml-1.5 text-caption text-ink-muted">×{toast.count}</span>
           )}
         </p>
-        {toast.detail && <p className="text-[11.5px] text-ink-secondary">{toast.detail}</p>}
+        {toast.detail && <p className="text-label text-ink-secondary">{toast.detail}</p>}
       </div>
       {action && (
         <button
           type="button"
-          className={`${linkClass} shrink-0 text-[12.5px] font-medium text-accent`}
+          className={`${linkClass} shrink-0 text-ui font-medium text-accent`}
           onClick={() => {
             action.onClick();
             onDismiss(toast.id);

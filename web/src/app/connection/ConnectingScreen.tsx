@@ -3,7 +3,7 @@ import { ConnectionScreen } from "./ConnectionScreen";
 export function ConnectingScreen() {
   return (
     <ConnectionScreen state="connecting">
-      <p className="text-[12px] text-ink-secondary">Establishing a connection…</p>
+      <p className="text-meta text-ink-secondary">Establishing a connection…</p>
     </ConnectionScreen>
   );
 }

@@ -15,24 +15,26 @@ export function ConnectionScreen({
     <WindowFrame>
       <div className="connection-screen" data-state={state}>
         <header className="connection-header" data-window-drag-region="deep">
-          <span className="flex items-center gap-2 font-display text-[17px] font-semibold">
+          <span className="flex items-center gap-2 font-display text-title-lg font-semibold">
             <LogoMark className="size-6" />
             Talvik
           </span>
-          <p role="status" className="flex items-center gap-2 text-[11px] text-ink-secondary">
+          <p role="status" className="flex items-center gap-2 text-caption text-ink-secondary">
             <span className="connection-dot" />
             {text.status}
           </p>
         </header>
         <main className="connection-main">
           <div>
-            <p className="text-[11px] tracking-[0.12em] text-ink-secondary uppercase">Connection</p>
+            <p className="text-caption tracking-[0.12em] text-ink-secondary uppercase">
+              Connection
+            </p>
             <h1 className="connection-title">
               {text.title[0]}
               <br />
               {text.title[1]}
             </h1>
-            <p className="mt-5 text-[14px] text-ink-secondary">{text.description}</p>
+            <p className="mt-5 text-lead text-ink-secondary">{text.description}</p>
             <div className="connection-signal" aria-hidden="true">
               <span />
               <span />
@@ -40,14 +42,14 @@ export function ConnectionScreen({
             </div>
           </div>
           <section className="connection-recovery" aria-labelledby="connection-recovery-title">
-            <h2 id="connection-recovery-title" className="text-[13px] font-medium">
+            <h2 id="connection-recovery-title" className="text-body font-medium">
               {text.recoveryTitle}
             </h2>
-            <p className="mt-1.5 text-[12px] text-ink-secondary">{text.recoveryText}</p>
+            <p className="mt-1.5 text-meta text-ink-secondary">{text.recoveryText}</p>
             <div className="mt-5">{children}</div>
           </section>
         </main>
-        <footer className="connection-footer flex justify-between gap-4 px-6.5 py-4 text-[11px] text-ink-muted">
+        <footer className="connection-footer flex justify-between gap-4 px-6.5 py-4 text-caption text-ink-muted">
           <span>Every account. One clear picture.</span>
           <span>No connection established</span>
         </footer>

@@ -15,7 +15,7 @@ export function OfflineScreen({ onRetry }: { onRetry: () => Promise<void> }) {
   return (
     <ConnectionScreen state={busy ? "retrying" : "offline"}>
       <div className="flex flex-col gap-2.5">
-        <p className="text-[12px] text-ink-secondary">
+        <p className="text-meta text-ink-secondary">
           {busy ? "Checking the connection…" : `Next attempt in ${secondsLeft} seconds`}
         </p>
         <button

@@ -38,13 +38,13 @@ export function AccountMenu({ user, onSignOut }: { user: User; onSignOut: () => 
         onClick={() => setOpen((was) => !was)}
         className="flex size-9 items-center justify-center rounded-full hover:bg-surface-sunken focus-visible:outline-2 focus-visible:outline-accent"
       >
-        <Avatar user={user} className="size-7 text-[11px]" />
+        <Avatar user={user} className="size-7 text-caption" />
       </button>
       {open && (
         <div role="menu" aria-label="Account" className={`right-0 ${menuPanelClass}`}>
           <div className="px-3 py-2">
-            <p className="truncate text-[13px] font-medium text-ink-primary">{user.name}</p>
-            <p className="truncate text-[12px] text-ink-muted" title={user.email}>
+            <p className="truncate text-body font-medium text-ink-primary">{user.name}</p>
+            <p className="truncate text-meta text-ink-muted" title={user.email}>
               {user.email}
             </p>
           </div>

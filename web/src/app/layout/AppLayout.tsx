@@ -76,7 +76,7 @@ export function AppLayout({
       >
         <div className="flex shrink-0 items-center gap-2">
           <LogoMark className="size-6" />
-          <span className="font-display text-[15px] font-semibold text-ink-primary">Talvik</span>
+          <span className="font-display text-title-sm font-semibold text-ink-primary">Talvik</span>
         </div>
         <div aria-hidden="true" className="mx-1 hidden h-5 w-px bg-border-subtle md:block" />
         <HouseholdMenu />
@@ -108,7 +108,7 @@ export function AppLayout({
             <nav id="primary-navigation" aria-label="Main navigation" className="flex-1">
               {navGroups.map((group) => (
                 <div key={group.label} className="mb-4">
-                  <p className="mb-1 px-2.5 text-[10.5px] font-semibold tracking-[0.08em] text-ink-secondary uppercase">
+                  <p className="mb-1 px-2.5 text-tag font-semibold tracking-[0.08em] text-ink-secondary uppercase">
                     {group.label}
                   </p>
                   <div className="grid grid-cols-2 gap-0.5 md:grid-cols-1">

@@ -19,7 +19,7 @@ export function HouseholdMenu() {
         aria-haspopup="menu"
         aria-expanded={open}
         onClick={() => setOpen((was) => !was)}
-        className="flex h-8 max-w-full min-w-0 items-center gap-2 rounded-md px-2 text-[13px] font-medium text-ink-primary hover:bg-surface-sunken focus-visible:outline-2 focus-visible:outline-accent"
+        className="flex h-8 max-w-full min-w-0 items-center gap-2 rounded-md px-2 text-body font-medium text-ink-primary hover:bg-surface-sunken focus-visible:outline-2 focus-visible:outline-accent"
       >
         <House size={15} strokeWidth={1.8} aria-hidden="true" className="shrink-0 text-ink-muted" />
         <span className="truncate">{data.name}</span>
@@ -27,7 +27,7 @@ export function HouseholdMenu() {
       </button>
       {open && (
         <div role="menu" aria-label="Households" className={`left-0 ${menuPanelClass}`}>
-          <p className="px-3 pt-1.5 pb-1 text-[10.5px] font-semibold tracking-[0.08em] text-ink-muted uppercase">
+          <p className="px-3 pt-1.5 pb-1 text-tag font-semibold tracking-[0.08em] text-ink-muted uppercase">
             Households
           </p>
           <button

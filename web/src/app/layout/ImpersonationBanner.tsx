@@ -23,7 +23,7 @@ export function ImpersonationBanner({ user }: { user: User }) {
   return (
     <div
       role="status"
-      className="fixed bottom-4 left-1/2 z-[60] flex -translate-x-1/2 items-center gap-2 rounded-full bg-ink-primary px-4 py-2 text-[13px] text-surface shadow-popover"
+      className="fixed bottom-4 left-1/2 z-[60] flex -translate-x-1/2 items-center gap-2 rounded-full bg-ink-primary px-4 py-2 text-body text-surface shadow-popover"
     >
       <Eye size={15} strokeWidth={1.8} aria-hidden="true" className="shrink-0" />
       <span>

@@ -12,10 +12,10 @@ export function NoHouseholdScreen({ onSignOut }: { onSignOut: () => Promise<void
         <span className="flex size-14 items-center justify-center rounded-full bg-accent-soft text-accent">
           <House size={24} strokeWidth={1.8} aria-hidden="true" />
         </span>
-        <h1 className="text-[18px] font-semibold text-ink-primary">
+        <h1 className="text-heading-sm font-semibold text-ink-primary">
           This account is not in a household
         </h1>
-        <p className="max-w-md text-[13px] leading-relaxed text-ink-secondary">
+        <p className="max-w-md text-body leading-relaxed text-ink-secondary">
           Talvik keeps your accounts, transactions, and budgets in a household. Ask the person who
           invited you to send a new invite, then sign up again with the link in the email.
         </p>

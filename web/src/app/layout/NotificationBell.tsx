@@ -39,7 +39,7 @@ export function NotificationBell() {
         {badge && (
           <span
             aria-hidden="true"
-            className="absolute top-1 right-1 flex h-4 min-w-4 items-center justify-center rounded-full bg-negative px-1 text-[10px] leading-none font-semibold text-surface"
+            className="absolute top-1 right-1 flex h-4 min-w-4 items-center justify-center rounded-full bg-negative px-1 text-micro leading-none font-semibold text-surface"
           >
             {badge}
           </span>
@@ -53,12 +53,12 @@ export function NotificationBell() {
           className="pop absolute top-full right-0 z-40 mt-1.5 w-90 max-w-[calc(100vw-2rem)] overflow-hidden rounded-lg border border-border-subtle bg-surface-card shadow-popover"
         >
           <div className="flex items-center justify-between border-b border-border-hairline px-3.5 py-2.5">
-            <h2 className="text-[13px] font-semibold text-ink-primary">Notifications</h2>
+            <h2 className="text-body font-semibold text-ink-primary">Notifications</h2>
             {unreadCount > 0 && (
               <button
                 type="button"
                 onClick={() => void markAllRead()}
-                className="text-[12px] font-medium text-accent hover:underline"
+                className="text-meta font-medium text-accent hover:underline"
               >
                 Mark all read
               </button>
@@ -66,7 +66,7 @@ export function NotificationBell() {
           </div>
           <div className="max-h-[60vh] overflow-y-auto">
             {items.length === 0 ? (
-              <p className="px-3.5 py-6 text-center text-[12.5px] text-ink-muted">
+              <p className="px-3.5 py-6 text-center text-ui text-ink-muted">
                 You're all caught up.
               </p>
             ) : (
@@ -76,7 +76,7 @@ export function NotificationBell() {
           <Link
             to="/notifications"
             onClick={() => setOpen(false)}
-            className="block border-t border-border-hairline px-3.5 py-2.5 text-center text-[12.5px] font-medium text-accent hover:bg-surface-sunken"
+            className="block border-t border-border-hairline px-3.5 py-2.5 text-center text-ui font-medium text-accent hover:bg-surface-sunken"
           >
             View all notifications
           </Link>

@@ -9,7 +9,7 @@ export function OfflineBanner() {
   return (
     <div
       role="status"
-      className="mb-5 flex items-center gap-2 rounded-lg border border-warning bg-warning/10 px-3.5 py-2.5 text-[13px] text-ink-primary"
+      className="mb-5 flex items-center gap-2 rounded-lg border border-warning bg-warning/10 px-3.5 py-2.5 text-body text-ink-primary"
     >
       <WifiOff size={15} strokeWidth={1.8} aria-hidden="true" className="shrink-0 text-warning" />
       <span className="flex-1">You're offline. Changes will not save until Talvik reconnects.</span>

@@ -6,7 +6,7 @@ import { SettingsTabs } from "./SettingsTabs";
 export function SettingsLayout() {
   return (
     <div {...writable} className="mx-auto w-full max-w-[820px]">
-      <h1 className="mb-4 text-[20px] font-semibold text-ink-primary">Settings</h1>
+      <h1 className="mb-4 text-heading font-semibold text-ink-primary">Settings</h1>
       <SettingsTabs />
       <div className="mt-6">
         <Outlet />

@@ -33,7 +33,7 @@ export function SettingsTabs() {
             key={tab.to}
             to={tab.to}
             className={({ isActive }) =>
-              `flex h-9 shrink-0 items-center gap-1.5 text-[13px] ${
+              `flex h-9 shrink-0 items-center gap-1.5 text-body ${
                 isActive
                   ? "font-semibold text-ink-primary"
                   : "font-medium text-ink-secondary hover:text-ink-primary"
