@@ -105,6 +105,16 @@ if [ -f "$manifest" ]; then
   uninstall >/dev/null
 fi
 
+# Lists, as manifest lines from the top down, PATH and each of its parents that do not exist yet.
+missing_dirs() {
+  local at=$1 missing=()
+  while [ ! -e "$at" ] && [ "$at" != / ]; do
+    missing=("$at" "${missing[@]}")
+    at=$(dirname "$at")
+  done
+  for d in "${missing[@]}"; do printf 'dir\t%s\t\n' "$d"; done
+}
+
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 # Learn what the install rules will write, without writing it yet.
@@ -112,13 +122,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >/dev/null
 
 {
   # Folders that do not exist yet, from the top down (the prefix's own missing parents first).
-  missing=()
-  at="$prefix"
-  while [ ! -e "$at" ] && [ "$at" != / ]; do
-    missing=("$at" "${missing[@]}")
-    at=$(dirname "$at")
-  done
-  for d in "${missing[@]}"; do printf 'dir\t%s\t\n' "$d"; done
+  missing_dirs "$prefix"
   while IFS= read -r -d '' staged; do
     real="${staged#"$stage"}"
     if [ -d "$staged" ]; then
@@ -129,13 +133,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >/dev/null
   done < <(find "$stage$prefix" -mindepth 1 -print0 | LC_ALL=C sort -z)
   [ -e "$manifest_dir" ] || printf 'dir\t%s\t\n' "$manifest_dir"
   # The user's settings folder may not exist yet either.
-  missing=()
-  at="$config_home"
-  while [ ! -e "$at" ] && [ "$at" != / ]; do
-    missing=("$at" "${missing[@]}")
-    at=$(dirname "$at")
-  done
-  for d in "${missing[@]}"; do printf 'dir\t%s\t\n' "$d"; done
+  missing_dirs "$config_home"
   if [ -e "$mimeapps" ]; then how=kept; else how=created; fi
   printf 'mimeapps\t%s\t%s\n' "$mimeapps" "$how"
   if command -v update-desktop-database >/dev/null; then
