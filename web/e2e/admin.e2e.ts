@@ -154,6 +154,8 @@ test("users: search and j/k, a ban through its question with its record, a typed
   await rows.first().getByRole("button").first().click();
   const drawer = page.getByRole("complementary").filter({ hasText: "owner@talvik.test" });
   await drawer.getByRole("heading", { name: "Olivia Owner" }).waitFor();
+  // Press only once the drawer has stopped growing: a late section would move the button.
+  await expect.poll(() => drawer.getByText("Loading…").count()).toBe(0);
   await drawer.getByRole("button", { name: "Ban", exact: true }).click();
   const question = page.getByRole("dialog", { name: "Ban this user?" });
   await question.waitFor();

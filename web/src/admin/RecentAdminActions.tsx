@@ -37,7 +37,10 @@ export function RecentAdminActions({
       </h3>
       {error ? (
         <p className="text-ui text-negative">{error}</p>
-      ) : data && rows.length === 0 ? (
+      ) : !data ? (
+        // Holds the line the answer fills, so the actions below don't move under the pointer.
+        <p className="text-ui text-ink-muted">Loading…</p>
+      ) : rows.length === 0 ? (
         <p className="text-ui text-ink-muted">No admin actions yet.</p>
       ) : (
         <ul className="space-y-1 text-ui text-ink-secondary">
