@@ -64,7 +64,6 @@ const sharedPieces = new Set([
   "accounts/itemStatus",
   "accounts/accountsSummary",
   "insights/netWorth",
-  "budgets/budgetFigures",
   "tour/useStartTour",
   "auth/PasswordInput",
 ]);

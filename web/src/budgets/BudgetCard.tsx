@@ -2,11 +2,11 @@ import { Link } from "react-router";
 import { categoryLabel } from "../domain/categories";
 import { formatMoney } from "../domain/money";
 import { useCanWrite } from "../household/useCanWrite";
+import { budgetFill, budgetPace, cardQuery, topTransactionCount } from "../planning/budgetFigures";
 import type { BudgetLine, BudgetMonth } from "../planning/types";
 import { cardClass, linkClass } from "../ui/classes";
 import { useLoad } from "../ui/useLoad";
 import { fetchCardTransactions } from "./api";
-import { budgetFill, budgetPace, cardQuery, topTransactionCount } from "./budgetFigures";
 
 interface BudgetCardProps {
   line: BudgetLine;

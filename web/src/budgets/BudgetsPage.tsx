@@ -5,13 +5,13 @@ import { categoryLabel } from "../domain/categories";
 import { addMonths, localDateString, monthKey, monthName, shortMonthName } from "../domain/dates";
 import { formatMoney } from "../domain/money";
 import { useCanWrite } from "../household/useCanWrite";
+import { addableCategories, monthFromQuery } from "../planning/budgetFigures";
 import type { BudgetMonth } from "../planning/types";
 import { CategoryPicker } from "../transactions/CategoryPicker";
 import { cardClass, ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
 import { RetryBanner } from "../ui/RetryBanner";
 import { useEscapeLayer } from "../ui/useEscapeLayer";
 import { BudgetCard } from "./BudgetCard";
-import { addableCategories, monthFromQuery } from "./budgetFigures";
 import { LimitEditor } from "./LimitEditor";
 import { useBudgetMonth } from "./useBudgetMonth";
 

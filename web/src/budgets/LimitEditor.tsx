@@ -1,5 +1,5 @@
 import { useEffect, useId, useRef, useState } from "react";
-import { limitText, parseLimit } from "./budgetFigures";
+import { limitText, parseLimit } from "../planning/budgetFigures";
 
 interface LimitEditorProps {
   initialCents: number | null;

@@ -1,9 +1,9 @@
 import { useCallback, useEffect, useRef, useState } from "react";
+import { withLimit } from "../planning/budgetFigures";
 import type { BudgetMonth } from "../planning/types";
 import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { fetchBudgetMonth, saveBudget } from "./api";
-import { withLimit } from "./budgetFigures";
 
 /**
  * One month of budgets and its limit saves. Answers for a month no longer shown, or after the

@@ -1,6 +1,7 @@
 // The tour's budgets, savings goals and debt, built by the same planning maths as the pages'.
-import { monthFromQuery } from "../budgets/budgetFigures";
+
 import { addDays, monthKey } from "../domain/dates";
+import { monthFromQuery } from "../planning/budgetFigures";
 import { buildBudgetMonth } from "../planning/budgetMonth";
 import { buildDebtsOverview } from "../planning/debtsOverview";
 import { buildSavings } from "../planning/savings";

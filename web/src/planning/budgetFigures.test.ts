@@ -1,5 +1,4 @@
 import { expect, test } from "vitest";
-import type { BudgetLine, BudgetMonth } from "../planning/types";
 import {
   addableCategories,
   budgetFill,
@@ -9,6 +8,7 @@ import {
   parseLimit,
   withLimit,
 } from "./budgetFigures";
+import type { BudgetLine, BudgetMonth } from "./types";
 
 const line = (spentCents: number, limitCents: number): BudgetLine => ({
   category: "FOOD_AND_DRINK",

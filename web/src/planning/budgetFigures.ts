@@ -4,8 +4,8 @@
 
 import { monthRange } from "../domain/dates";
 import { amountInputText } from "../domain/money";
-import type { BudgetLine, BudgetMonth } from "../planning/types";
 import { maxAmountCents, maxAmountMessage, parseMoney } from "../ui/parsers";
+import type { BudgetLine, BudgetMonth } from "./types";
 
 /** Categories never offered for a new budget: money moving, not money spent. */
 export const excludedCategories: readonly string[] = ["TRANSFER_IN", "TRANSFER_OUT", "INCOME"];
