@@ -21,7 +21,6 @@ const layers: Record<string, number> = {
   notifications: 4,
   planning: 4,
   ledger: 4,
-  // The sign-in area holds pages; its password field is shared with the settings pages.
   auth: 5,
   accounts: 5,
   transactions: 5,
@@ -65,7 +64,6 @@ const sharedPieces = new Set([
   "accounts/accountsSummary",
   "insights/netWorth",
   "tour/useStartTour",
-  "auth/PasswordInput",
 ]);
 
 /** The module a path names, without its extension ("ui/Field.tsx" gives "ui/Field"). */

@@ -1,6 +1,6 @@
 import { compactInputClass } from "../ui/classes";
 import { Field } from "../ui/Field";
-import { PasswordInput } from "./PasswordInput";
+import { PasswordInput } from "../ui/PasswordInput";
 import type { Strength } from "./passwordStrength";
 import { minPasswordLength, PasswordChecklist, StrengthMeter } from "./StrengthMeter";
 

@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
-import { PasswordInput } from "./PasswordInput";
+import { PasswordInput } from "../ui/PasswordInput";
 import { PasswordChecklist, StrengthMeter } from "./StrengthMeter";
 import { useEmailTaken } from "./useEmailTaken";
 

@@ -1,6 +1,6 @@
 import { Lock } from "lucide-react";
 import { type FormEvent, useId, useState } from "react";
-import { PasswordInput } from "../auth/PasswordInput";
+import { PasswordInput } from "../ui/PasswordInput";
 import { useRun } from "../ui/useRun";
 import { changePassword } from "./api";
 import {

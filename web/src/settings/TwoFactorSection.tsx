@@ -9,7 +9,7 @@ import {
   useState,
 } from "react";
 import QRCode from "react-qr-code";
-import { PasswordInput } from "../auth/PasswordInput";
+import { PasswordInput } from "../ui/PasswordInput";
 import { useNewest } from "../ui/useNewest";
 import { useRun } from "../ui/useRun";
 import { disableTwoFactor, enableTwoFactor, verifyTotp } from "./api";
