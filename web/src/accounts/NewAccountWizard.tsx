@@ -1,9 +1,7 @@
 import { Banknote, Car, Coins, HandCoins, House, type LucideIcon, Shapes } from "lucide-react";
 import { useEffect, useId, useRef, useState } from "react";
-import { errorMessage } from "../api/errors";
 import { type ManualKind, manualKindLabels, manualKinds } from "../domain/accounts";
 import { localDateString } from "../domain/dates";
-import { formatApr, formatMoney } from "../domain/money";
 import { useCanWrite } from "../household/useCanWrite";
 import {
   compactInputClass,
@@ -17,10 +15,12 @@ import { DateField } from "../ui/DateField";
 import { Dialog } from "../ui/Dialog";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
+import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { createManualAccount, fetchItems } from "./api";
+import { DebtCandidateDetails } from "./DebtCandidateDetails";
 import { DetailFields } from "./DetailFields";
-import { candidateSource, debtCandidates } from "./debtCandidates";
+import { debtCandidates } from "./debtCandidates";
 import { LiabilityFields } from "./LiabilityFields";
 import type { Account, PlaidItem, SecuringAsset } from "./types";
 import {
@@ -374,24 +374,7 @@ function OwedStep({
                         })
                       }
                     />
-                    <span className="min-w-0 flex-1">
-                      <span className="block truncate text-body text-ink-primary">
-                        {account.name}
-                      </span>
-                      <span className="block truncate text-label text-ink-muted">
-                        {candidateSource(candidate)}
-                      </span>
-                    </span>
-                    {account.interestRateBps !== null && (
-                      <span className="text-label text-ink-muted">
-                        {formatApr(account.interestRateBps)}
-                      </span>
-                    )}
-                    <span className="font-mono text-ui tabular-nums text-ink-primary">
-                      {account.currentCents === null
-                        ? "No value recorded"
-                        : formatMoney(-account.currentCents)}
-                    </span>
+                    <DebtCandidateDetails candidate={candidate} />
                   </label>
                 </li>
               );
@@ -452,38 +435,14 @@ type Candidates = { items: PlaidItem[] | null; error: string | null; retry: () =
  * hiding the list and showing it again before the answer still ends with the answer shown.
  */
 function useCandidates(wanted: boolean): Candidates {
-  const [items, setItems] = useState<PlaidItem[] | null>(null);
-  const [error, setError] = useState<string | null>(null);
-  const [attempt, setAttempt] = useState(0);
-  const sent = useRef<number | null>(null);
-  const open = useRef(true);
-
-  useEffect(() => {
-    open.current = true;
-    return () => {
-      open.current = false;
-    };
-  }, []);
-
-  useEffect(() => {
-    if (!wanted || sent.current === attempt) return;
-    sent.current = attempt;
-    fetchItems().then(
-      (answer) => {
-        if (open.current) setItems(answer);
-      },
-      (failure: unknown) => {
-        if (open.current) setError(errorMessage(failure));
-      },
-    );
-  }, [wanted, attempt]);
-
+  // Latched, so the load's key never changes back and drops a request still out.
+  const [asked, setAsked] = useState(false);
+  if (wanted && !asked) setAsked(true);
+  const load = useLoad(() => (asked ? fetchItems() : Promise.resolve(null)), [asked]);
   return {
-    items,
-    error,
-    retry: () => {
-      setError(null);
-      setAttempt((n) => n + 1);
-    },
+    items: load.data,
+    // A retry clears the last failure's message while it is out.
+    error: load.loading ? null : load.error,
+    retry: load.reload,
   };
 }
