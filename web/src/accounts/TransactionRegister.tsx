@@ -1,6 +1,5 @@
 import { Pencil, Trash2 } from "lucide-react";
 import { useCallback, useEffect, useId, useRef, useState } from "react";
-import { errorMessage } from "../api/errors";
 import { isDebtAccount } from "../domain/accounts";
 import { localDateString } from "../domain/dates";
 import { formatMoney } from "../domain/money";
@@ -9,6 +8,7 @@ import { deleteManualTransaction } from "../ledger/api";
 import type { TransactionRow } from "../ledger/types";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { fieldLabelClass, primaryButtonClass, secondaryButtonClass } from "../ui/classes";
+import { useNewest } from "../ui/useNewest";
 import { useRun } from "../ui/useRun";
 import { addManualTransaction, fetchRegisterPage } from "./api";
 import { ManualTransactionEditor } from "./ManualTransactionEditor";
@@ -28,16 +28,15 @@ type Loaded = { rows: TransactionRow[]; total: number; page: number };
 export function useRegisterPages(accountId: string) {
   const [loaded, setLoaded] = useState<Loaded>({ rows: [], total: 0, page: 0 });
   const [error, setError] = useState<string | null>(null);
-  const latest = useRef(0);
+  const newest = useNewest();
   const loading = useRef(false);
 
   const load = useCallback(
     (page: number) => {
-      const request = ++latest.current;
       loading.current = true;
-      fetchRegisterPage(accountId, page).then(
+      void newest.run(
+        fetchRegisterPage(accountId, page),
         (answer) => {
-          if (request !== latest.current) return;
           loading.current = false;
           setError(null);
           setLoaded((before) => ({
@@ -46,23 +45,20 @@ export function useRegisterPages(accountId: string) {
             page,
           }));
         },
-        (failure: unknown) => {
-          if (request !== latest.current) return;
+        (message) => {
           loading.current = false;
-          setError(errorMessage(failure));
+          setError(message);
         },
       );
     },
-    [accountId],
+    [accountId, newest],
   );
 
   useEffect(() => {
     load(1);
-    return () => {
-      // An answer after unmount, or after the account changed, is stale.
-      latest.current++;
-    };
-  }, [load]);
+    // An answer after the account changed is stale.
+    return () => newest.drop();
+  }, [load, newest]);
 
   return {
     ...loaded,
