@@ -4,7 +4,6 @@ import { type ManualKind, manualKindLabels, manualKinds } from "../domain/accoun
 import { localDateString } from "../domain/dates";
 import { useCanWrite } from "../household/useCanWrite";
 import {
-  compactInputClass,
   fieldLabelClass,
   ghostButtonClass,
   linkClass,
@@ -22,6 +21,7 @@ import { DebtCandidateDetails } from "./DebtCandidateDetails";
 import { DetailFields } from "./DetailFields";
 import { debtCandidates } from "./debtCandidates";
 import { LiabilityFields } from "./LiabilityFields";
+import { TextField } from "./TextField";
 import type { Account, PlaidItem, SecuringAsset } from "./types";
 import {
   checkAccount,
@@ -70,7 +70,7 @@ export function NewAccountWizard({
   onCreated,
 }: NewAccountWizardProps) {
   const titleId = useId();
-  const ids = { name: useId(), amount: useId(), date: useId() };
+  const ids = { amount: useId(), date: useId() };
   const { run } = useRun();
   const canWrite = useCanWrite();
   const [today] = useState(() => localDateString());
@@ -158,18 +158,13 @@ export function NewAccountWizard({
 
       {step === 2 && (
         <div className="flex flex-col gap-3">
-          <Field label="Name" htmlFor={ids.name}>
-            <input
-              id={ids.name}
-              ref={markStepStart}
-              type="text"
-              maxLength={60}
-              autoComplete="off"
-              value={entries.name}
-              onChange={(event) => change({ name: event.target.value })}
-              className={compactInputClass}
-            />
-          </Field>
+          <TextField
+            label="Name"
+            inputRef={markStepStart}
+            maxLength={60}
+            value={entries.name}
+            onChange={(name) => change({ name })}
+          />
           <div className="flex flex-col gap-1.5">
             <span className={fieldLabelClass}>How this account works</span>
             <div className="grid grid-cols-2 gap-2">
@@ -313,7 +308,7 @@ function OwedStep({
   manualDebts,
   firstControl,
 }: OwedStepProps) {
-  const ids = { loanName: useId(), loanBalance: useId(), loanDate: useId() };
+  const ids = { loanBalance: useId(), loanDate: useId() };
   const linked = entries.secured === "LINKED";
   const ticked = new Set(entries.tickedDebtIds);
   const rows = candidates.items
@@ -391,17 +386,12 @@ function OwedStep({
           </div>
           {entries.loanOpen && (
             <div className="flex flex-col gap-2">
-              <Field label="Loan name" htmlFor={ids.loanName}>
-                <input
-                  id={ids.loanName}
-                  type="text"
-                  maxLength={60}
-                  autoComplete="off"
-                  value={entries.loanName}
-                  onChange={(event) => onChange({ loanName: event.target.value })}
-                  className={compactInputClass}
-                />
-              </Field>
+              <TextField
+                label="Loan name"
+                maxLength={60}
+                value={entries.loanName}
+                onChange={(loanName) => onChange({ loanName })}
+              />
               <div className="grid grid-cols-2 gap-2">
                 <Field label="Balance owed" htmlFor={ids.loanBalance}>
                   <MoneyInput
