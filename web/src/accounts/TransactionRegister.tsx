@@ -12,10 +12,10 @@ import { useNewest } from "../ui/useNewest";
 import { useRun } from "../ui/useRun";
 import { addManualTransaction, fetchRegisterPage } from "./api";
 import { ManualTransactionEditor } from "./ManualTransactionEditor";
-import { readTransactionForm } from "./manualFields";
 import { rowIconButtonClass } from "./panelClasses";
 import { TransactionFields, type TransactionForm } from "./TransactionFields";
 import type { ManualAccount } from "./types";
+import { useTransactionForm } from "./useTransactionForm";
 
 interface TransactionRegisterProps {
   account: Pick<ManualAccount, "id" | "type">;
@@ -87,9 +87,13 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
   const [editing, setEditing] = useState<string | null>(null);
   const [deleting, setDeleting] = useState<TransactionRow | null>(null);
   const [deleteBusy, setDeleteBusy] = useState(false);
-  const [form, setForm] = useState(() => emptyForm(localDateString()));
-  const [message, setMessage] = useState<string | null>(null);
-  const [adding, setAdding] = useState(false);
+  const {
+    form,
+    setForm,
+    message,
+    busy: adding,
+    submit,
+  } = useTransactionForm(() => emptyForm(localDateString()));
   const debt = isDebtAccount(account);
 
   const changed = () => {
@@ -98,18 +102,11 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
   };
 
   const add = async () => {
-    const checked = readTransactionForm(form);
-    if (checked.message !== undefined) {
-      setMessage(checked.message);
-      return;
-    }
-    setMessage(null);
-    const result = await run(
-      () => addManualTransaction(account.id, checked.fields),
+    const sent = await submit(
+      (fields) => addManualTransaction(account.id, fields),
       "Transaction added",
-      { busy: setAdding },
     );
-    if (!result.ok) return;
+    if (!sent) return;
     setForm((before) => emptyForm(before.date));
     changed();
   };
