@@ -1,7 +1,7 @@
 import { ChevronDown, Link, PenLine, Plus } from "lucide-react";
 import { primaryButtonClass } from "../ui/classes";
 import { menuItemClass } from "../ui/menuClasses";
-import { useMenu } from "../ui/useMenu";
+import { MenuButton } from "./MenuButton";
 
 interface AddAccountMenuProps {
   connectDisabled: boolean;
@@ -19,38 +19,27 @@ export function AddAccountMenu({
   onConnect,
   onManual,
 }: AddAccountMenuProps) {
-  const menu = useMenu();
   const itemClass = `${menuItemClass} items-start gap-2.5 py-2 disabled:cursor-not-allowed disabled:opacity-50`;
   return (
-    <div ref={menu.wrapper} className="relative">
-      <button
-        ref={menu.button}
-        type="button"
-        aria-haspopup="menu"
-        aria-expanded={menu.open}
-        onClick={menu.toggle}
-        onKeyDown={menu.onButtonKeyDown}
-        className={`${primaryButtonClass} inline-flex items-center gap-1.5`}
-      >
-        <Plus aria-hidden="true" className="size-3.5" />
-        Add account
-        <ChevronDown aria-hidden="true" className="size-3.5" />
-      </button>
-      {menu.open && (
-        <div
-          ref={menu.menu}
-          role="menu"
-          aria-label="Add account"
-          tabIndex={-1}
-          onKeyDown={menu.onMenuKeyDown}
-          onBlur={menu.onMenuBlur}
-          className="pop absolute top-full right-0 z-40 mt-1.5 w-72 overflow-hidden rounded-lg border border-border-subtle bg-surface-card py-1 shadow-popover"
-        >
+    <MenuButton
+      button={
+        <>
+          <Plus aria-hidden="true" className="size-3.5" />
+          Add account
+          <ChevronDown aria-hidden="true" className="size-3.5" />
+        </>
+      }
+      buttonClass={`${primaryButtonClass} inline-flex items-center gap-1.5`}
+      menuLabel="Add account"
+      menuClass="pop absolute top-full right-0 z-40 mt-1.5 w-72 overflow-hidden rounded-lg border border-border-subtle bg-surface-card py-1 shadow-popover"
+    >
+      {(choose) => (
+        <>
           <button
             type="button"
             role="menuitem"
             disabled={connectDisabled || connectUnavailable}
-            onClick={menu.choose(onConnect)}
+            onClick={choose(onConnect)}
             className={itemClass}
           >
             <Link aria-hidden="true" className="mt-0.5 size-4 shrink-0" />
@@ -65,12 +54,7 @@ export function AddAccountMenu({
               </span>
             </span>
           </button>
-          <button
-            type="button"
-            role="menuitem"
-            onClick={menu.choose(onManual)}
-            className={itemClass}
-          >
+          <button type="button" role="menuitem" onClick={choose(onManual)} className={itemClass}>
             <PenLine aria-hidden="true" className="mt-0.5 size-4 shrink-0" />
             <span>
               <span className="block font-medium text-ink-primary">Add manually</span>
@@ -79,8 +63,8 @@ export function AddAccountMenu({
               </span>
             </span>
           </button>
-        </div>
+        </>
       )}
-    </div>
+    </MenuButton>
   );
 }

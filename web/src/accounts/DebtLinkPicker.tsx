@@ -1,5 +1,4 @@
 import { useEffect, useId, useRef, useState } from "react";
-import { formatApr, formatMoney } from "../domain/money";
 import { writes } from "../household/markers";
 import { useCanWrite } from "../household/useCanWrite";
 import { ghostButtonClass } from "../ui/classes";
@@ -7,7 +6,8 @@ import { Dialog } from "../ui/Dialog";
 import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { fetchItems } from "./api";
-import { candidateSource, debtCandidates } from "./debtCandidates";
+import { DebtCandidateDetails } from "./DebtCandidateDetails";
+import { debtCandidates } from "./debtCandidates";
 import type { Account, SecuringAsset } from "./types";
 
 interface DebtLinkPickerProps {
@@ -66,24 +66,7 @@ export function DebtLinkPicker({
               }
               className="flex items-center gap-3 rounded-md px-2.5 py-2 text-left transition-colors enabled:hover:bg-surface-sunken disabled:opacity-60"
             >
-              <span className="min-w-0 flex-1">
-                <span className="block truncate text-body font-medium text-ink-primary">
-                  {account.name}
-                </span>
-                <span className="block truncate text-label text-ink-muted">
-                  {candidateSource(candidate)}
-                </span>
-              </span>
-              {account.interestRateBps !== null && (
-                <span className="text-label text-ink-muted">
-                  {formatApr(account.interestRateBps)}
-                </span>
-              )}
-              <span className="font-mono text-ui tabular-nums text-ink-primary">
-                {account.currentCents === null
-                  ? "No value recorded"
-                  : formatMoney(-account.currentCents)}
-              </span>
+              <DebtCandidateDetails candidate={candidate} strongName />
             </button>
           );
         })}

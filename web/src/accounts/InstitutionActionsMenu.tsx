@@ -1,6 +1,6 @@
 import { Ellipsis } from "lucide-react";
 import { menuItemClass, menuPanelClass, menuSeparatorClass } from "../ui/menuClasses";
-import { useMenu } from "../ui/useMenu";
+import { MenuButton } from "./MenuButton";
 
 interface InstitutionActionsMenuProps {
   disabled: boolean;
@@ -14,37 +14,22 @@ export function InstitutionActionsMenu({
   onDisconnect,
   onResync,
 }: InstitutionActionsMenuProps) {
-  const menu = useMenu();
   return (
-    <div ref={menu.wrapper} className="relative">
-      <button
-        ref={menu.button}
-        type="button"
-        aria-label="More account actions"
-        aria-haspopup="menu"
-        aria-expanded={menu.open}
-        disabled={disabled}
-        onClick={menu.toggle}
-        onKeyDown={menu.onButtonKeyDown}
-        className="grid size-7 place-items-center rounded-md text-ink-secondary transition-colors hover:bg-surface-sunken hover:text-ink-primary disabled:opacity-50"
-      >
-        <Ellipsis aria-hidden="true" className="size-4" />
-      </button>
-      {menu.open && (
-        <div
-          ref={menu.menu}
-          role="menu"
-          aria-label="Account actions"
-          tabIndex={-1}
-          onKeyDown={menu.onMenuKeyDown}
-          onBlur={menu.onMenuBlur}
-          className={`right-0 ${menuPanelClass}`}
-        >
+    <MenuButton
+      button={<Ellipsis aria-hidden="true" className="size-4" />}
+      buttonClass="grid size-7 place-items-center rounded-md text-ink-secondary transition-colors hover:bg-surface-sunken hover:text-ink-primary disabled:opacity-50"
+      buttonLabel="More account actions"
+      disabled={disabled}
+      menuLabel="Account actions"
+      menuClass={`right-0 ${menuPanelClass}`}
+    >
+      {(choose) => (
+        <>
           <button
             type="button"
             role="menuitem"
             className={`${menuItemClass} flex-col items-start gap-0`}
-            onClick={menu.choose(onResync)}
+            onClick={choose(onResync)}
           >
             <span>Resync history</span>
             <span className="text-caption text-ink-muted">Reload all available transactions</span>
@@ -54,12 +39,12 @@ export function InstitutionActionsMenu({
             type="button"
             role="menuitem"
             className={`${menuItemClass} text-negative hover:text-negative`}
-            onClick={menu.choose(onDisconnect)}
+            onClick={choose(onDisconnect)}
           >
             Disconnect institution
           </button>
-        </div>
+        </>
       )}
-    </div>
+    </MenuButton>
   );
 }

@@ -1,12 +1,12 @@
-import { ChevronDown, Link, RefreshCw } from "lucide-react";
+import { Link, RefreshCw } from "lucide-react";
 import { type ReactNode, useState } from "react";
 import { splitAssetsDebts, sumBalances } from "../domain/accounts";
 import { syncAge } from "../domain/dates";
 import { formatMoney } from "../domain/money";
 import { writes } from "../household/markers";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
-import { cardClass } from "../ui/classes";
-import { AccountRow, moneyTone } from "./AccountRow";
+import { AccountGroupCard } from "./AccountGroupCard";
+import { AccountRow } from "./AccountRow";
 import { accountCountText } from "./accountsSummary";
 import { InstitutionActionsMenu } from "./InstitutionActionsMenu";
 import { ItemStatusIcon } from "./ItemStatusIcon";
@@ -50,47 +50,36 @@ export function InstitutionCard(props: InstitutionCardProps) {
     ));
 
   return (
-    <section
-      className={`${cardClass} rise`}
-      style={{ animationDelay: `${index * 70}ms` }}
-      aria-label={item.institutionName}
-    >
-      <header className="flex flex-wrap items-center gap-3">
-        <button
-          type="button"
-          onClick={props.onToggle}
-          aria-expanded={!collapsed}
-          aria-controls={bodyId}
-          className="flex min-w-0 flex-1 items-center gap-2 text-left"
-        >
-          <ChevronDown
-            aria-hidden="true"
-            className={`size-4 shrink-0 text-ink-muted transition-transform ${collapsed ? "-rotate-90" : ""}`}
+    <AccountGroupCard
+      title={item.institutionName}
+      subtitle={
+        <>
+          <ItemStatusIcon item={item} />
+          <span className={itemStatusTextClass(tone)}>{itemStatusLabel(item, Date.now())}</span>
+          <span aria-hidden="true">·</span>
+          <span>{accountCountText(item.accountCount)}</span>
+          <span aria-hidden="true">·</span>
+          <span title={item.lastSyncedAt ?? undefined}>{syncAge(item.lastSyncedAt)}</span>
+        </>
+      }
+      subtitleRow
+      index={index}
+      totalCents={total}
+      collapsed={collapsed}
+      onToggle={props.onToggle}
+      bodyId={bodyId}
+      actions={
+        <>
+          <StatusButton {...props} />
+          <InstitutionActionsMenu
+            disabled={disabled}
+            onResync={() => setQuestion("resync")}
+            onDisconnect={() => setQuestion("disconnect")}
           />
-          <span className="min-w-0">
-            <span className="block truncate text-lead font-semibold text-ink-primary">
-              {item.institutionName}
-            </span>
-            <span className="flex flex-wrap items-center gap-1.5 text-label text-ink-muted">
-              <ItemStatusIcon item={item} />
-              <span className={itemStatusTextClass(tone)}>{itemStatusLabel(item, Date.now())}</span>
-              <span aria-hidden="true">·</span>
-              <span>{accountCountText(item.accountCount)}</span>
-              <span aria-hidden="true">·</span>
-              <span title={item.lastSyncedAt ?? undefined}>{syncAge(item.lastSyncedAt)}</span>
-            </span>
-          </span>
-        </button>
-        <span className={`font-mono text-lead tabular-nums ${moneyTone(total)}`}>
-          {formatMoney(total)}
-        </span>
-        <StatusButton {...props} />
-        <InstitutionActionsMenu
-          disabled={disabled}
-          onResync={() => setQuestion("resync")}
-          onDisconnect={() => setQuestion("disconnect")}
-        />
-      </header>
+        </>
+      }
+      wrapHeader
+    >
       {!collapsed && (
         <div id={bodyId} className="mt-2">
           {assets.length > 0 && debts.length > 0 ? (
@@ -129,7 +118,7 @@ export function InstitutionCard(props: InstitutionCardProps) {
           onCancel={() => setQuestion(null)}
         />
       )}
-    </section>
+    </AccountGroupCard>
   );
 }
 

@@ -1,10 +1,10 @@
 import { useId } from "react";
 import { type DebtKind, debtKindLabels, debtKinds } from "../domain/accounts";
-import { compactInputClass } from "../ui/classes";
 import { DateField } from "../ui/DateField";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
 import { Select } from "../ui/Select";
+import { TextField } from "./TextField";
 import type { WizardEntries } from "./wizardEntries";
 
 type LiabilityEntries = Pick<WizardEntries, "debtKind" | "apr" | "minimumPayment" | "nextDueDate">;
@@ -18,7 +18,7 @@ const debtKindOptions = debtKinds.map((kind) => ({ value: kind, label: debtKindL
 
 /** A debt's kind, rate, minimum payment and next due date. */
 export function LiabilityFields({ entries, onChange }: LiabilityFieldsProps) {
-  const ids = { apr: useId(), minimum: useId(), due: useId() };
+  const ids = { minimum: useId(), due: useId() };
   return (
     <div className="grid grid-cols-2 gap-2">
       <Field label="Debt kind">
@@ -29,18 +29,13 @@ export function LiabilityFields({ entries, onChange }: LiabilityFieldsProps) {
           onChange={(debtKind) => onChange({ debtKind })}
         />
       </Field>
-      <Field label="APR" htmlFor={ids.apr}>
-        <input
-          id={ids.apr}
-          type="text"
-          inputMode="decimal"
-          autoComplete="off"
-          placeholder="6.25"
-          value={entries.apr}
-          onChange={(event) => onChange({ apr: event.target.value })}
-          className={compactInputClass}
-        />
-      </Field>
+      <TextField
+        label="APR"
+        inputMode="decimal"
+        placeholder="6.25"
+        value={entries.apr}
+        onChange={(apr) => onChange({ apr })}
+      />
       <Field label="Minimum payment" htmlFor={ids.minimum}>
         <MoneyInput
           id={ids.minimum}

@@ -3,10 +3,8 @@ import { useEffect, useId, useRef, useState } from "react";
 import { detailSummary, isSecurableKind, type ManualDetails } from "../domain/accounts";
 import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
-import { compactInputClass } from "../ui/classes";
 import { Dialog } from "../ui/Dialog";
 import { DialogFooter } from "../ui/DialogFooter";
-import { Field } from "../ui/Field";
 import { useRun } from "../ui/useRun";
 import { deleteManualAccount, updateManualAccount } from "./api";
 import { DetailFields } from "./DetailFields";
@@ -19,6 +17,7 @@ import {
 } from "./manualFields";
 import { rowIconButtonClass } from "./panelClasses";
 import { SecuredByList } from "./SecuredByList";
+import { TextField } from "./TextField";
 import { TransactionRegister } from "./TransactionRegister";
 import type { Account, ManualAccount, SecuringAsset } from "./types";
 import { ValueHistory } from "./ValueHistory";
@@ -47,7 +46,6 @@ export function ManualAccountPanel({
   onChanged,
 }: ManualAccountPanelProps) {
   const headingId = useId();
-  const nameId = useId();
   const closeButton = useRef<HTMLButtonElement>(null);
   const { run } = useRun();
   const canWrite = useCanWrite();
@@ -119,17 +117,7 @@ export function ManualAccountPanel({
             <h2 id={headingId} className="sr-only">
               {account.name}
             </h2>
-            <Field label="Name" htmlFor={nameId}>
-              <input
-                id={nameId}
-                type="text"
-                maxLength={60}
-                autoComplete="off"
-                value={name}
-                onChange={(event) => setName(event.target.value)}
-                className={compactInputClass}
-              />
-            </Field>
+            <TextField label="Name" maxLength={60} value={name} onChange={setName} />
             <DetailFields kind={account.kind} inputs={details} onChange={setDetails} />
             {message && <p className="text-meta text-negative">{message}</p>}
             <DialogFooter

@@ -1,10 +1,9 @@
-import { ChevronDown, Plus } from "lucide-react";
+import { Plus } from "lucide-react";
 import { useState } from "react";
 import { detailSummary, type ManualKind } from "../domain/accounts";
-import { formatMoney } from "../domain/money";
 import { useCanWrite } from "../household/useCanWrite";
-import { cardClass } from "../ui/classes";
-import { AccountRow, moneyTone } from "./AccountRow";
+import { AccountGroupCard } from "./AccountGroupCard";
+import { AccountRow } from "./AccountRow";
 import { accountCountText } from "./accountsSummary";
 import { collapsedGroupsStore } from "./collapsedGroupsStore";
 import { manualAccountShape } from "./debtCandidates";
@@ -25,35 +24,15 @@ export function ManualGroupCard({ group, index, onAdd, onSelect, onDelete }: Man
   const [collapsed, setCollapsed] = useState(() => collapsedGroupsStore.read().has(group.kind));
   const bodyId = `manual-${group.kind}-accounts`;
   return (
-    <section
-      className={`${cardClass} rise`}
-      style={{ animationDelay: `${index * 70}ms` }}
-      aria-label={group.label}
-    >
-      <header className="flex items-center gap-3">
-        <button
-          type="button"
-          aria-expanded={!collapsed}
-          aria-controls={bodyId}
-          onClick={() => setCollapsed(collapsedGroupsStore.toggle(group.kind).has(group.kind))}
-          className="flex min-w-0 flex-1 items-center gap-2 text-left"
-        >
-          <ChevronDown
-            aria-hidden="true"
-            className={`size-4 shrink-0 text-ink-muted transition-transform ${collapsed ? "-rotate-90" : ""}`}
-          />
-          <span className="min-w-0">
-            <span className="block truncate text-lead font-semibold text-ink-primary">
-              {group.label}
-            </span>
-            <span className="block text-label text-ink-muted">
-              {accountCountText(group.accounts.length)}
-            </span>
-          </span>
-        </button>
-        <span className={`font-mono text-lead tabular-nums ${moneyTone(group.totalCents)}`}>
-          {formatMoney(group.totalCents)}
-        </span>
+    <AccountGroupCard
+      title={group.label}
+      subtitle={accountCountText(group.accounts.length)}
+      index={index}
+      totalCents={group.totalCents}
+      collapsed={collapsed}
+      onToggle={() => setCollapsed(collapsedGroupsStore.toggle(group.kind).has(group.kind))}
+      bodyId={bodyId}
+      actions={
         <button
           type="button"
           aria-label={`Add ${group.label}`}
@@ -64,7 +43,8 @@ export function ManualGroupCard({ group, index, onAdd, onSelect, onDelete }: Man
         >
           <Plus aria-hidden="true" className="size-4" />
         </button>
-      </header>
+      }
+    >
       {!collapsed && (
         <ul id={bodyId} className="mt-2">
           {group.accounts.map((account, i) => (
@@ -81,6 +61,6 @@ export function ManualGroupCard({ group, index, onAdd, onSelect, onDelete }: Man
           ))}
         </ul>
       )}
-    </section>
+    </AccountGroupCard>
   );
 }

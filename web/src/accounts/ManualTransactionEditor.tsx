@@ -1,14 +1,13 @@
 // Used by the accounts panel's register and by the transaction drawer.
 
-import { useState } from "react";
 import { isDebtAccount } from "../domain/accounts";
 import { amountInputText } from "../domain/money";
 import type { TransactionRow } from "../ledger/types";
 import { DialogFooter } from "../ui/DialogFooter";
-import { useRun } from "../ui/useRun";
 import { updateManualTransaction } from "./api";
-import { readTransactionForm, signedAmount } from "./manualFields";
-import { TransactionFields, type TransactionForm } from "./TransactionFields";
+import { signedAmount } from "./manualFields";
+import { TransactionFields } from "./TransactionFields";
+import { useTransactionForm } from "./useTransactionForm";
 
 interface ManualTransactionEditorProps {
   row: Pick<TransactionRow, "id" | "name" | "date" | "amountCents" | "accountType">;
@@ -18,30 +17,20 @@ interface ManualTransactionEditorProps {
 
 /** Edits one manual transaction in place. */
 export function ManualTransactionEditor({ row, onSaved, onCancel }: ManualTransactionEditorProps) {
-  const { run } = useRun();
-  const [form, setForm] = useState<TransactionForm>(() => ({
+  const { form, setForm, message, busy, submit } = useTransactionForm(() => ({
     name: row.name,
     date: row.date,
     amount: amountInputText(Math.abs(row.amountCents)),
     direction: row.amountCents < 0 ? "OUT" : "IN",
   }));
-  const [message, setMessage] = useState<string | null>(null);
-  const [saving, setSaving] = useState(false);
   const signed = signedAmount(form.amount, form.direction);
 
   const save = async () => {
-    const checked = readTransactionForm(form);
-    if (checked.message !== undefined) {
-      setMessage(checked.message);
-      return;
-    }
-    setMessage(null);
-    const result = await run(
-      () => updateManualTransaction(row.id, checked.fields),
+    const sent = await submit(
+      (fields) => updateManualTransaction(row.id, fields),
       "Transaction updated",
-      { busy: setSaving },
     );
-    if (result.ok) onSaved();
+    if (sent) onSaved();
   };
 
   return (
@@ -57,7 +46,7 @@ export function ManualTransactionEditor({ row, onSaved, onCancel }: ManualTransa
         </p>
       )}
       {message && <p className="text-meta text-negative">{message}</p>}
-      <DialogFooter onCancel={onCancel} onSave={() => void save()} saveDisabled={saving} />
+      <DialogFooter onCancel={onCancel} onSave={() => void save()} saveDisabled={busy} />
     </div>
   );
 }

@@ -59,3 +59,33 @@ test("the debts asked for once are listed even when the choice flipped while the
   expect(screen.getByRole("checkbox", { name: /Home Mortgage/ })).toBeInTheDocument();
   expect(fetchItems).toHaveBeenCalledTimes(1);
 });
+
+test("a failed load of the debts shows its message; Retry hides it while the next ask is out", async () => {
+  let answer: (items: PlaidItem[]) => void = () => {};
+  vi.mocked(fetchItems)
+    .mockReset()
+    .mockRejectedValueOnce(new Error("Service unavailable"))
+    .mockImplementationOnce(
+      () =>
+        new Promise((resolve) => {
+          answer = resolve;
+        }),
+    );
+  const user = userEvent.setup();
+  render(
+    <ToastProvider>
+      <NewAccountWizard kind="VEHICLE" onClose={vi.fn()} onCreated={vi.fn()} />
+    </ToastProvider>,
+  );
+  await user.type(screen.getByLabelText("Name"), "Van");
+  await user.type(screen.getByLabelText("Current value"), "18000");
+  await user.click(screen.getByRole("button", { name: "Next" }));
+  await user.click(screen.getByRole("button", { name: "Something secures it" }));
+  expect(await screen.findByText("Service unavailable")).toBeInTheDocument();
+
+  await user.click(screen.getByRole("button", { name: "Retry" }));
+  expect(screen.queryByText("Service unavailable")).not.toBeInTheDocument();
+  await act(async () => answer([bank]));
+  expect(screen.getByRole("checkbox", { name: /Home Mortgage/ })).toBeInTheDocument();
+  expect(fetchItems).toHaveBeenCalledTimes(2);
+});

@@ -1,12 +1,9 @@
 import { Banknote, Car, Coins, HandCoins, House, type LucideIcon, Shapes } from "lucide-react";
 import { useEffect, useId, useRef, useState } from "react";
-import { errorMessage } from "../api/errors";
 import { type ManualKind, manualKindLabels, manualKinds } from "../domain/accounts";
 import { localDateString } from "../domain/dates";
-import { formatApr, formatMoney } from "../domain/money";
 import { useCanWrite } from "../household/useCanWrite";
 import {
-  compactInputClass,
   fieldLabelClass,
   ghostButtonClass,
   linkClass,
@@ -17,11 +14,14 @@ import { DateField } from "../ui/DateField";
 import { Dialog } from "../ui/Dialog";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
+import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { createManualAccount, fetchItems } from "./api";
+import { DebtCandidateDetails } from "./DebtCandidateDetails";
 import { DetailFields } from "./DetailFields";
-import { candidateSource, debtCandidates } from "./debtCandidates";
+import { debtCandidates } from "./debtCandidates";
 import { LiabilityFields } from "./LiabilityFields";
+import { TextField } from "./TextField";
 import type { Account, PlaidItem, SecuringAsset } from "./types";
 import {
   checkAccount,
@@ -70,7 +70,7 @@ export function NewAccountWizard({
   onCreated,
 }: NewAccountWizardProps) {
   const titleId = useId();
-  const ids = { name: useId(), amount: useId(), date: useId() };
+  const ids = { amount: useId(), date: useId() };
   const { run } = useRun();
   const canWrite = useCanWrite();
   const [today] = useState(() => localDateString());
@@ -158,18 +158,13 @@ export function NewAccountWizard({
 
       {step === 2 && (
         <div className="flex flex-col gap-3">
-          <Field label="Name" htmlFor={ids.name}>
-            <input
-              id={ids.name}
-              ref={markStepStart}
-              type="text"
-              maxLength={60}
-              autoComplete="off"
-              value={entries.name}
-              onChange={(event) => change({ name: event.target.value })}
-              className={compactInputClass}
-            />
-          </Field>
+          <TextField
+            label="Name"
+            inputRef={markStepStart}
+            maxLength={60}
+            value={entries.name}
+            onChange={(name) => change({ name })}
+          />
           <div className="flex flex-col gap-1.5">
             <span className={fieldLabelClass}>How this account works</span>
             <div className="grid grid-cols-2 gap-2">
@@ -313,7 +308,7 @@ function OwedStep({
   manualDebts,
   firstControl,
 }: OwedStepProps) {
-  const ids = { loanName: useId(), loanBalance: useId(), loanDate: useId() };
+  const ids = { loanBalance: useId(), loanDate: useId() };
   const linked = entries.secured === "LINKED";
   const ticked = new Set(entries.tickedDebtIds);
   const rows = candidates.items
@@ -374,24 +369,7 @@ function OwedStep({
                         })
                       }
                     />
-                    <span className="min-w-0 flex-1">
-                      <span className="block truncate text-body text-ink-primary">
-                        {account.name}
-                      </span>
-                      <span className="block truncate text-label text-ink-muted">
-                        {candidateSource(candidate)}
-                      </span>
-                    </span>
-                    {account.interestRateBps !== null && (
-                      <span className="text-label text-ink-muted">
-                        {formatApr(account.interestRateBps)}
-                      </span>
-                    )}
-                    <span className="font-mono text-ui tabular-nums text-ink-primary">
-                      {account.currentCents === null
-                        ? "No value recorded"
-                        : formatMoney(-account.currentCents)}
-                    </span>
+                    <DebtCandidateDetails candidate={candidate} />
                   </label>
                 </li>
               );
@@ -408,17 +386,12 @@ function OwedStep({
           </div>
           {entries.loanOpen && (
             <div className="flex flex-col gap-2">
-              <Field label="Loan name" htmlFor={ids.loanName}>
-                <input
-                  id={ids.loanName}
-                  type="text"
-                  maxLength={60}
-                  autoComplete="off"
-                  value={entries.loanName}
-                  onChange={(event) => onChange({ loanName: event.target.value })}
-                  className={compactInputClass}
-                />
-              </Field>
+              <TextField
+                label="Loan name"
+                maxLength={60}
+                value={entries.loanName}
+                onChange={(loanName) => onChange({ loanName })}
+              />
               <div className="grid grid-cols-2 gap-2">
                 <Field label="Balance owed" htmlFor={ids.loanBalance}>
                   <MoneyInput
@@ -452,38 +425,14 @@ type Candidates = { items: PlaidItem[] | null; error: string | null; retry: () =
  * hiding the list and showing it again before the answer still ends with the answer shown.
  */
 function useCandidates(wanted: boolean): Candidates {
-  const [items, setItems] = useState<PlaidItem[] | null>(null);
-  const [error, setError] = useState<string | null>(null);
-  const [attempt, setAttempt] = useState(0);
-  const sent = useRef<number | null>(null);
-  const open = useRef(true);
-
-  useEffect(() => {
-    open.current = true;
-    return () => {
-      open.current = false;
-    };
-  }, []);
-
-  useEffect(() => {
-    if (!wanted || sent.current === attempt) return;
-    sent.current = attempt;
-    fetchItems().then(
-      (answer) => {
-        if (open.current) setItems(answer);
-      },
-      (failure: unknown) => {
-        if (open.current) setError(errorMessage(failure));
-      },
-    );
-  }, [wanted, attempt]);
-
+  // Latched, so the load's key never changes back and drops a request still out.
+  const [asked, setAsked] = useState(false);
+  if (wanted && !asked) setAsked(true);
+  const load = useLoad(() => (asked ? fetchItems() : Promise.resolve(null)), [asked]);
   return {
-    items,
-    error,
-    retry: () => {
-      setError(null);
-      setAttempt((n) => n + 1);
-    },
+    items: load.data,
+    // A retry clears the last failure's message while it is out.
+    error: load.loading ? null : load.error,
+    retry: load.reload,
   };
 }

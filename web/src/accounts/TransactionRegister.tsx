@@ -1,6 +1,5 @@
 import { Pencil, Trash2 } from "lucide-react";
 import { useCallback, useEffect, useId, useRef, useState } from "react";
-import { errorMessage } from "../api/errors";
 import { isDebtAccount } from "../domain/accounts";
 import { localDateString } from "../domain/dates";
 import { formatMoney } from "../domain/money";
@@ -9,13 +8,14 @@ import { deleteManualTransaction } from "../ledger/api";
 import type { TransactionRow } from "../ledger/types";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { fieldLabelClass, primaryButtonClass, secondaryButtonClass } from "../ui/classes";
+import { useNewest } from "../ui/useNewest";
 import { useRun } from "../ui/useRun";
 import { addManualTransaction, fetchRegisterPage } from "./api";
 import { ManualTransactionEditor } from "./ManualTransactionEditor";
-import { readTransactionForm } from "./manualFields";
 import { rowIconButtonClass } from "./panelClasses";
 import { TransactionFields, type TransactionForm } from "./TransactionFields";
 import type { ManualAccount } from "./types";
+import { useTransactionForm } from "./useTransactionForm";
 
 interface TransactionRegisterProps {
   account: Pick<ManualAccount, "id" | "type">;
@@ -28,16 +28,15 @@ type Loaded = { rows: TransactionRow[]; total: number; page: number };
 export function useRegisterPages(accountId: string) {
   const [loaded, setLoaded] = useState<Loaded>({ rows: [], total: 0, page: 0 });
   const [error, setError] = useState<string | null>(null);
-  const latest = useRef(0);
+  const newest = useNewest();
   const loading = useRef(false);
 
   const load = useCallback(
     (page: number) => {
-      const request = ++latest.current;
       loading.current = true;
-      fetchRegisterPage(accountId, page).then(
+      void newest.run(
+        fetchRegisterPage(accountId, page),
         (answer) => {
-          if (request !== latest.current) return;
           loading.current = false;
           setError(null);
           setLoaded((before) => ({
@@ -46,23 +45,20 @@ export function useRegisterPages(accountId: string) {
             page,
           }));
         },
-        (failure: unknown) => {
-          if (request !== latest.current) return;
+        (message) => {
           loading.current = false;
-          setError(errorMessage(failure));
+          setError(message);
         },
       );
     },
-    [accountId],
+    [accountId, newest],
   );
 
   useEffect(() => {
     load(1);
-    return () => {
-      // An answer after unmount, or after the account changed, is stale.
-      latest.current++;
-    };
-  }, [load]);
+    // An answer after the account changed is stale.
+    return () => newest.drop();
+  }, [load, newest]);
 
   return {
     ...loaded,
@@ -91,9 +87,13 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
   const [editing, setEditing] = useState<string | null>(null);
   const [deleting, setDeleting] = useState<TransactionRow | null>(null);
   const [deleteBusy, setDeleteBusy] = useState(false);
-  const [form, setForm] = useState(() => emptyForm(localDateString()));
-  const [message, setMessage] = useState<string | null>(null);
-  const [adding, setAdding] = useState(false);
+  const {
+    form,
+    setForm,
+    message,
+    busy: adding,
+    submit,
+  } = useTransactionForm(() => emptyForm(localDateString()));
   const debt = isDebtAccount(account);
 
   const changed = () => {
@@ -102,18 +102,11 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
   };
 
   const add = async () => {
-    const checked = readTransactionForm(form);
-    if (checked.message !== undefined) {
-      setMessage(checked.message);
-      return;
-    }
-    setMessage(null);
-    const result = await run(
-      () => addManualTransaction(account.id, checked.fields),
+    const sent = await submit(
+      (fields) => addManualTransaction(account.id, fields),
       "Transaction added",
-      { busy: setAdding },
     );
-    if (!result.ok) return;
+    if (!sent) return;
     setForm((before) => emptyForm(before.date));
     changed();
   };

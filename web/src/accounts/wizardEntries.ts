@@ -72,23 +72,8 @@ export function initialEntries(kind: ManualKind | null, today: string): WizardEn
 /** A different kind keeps the name and amounts and resets everything that belongs to a kind. */
 export function withKind(entries: WizardEntries, kind: ManualKind, today: string): WizardEntries {
   if (kind === entries.kind) return entries;
-  const fresh = initialEntries(kind, today);
-  return {
-    ...entries,
-    kind,
-    balanceMode: fresh.balanceMode,
-    details: {},
-    debtKind: fresh.debtKind,
-    apr: "",
-    minimumPayment: "",
-    nextDueDate: "",
-    secured: "NONE",
-    tickedDebtIds: [],
-    loanOpen: false,
-    loanName: "",
-    loanBalance: "",
-    loanValueDate: fresh.loanValueDate,
-  };
+  const { name, openingBalance, openingDate, value, valueDate } = entries;
+  return { ...initialEntries(kind, today), name, openingBalance, openingDate, value, valueDate };
 }
 
 /** "Nothing, I own it outright" drops the ticked debts and the manual loan. */
