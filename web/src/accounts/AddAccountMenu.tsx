@@ -1,7 +1,7 @@
 import { ChevronDown, Link, PenLine, Plus } from "lucide-react";
 import { primaryButtonClass } from "../ui/classes";
+import { MenuButton } from "../ui/MenuButton";
 import { menuItemClass } from "../ui/menuClasses";
-import { MenuButton } from "./MenuButton";
 
 interface AddAccountMenuProps {
   connectDisabled: boolean;

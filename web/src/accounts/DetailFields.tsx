@@ -1,6 +1,6 @@
 import { detailFields, type ManualKind } from "../domain/accounts";
+import { TextField } from "../ui/TextField";
 import { type DetailInputs, detailFieldLabels, numericDetailFields } from "./manualFields";
-import { TextField } from "./TextField";
 
 interface DetailFieldsProps {
   kind: ManualKind;

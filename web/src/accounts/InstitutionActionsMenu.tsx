@@ -1,6 +1,6 @@
 import { Ellipsis } from "lucide-react";
+import { MenuButton } from "../ui/MenuButton";
 import { menuItemClass, menuPanelClass, menuSeparatorClass } from "../ui/menuClasses";
-import { MenuButton } from "./MenuButton";
 
 interface InstitutionActionsMenuProps {
   disabled: boolean;

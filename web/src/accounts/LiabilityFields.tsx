@@ -4,7 +4,7 @@ import { DateField } from "../ui/DateField";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
 import { Select } from "../ui/Select";
-import { TextField } from "./TextField";
+import { TextField } from "../ui/TextField";
 import type { WizardEntries } from "./wizardEntries";
 
 type LiabilityEntries = Pick<WizardEntries, "debtKind" | "apr" | "minimumPayment" | "nextDueDate">;

@@ -5,6 +5,7 @@ import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Dialog } from "../ui/Dialog";
 import { DialogFooter } from "../ui/DialogFooter";
+import { TextField } from "../ui/TextField";
 import { useRun } from "../ui/useRun";
 import { deleteManualAccount, updateManualAccount } from "./api";
 import { DetailFields } from "./DetailFields";
@@ -17,7 +18,6 @@ import {
 } from "./manualFields";
 import { rowIconButtonClass } from "./panelClasses";
 import { SecuredByList } from "./SecuredByList";
-import { TextField } from "./TextField";
 import { TransactionRegister } from "./TransactionRegister";
 import type { Account, ManualAccount, SecuringAsset } from "./types";
 import { ValueHistory } from "./ValueHistory";

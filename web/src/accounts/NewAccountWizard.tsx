@@ -14,6 +14,7 @@ import { DateField } from "../ui/DateField";
 import { Dialog } from "../ui/Dialog";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
+import { TextField } from "../ui/TextField";
 import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { createManualAccount, fetchItems } from "./api";
@@ -21,7 +22,6 @@ import { DebtCandidateDetails } from "./DebtCandidateDetails";
 import { DetailFields } from "./DetailFields";
 import { debtCandidates } from "./debtCandidates";
 import { LiabilityFields } from "./LiabilityFields";
-import { TextField } from "./TextField";
 import type { Account, PlaidItem, SecuringAsset } from "./types";
 import {
   checkAccount,

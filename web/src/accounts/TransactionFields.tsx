@@ -2,9 +2,9 @@ import { useId } from "react";
 import { DateField } from "../ui/DateField";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
+import { TextField } from "../ui/TextField";
 import { DirectionToggle } from "./DirectionToggle";
 import type { Direction } from "./manualFields";
-import { TextField } from "./TextField";
 
 export type TransactionForm = { name: string; date: string; amount: string; direction: Direction };
 

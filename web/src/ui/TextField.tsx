@@ -1,6 +1,6 @@
 import { type HTMLAttributes, type Ref, useId } from "react";
-import { compactInputClass } from "../ui/classes";
-import { Field } from "../ui/Field";
+import { compactInputClass } from "./classes";
+import { Field } from "./Field";
 
 interface TextFieldProps {
   label: string;
@@ -12,7 +12,7 @@ interface TextFieldProps {
   inputRef?: Ref<HTMLInputElement>;
 }
 
-/** A labelled one-line text entry of the account forms; the browser offers no past entries. */
+/** A labelled one-line text entry; the browser offers no past entries. */
 export function TextField({ label, value, onChange, inputRef, ...input }: TextFieldProps) {
   const id = useId();
   return (

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { useMenu } from "../ui/useMenu";
+import { useMenu } from "./useMenu";
 
 interface MenuButtonProps {
   /** What the button shows. */
