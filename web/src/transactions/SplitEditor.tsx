@@ -20,7 +20,7 @@ interface SplitEditorProps {
 }
 
 /** The remainder in words: all allocated, some left, or over. */
-export function remainderText(remainder: number, amountCents: number): string {
+function remainderText(remainder: number, amountCents: number): string {
   if (remainder === 0) return `All ${formatMoney(Math.abs(amountCents))} allocated`;
   if (remainder > 0) return `${formatMoney(remainder)} left to allocate`;
   return `${formatMoney(-remainder)} over`;

@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { ToastProvider } from "../ui/toast";
 import * as api from "./api";
 import { TransactionDrawer } from "./TransactionDrawer";
+import { makeDetail as detail } from "./testDetails";
 import type { TransactionDetail } from "./types";
 
 vi.mock("./api", () => ({
@@ -12,39 +13,6 @@ vi.mock("./api", () => ({
   removeSplit: vi.fn(),
   unpairTransfer: vi.fn(),
 }));
-
-const detail = (id: string, extra: Partial<TransactionDetail> = {}): TransactionDetail => ({
-  id,
-  date: "2024-01-05",
-  name: `Name ${id}`,
-  merchantName: `Merchant ${id}`,
-  amountCents: -4_200,
-  pending: false,
-  accountId: "acc",
-  accountName: "Checking",
-  accountMask: "4821",
-  accountType: "depository",
-  institutionName: "Chase",
-  category: "FOOD_AND_DRINK",
-  userCategory: null,
-  logoUrl: null,
-  merchantKey: null,
-  splits: [],
-  origin: "PLAID",
-  website: null,
-  authorizedDate: null,
-  authorizedDatetime: null,
-  paymentChannel: null,
-  categoryDetailed: null,
-  pairId: null,
-  pairedWith: null,
-  location: null,
-  counterparties: [],
-  originalDescription: null,
-  note: null,
-  hidden: false,
-  ...extra,
-});
 
 function deferred<T>() {
   let resolve: (value: T) => void = () => {};
