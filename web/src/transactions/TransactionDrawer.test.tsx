@@ -194,3 +194,26 @@ describe("a write answered without the transaction", () => {
     expect(screen.getByRole("textbox", { name: "Note" })).toHaveValue(loads === 1 ? "new" : "old");
   });
 });
+
+test("opening another transaction sends the first one's typed note and starts the second afresh", async () => {
+  vi.mocked(api.fetchTransaction).mockImplementation((id) =>
+    Promise.resolve(
+      id === "a"
+        ? detail("a", { splits: [{ category: "FOOD_AND_DRINK", amountCents: -4_200 }] })
+        : detail("b", { note: "b's note" }),
+    ),
+  );
+  vi.mocked(api.updateTransaction).mockResolvedValue(detail("a", { note: "typed" }));
+  const view = render(drawer("a"));
+  fireEvent.change(await screen.findByRole("textbox", { name: "Note" }), {
+    target: { value: "typed" },
+  });
+  fireEvent.click(screen.getByRole("button", { name: "Remove split" }));
+  await screen.findByRole("dialog", { name: "Remove this split?" });
+
+  view.rerender(drawer("b"));
+  await screen.findByText("Merchant b");
+  expect(api.updateTransaction).toHaveBeenCalledWith("a", { note: "typed" });
+  expect(screen.queryByRole("dialog", { name: "Remove this split?" })).toBeNull();
+  expect(screen.getByRole("textbox", { name: "Note" })).toHaveValue("b's note");
+});
