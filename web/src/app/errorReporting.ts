@@ -45,7 +45,7 @@ export function scrubDeep<T>(value: T): T {
 }
 
 /** The reporting settings; the tracing integration is added where the library loads. */
-export function reportingOptions(): BrowserOptions {
+function reportingOptions(): BrowserOptions {
   return {
     dsn: sentryDsn || undefined,
     environment: sentryEnvironment,
