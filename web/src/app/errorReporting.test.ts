@@ -123,3 +123,28 @@ test("errors raised before the library starts are held, then reported as it repo
   ]);
   await Sentry.close();
 });
+
+test("when the library's file fails to load, the next error tries again", async () => {
+  let attempts = 0;
+  const reported: unknown[] = [];
+  vi.doMock("./startSentry", () => {
+    attempts += 1;
+    if (attempts === 1) throw new TypeError("Failed to fetch dynamically imported module");
+    return {
+      startSentry: () => ({
+        captureException: (error: unknown) => reported.push(error),
+        reactError: () => {},
+      }),
+    };
+  });
+  const reporting = await freshReporting();
+  reporting.captureException("held when the file failed");
+  await reporting.startErrorReporting();
+  expect(attempts).toBe(1);
+
+  reporting.captureException("after the failure");
+  await reporting.startErrorReporting();
+  expect(attempts).toBe(2);
+  expect(reported).toEqual(["after the failure"]);
+  vi.doUnmock("./startSentry");
+});

@@ -85,8 +85,8 @@ export function initErrorReporting(): void {
 
 /** Loads and starts the reporting library (once), then hands it what was held. */
 export function startErrorReporting(): Promise<void> {
-  loading ??= import("./startSentry")
-    .then(({ startSentry }) => {
+  loading ??= import("./startSentry").then(
+    ({ startSentry }) => {
       const reporting = startSentry(reportingOptions());
       // The library listens to the page itself now; removed in the same turn, nothing slips.
       for (const type of pageErrorEvents) window.removeEventListener(type, holdPageError);
@@ -94,12 +94,14 @@ export function startErrorReporting(): Promise<void> {
       const replays = held;
       held = [];
       for (const replay of replays) replay(reporting);
-    })
-    .catch(() => {
-      // Without the library nothing can be sent; the next error tries again.
+    },
+    () => {
+      // The library's file could not be fetched, so nothing can be sent; the next error tries
+      // again.
       held = [];
       loading = undefined;
-    });
+    },
+  );
   return loading;
 }
 
