@@ -8,7 +8,7 @@ export default defineConfig({
   plugins: [react(), tailwindcss()],
   base: "/",
   // The error-reporting library's own debug logging only runs with its `debug` option, which
-  // is never set: leaving it out of the build shortens the first screen's script.
+  // is never set: leaving it out of the build shortens the library's script.
   define: { __SENTRY_DEBUG__: "false" },
   build: {
     outDir: "dist-desktop",

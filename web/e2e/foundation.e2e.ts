@@ -74,6 +74,18 @@ test.each(["/login", "/signup", "/verify", "/reset"])(
   },
 );
 
+test("the sign-in page's file is fetched first, the error-reporting library after it", async () => {
+  const scripts: string[] = [];
+  page.on("request", (request) => {
+    const file = /\/assets\/(SignInPage|startSentry)-[^/]+\.js$/.exec(request.url())?.[1];
+    if (file && !scripts.includes(file)) scripts.push(file);
+  });
+  await page.goto(`${appOrigin}/login`);
+  await page.getByRole("heading", { name: "Welcome back" }).waitFor();
+  await expect.poll(() => scripts).toEqual(["SignInPage", "startSentry"]);
+  expect(errors).toEqual([]);
+});
+
 // A stand-in for the shell's end of the command channel, injected before the page's scripts.
 function fakeShell() {
   const calls: { key: string; cmd: string; args: Record<string, unknown> }[] = [];

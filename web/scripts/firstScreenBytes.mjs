@@ -1,6 +1,7 @@
 // Script bytes the first screens load, from the build manifest (`vite build --manifest`):
 // the entry with every script it imports at once, the boot module, then the lazily loaded
-// parts each screen shows, each with its own static imports (every file counted once).
+// parts each screen shows, each with its own static imports (every file counted once); and
+// what error reporting loads after the first screen.
 //   node scripts/firstScreenBytes.mjs <build-dir>
 import { readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
@@ -22,22 +23,25 @@ function entryKey(part) {
   return Object.keys(manifest).find((k) => manifest[k].name === name);
 }
 
-function screenBytes(parts) {
+/** The script files the parts load, with their static imports, leaving out those `loaded`. */
+function scriptFiles(parts, loaded = new Set()) {
   const files = new Set();
   const visit = (key) => {
     const chunk = manifest[key];
-    if (!chunk || files.has(chunk.file)) return;
+    if (!chunk || files.has(chunk.file) || loaded.has(chunk.file)) return;
     files.add(chunk.file);
     for (const next of chunk.imports ?? []) visit(next);
   };
-  for (const part of ["index.html", "src/app/boot.ts", ...parts]) {
+  for (const part of parts) {
     const key = entryKey(part);
     if (key) visit(key);
   }
-  let bytes = 0;
-  for (const file of files) if (file.endsWith(".js")) bytes += statSync(join(dir, file)).size;
-  return bytes;
+  return new Set([...files].filter((file) => file.endsWith(".js")));
 }
+
+const bytesOf = (files) =>
+  [...files].reduce((sum, file) => sum + statSync(join(dir, file)).size, 0);
+const screenFiles = (parts) => scriptFiles(["index.html", "src/app/boot.ts", ...parts]);
 
 const signedInFrame = [
   "src/household/HouseholdProvider.tsx",
@@ -51,7 +55,11 @@ const screens = [
 ];
 const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
 for (const screen of screens) {
-  const bytes = screenBytes(screen.parts);
+  const bytes = bytesOf(screenFiles(screen.parts));
   const target = screen.target ? `  (target <= ${screen.target} KB)` : "";
   console.log(`${screen.name.padEnd(24)} ${kb(bytes).padStart(10)} of script${target}`);
 }
+// The reporting library is fetched once the first screen is drawn: counted apart, so that
+// what it adds stays in view.
+const reporting = bytesOf(scriptFiles(["src/app/startSentry.ts"], screenFiles(screens[0].parts)));
+console.log(`${"then error reporting".padEnd(24)} ${kb(reporting).padStart(10)} of script`);

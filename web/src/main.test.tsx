@@ -7,6 +7,7 @@ let finishBoot: () => void = () => {};
 vi.mock("./app/errorReporting", () => ({
   initErrorReporting: () => steps.push("error reporting"),
   reactErrorReporter: () => () => {},
+  startErrorReportingWhenIdle: () => steps.push("reporting library after the first render"),
 }));
 vi.mock("./app/boot", () => ({
   bootDesktop: () => {
@@ -19,7 +20,7 @@ vi.mock("./app/boot", () => ({
 }));
 vi.mock("./app/App", () => ({ App: () => <p>the application</p> }));
 
-test("start-up reports, themes and marks the page, then renders only after the boot", async () => {
+test("start-up holds errors, themes and marks the page, renders after the boot, then loads reporting", async () => {
   document.body.innerHTML = '<div id="root"></div>';
   await import("./main");
   await vi.waitFor(() => expect(steps).toHaveLength(2));
@@ -31,4 +32,5 @@ test("start-up reports, themes and marks the page, then renders only after the b
 
   finishBoot();
   expect(await screen.findByText("the application")).toBeInTheDocument();
+  expect(steps.at(-1)).toBe("reporting library after the first render");
 });

@@ -3,7 +3,11 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { BrowserRouter } from "react-router";
 import { App } from "./app/App";
-import { initErrorReporting, reactErrorReporter } from "./app/errorReporting";
+import {
+  initErrorReporting,
+  reactErrorReporter,
+  startErrorReportingWhenIdle,
+} from "./app/errorReporting";
 import { RootErrorBoundary } from "./app/RootErrorBoundary";
 import { applyTheme, initialTheme } from "./ui/theme";
 
@@ -31,6 +35,8 @@ async function start(): Promise<void> {
       </RootErrorBoundary>
     </StrictMode>,
   );
+  // The reporting library waits for the first screen; errors before it are held for it.
+  startErrorReportingWhenIdle();
 }
 
 void start();

@@ -1,4 +1,5 @@
-import * as Sentry from "@sentry/react";
+import type { BrowserOptions } from "@sentry/react";
+import type { ErrorInfo } from "react";
 import { apiUrl } from "../api/client";
 import { releaseId, sentryDsn, sentryEnvironment, sentryTracesSampleRate } from "../config";
 
@@ -43,23 +44,84 @@ export function scrubDeep<T>(value: T): T {
   return value;
 }
 
-/** Starts error and trace reporting; without an address it records but sends nothing. */
-export function initErrorReporting(): void {
-  Sentry.init({
+/** The reporting settings; the tracing integration is added where the library loads. */
+function reportingOptions(): BrowserOptions {
+  return {
     dsn: sentryDsn || undefined,
     environment: sentryEnvironment,
     release: releaseId || undefined,
-    integrations: [Sentry.browserTracingIntegration()],
     tracesSampleRate: sentryTracesSampleRate,
     tracePropagationTargets: [apiUrl("/api")],
     beforeSend: (event) => scrubDeep(event),
     beforeSendTransaction: (event) => scrubDeep(event),
     beforeBreadcrumb: (breadcrumb) => scrubDeep(breadcrumb),
-  });
-  Sentry.setTag("platform", "desktop");
+  };
+}
+
+// The library (a third of the first screen's script) loads once the first screen is drawn.
+// Until then every error is held here, in order, and handed to it when it starts: the page's
+// uncaught errors and rejections are dispatched again for its own listeners, so they are
+// reported exactly as if it had been listening all along.
+type StartedReporting = import("./startSentry").StartedReporting;
+let started: StartedReporting | undefined;
+let loading: Promise<void> | undefined;
+let held: ((reporting: StartedReporting) => void)[] = [];
+const pageErrorEvents = ["error", "unhandledrejection"] as const;
+
+function hold(replay: (reporting: StartedReporting) => void): void {
+  held.push(replay);
+  // Something went wrong before the first screen (perhaps instead of it): report it now.
+  void startErrorReporting();
+}
+
+function holdPageError(event: Event): void {
+  hold(() => window.dispatchEvent(event));
+}
+
+/** Holds every error from now on until the reporting library starts. */
+export function initErrorReporting(): void {
+  for (const type of pageErrorEvents) window.addEventListener(type, holdPageError);
+}
+
+/** Loads and starts the reporting library (once), then hands it what was held. */
+export function startErrorReporting(): Promise<void> {
+  loading ??= import("./startSentry").then(
+    ({ startSentry }) => {
+      const reporting = startSentry(reportingOptions());
+      // The library listens to the page itself now; removed in the same turn, nothing slips.
+      for (const type of pageErrorEvents) window.removeEventListener(type, holdPageError);
+      started = reporting;
+      const replays = held;
+      held = [];
+      for (const replay of replays) replay(reporting);
+    },
+    () => {
+      // The library's file could not be fetched, so nothing can be sent; the next error tries
+      // again.
+      held = [];
+      loading = undefined;
+    },
+  );
+  return loading;
+}
+
+/** Starts the reporting library once the first screen is drawn and the page is idle. */
+export function startErrorReportingWhenIdle(): void {
+  const start = () => void startErrorReporting();
+  if (typeof requestIdleCallback === "function") requestIdleCallback(start, { timeout: 2000 });
+  else setTimeout(start, 0);
+}
+
+/** Reports an error that was handled in place, such as a page file that failed to load. */
+export function captureException(error: unknown): void {
+  if (started) started.captureException(error);
+  else hold((reporting) => reporting.captureException(error));
 }
 
 /** The handler for React's error callbacks: each error is reported as unhandled. */
-export function reactErrorReporter() {
-  return Sentry.reactErrorHandler();
+export function reactErrorReporter(): (error: unknown, errorInfo: ErrorInfo) => void {
+  return (error, errorInfo) => {
+    if (started) started.reactError(error, errorInfo);
+    else hold((reporting) => reporting.reactError(error, errorInfo));
+  };
 }

@@ -1,4 +1,3 @@
-import { captureException } from "@sentry/react";
 import {
   type ComponentType,
   type LazyExoticComponent,
@@ -8,6 +7,7 @@ import {
 } from "react";
 import { linkClass } from "../ui/classes";
 import { retryBoxClass } from "../ui/RetryBanner";
+import { captureException } from "./errorReporting";
 
 /** Said in the page's place when its file could not be fetched (offline, or a newer build). */
 export function PageLoadFailed({ error }: { error: unknown }) {
