@@ -1,16 +1,19 @@
 // Serving one embedded file (lookup, Brotli decompression, typing), per file: its first serve,
 // which decodes, and later serves, which answer with the bytes kept from the first. Ends with a
-// table of both rates beside the target.
+// table of both rates beside the target. First serves are timed in a process that has decoded
+// before (as the shell has by the time the page asks for a later file); for files of a few
+// hundred bytes their rate mostly shows the decoder's fixed set-up cost, a few microseconds.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/assets.h"
@@ -35,9 +38,9 @@ constexpr std::string_view kRepeated = "repeated ";
 void first_serve(benchmark::State& state, const std::string& path) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    std::optional<AssetServer> server(std::in_place, shared_table());
+    AssetServer server(shared_table());
     const auto start = std::chrono::steady_clock::now();
-    auto served = server->serve(path);
+    auto served = server.serve(path);
     const auto stop = std::chrono::steady_clock::now();
     if (!served) {
       state.SkipWithError("not served");
@@ -70,6 +73,9 @@ void repeated_serve(benchmark::State& state, const std::string& path) {
 // --benchmark_repetitions the medians count.
 class TargetReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, not in a saved log.
+  TargetReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& reports) override {
     ConsoleReporter::ReportRuns(reports);
     for (const auto& run : reports) {
