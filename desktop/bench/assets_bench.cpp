@@ -1,15 +1,19 @@
-// Serving one embedded file (lookup, Brotli decompression, typing), per file: its first serve,
-// which decodes, and later serves, which answer with the bytes kept from the first. Ends with a
-// table of both rates beside the target. First serves are timed in a process that has decoded
-// before (as the shell has by the time the page asks for a later file); for files of a few
-// hundred bytes their rate mostly shows the decoder's fixed set-up cost, a few microseconds.
+// Serving one embedded file (lookup, Brotli decompression, typing), per file, three ways: its
+// first serve in a fresh process ("cold"), the first serve of a fresh server in a process that
+// has served before ("first": the decoding itself), and later serves ("repeat"), which answer
+// with the bytes kept from the first. Ends with a table of the three rates beside the target.
+// For files of a few hundred bytes a first serve's rate mostly shows the decoder's fixed set-up
+// cost, a few microseconds.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,7 +38,7 @@ constexpr std::string_view kFirst = "first ";
 constexpr std::string_view kRepeated = "repeated ";
 
 // Each iteration times only the first serve of a fresh server (its setup and teardown are left
-// out), so the figure is what the page waits for when it first asks for the file.
+// out); the process's memory is warm from earlier iterations.
 void first_serve(benchmark::State& state, const std::string& path) {
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -68,13 +72,71 @@ void repeated_serve(benchmark::State& state, const std::string& path) {
   state.counters["plain_bytes"] = static_cast<double>(bytes);
 }
 
-// The console output as usual, then one line per file: its plain size, the time of its first
-// serve, and both rates in MB/s (10^6 bytes per second of wall time) beside the target. With
-// --benchmark_repetitions the medians count.
+// A first serve in a fresh process costs more than the decoding: the decoded bytes and the
+// decoder's window land in memory the process never touched, which the kernel hands over page
+// by page. So this program also runs itself again a few times, each run serving the page and
+// then every other file once in path order, as a session reaches them, and printing each
+// serve's time as "<seconds> <path>".
+constexpr std::string_view kColdFlag = "--serve-each-once";
+constexpr int kColdRuns = 7;
+
+int serve_each_once() {
+  AssetServer server(shared_table());
+  std::vector<std::string> order{"/index.html"};
+  for (const auto path : talvik::embedded_assets().paths()) {
+    if (path != "/index.html") order.emplace_back(path);
+  }
+  std::vector<double> seconds;
+  seconds.reserve(order.size());
+  for (const auto& path : order) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto served = server.serve(path);
+    const auto stop = std::chrono::steady_clock::now();
+    if (!served) return 1;
+    seconds.push_back(std::chrono::duration<double>(stop - start).count());
+  }
+  for (std::size_t i = 0; i < order.size(); ++i)
+    std::printf("%.9f %s\n", seconds[i], order[i].c_str());
+  return 0;
+}
+
+// Median seconds of each file's serve in a fresh process, over kColdRuns processes.
+std::map<std::string, double> cold_serve_seconds() {
+  std::map<std::string, std::vector<double>> runs;
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const std::string command = "'" + self.string() + "' " + std::string(kColdFlag);
+  for (int run = 0; run < kColdRuns; ++run) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> out(popen(command.c_str(), "r"), &pclose);
+    if (!out) return {};
+    std::array<char, 1024> line{};
+    std::array<char, 1024> path{};
+    double seconds = 0;
+    while (std::fgets(line.data(), static_cast<int>(line.size()), out.get()) != nullptr) {
+      if (std::sscanf(line.data(), "%lf %1023s", &seconds, path.data()) == 2) {
+        runs[path.data()].push_back(seconds);
+      }
+    }
+  }
+  std::map<std::string, double> medians;
+  for (auto& [path, seconds] : runs) {
+    std::ranges::sort(seconds);
+    medians[path] = seconds[seconds.size() / 2];
+  }
+  return medians;
+}
+
+// The console output as usual, then one line per file: its plain size and, in MB/s (10^6 bytes
+// per second of wall time) beside the target, its first serve in a fresh process ("cold"), the
+// first serve of a fresh server in a process that has served before ("first": the decoding),
+// and later serves ("repeat"). With --benchmark_repetitions the medians count.
 class TargetReporter : public benchmark::ConsoleReporter {
  public:
   // Colours only on a terminal, not in a saved log.
-  TargetReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular) {}
+  explicit TargetReporter(std::map<std::string, double> cold_seconds)
+      : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular),
+        cold_seconds_(std::move(cold_seconds)) {}
 
   void ReportRuns(const std::vector<Run>& reports) override {
     ConsoleReporter::ReportRuns(reports);
@@ -87,34 +149,38 @@ class TargetReporter : public benchmark::ConsoleReporter {
       const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
       auto& row = rows_[name.substr(name.find(' ') + 1)];
       row.bytes = bytes->second.value;
-      if (name.starts_with(kFirst)) {
-        row.first_us = seconds * 1e6;
-        row.first = row.bytes / seconds / 1e6;
-      } else {
-        row.repeated = row.bytes / seconds / 1e6;
-      }
+      (name.starts_with(kFirst) ? row.first : row.repeated) = row.bytes / seconds / 1e6;
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-48s %9s %9s %11s %11s  (target %.0f MB/s)\n", "file", "bytes", "first us",
-                "first MB/s", "repeat MB/s", kTargetMbPerSecond);
+    std::printf("\n%-48s %9s %9s %9s %9s %9s  (target %.0f MB/s; cold: median of %d processes)\n",
+                "file", "bytes", "cold us", "cold MB/s", "first", "repeat", kTargetMbPerSecond,
+                kColdRuns);
     int below = 0;
+    int figures = 0;
     for (const auto& [path, row] : rows_) {
-      std::printf("%-48s %9.0f %9.1f %11s %11s\n", path.c_str(), row.bytes, row.first_us,
-                  cell(row.first).c_str(), cell(row.repeated).c_str());
-      below += static_cast<int>(row.first < kTargetMbPerSecond) +
-               static_cast<int>(row.repeated < kTargetMbPerSecond);
+      const auto cold = cold_seconds_.find(path);
+      const bool has_cold = cold != cold_seconds_.end() && cold->second > 0;
+      const double cold_rate = has_cold ? row.bytes / cold->second / 1e6 : 0;
+      std::printf("%-48s %9.0f %9s %9s %9s %9s\n", path.c_str(), row.bytes,
+                  has_cold ? std::to_string(std::lround(cold->second * 1e6)).c_str() : "-",
+                  has_cold ? cell(cold_rate).c_str() : "-", cell(row.first).c_str(),
+                  cell(row.repeated).c_str());
+      for (const double rate : {row.first, row.repeated}) {
+        below += static_cast<int>(rate < kTargetMbPerSecond);
+      }
+      below += static_cast<int>(has_cold && cold_rate < kTargetMbPerSecond);
+      figures += has_cold ? 3 : 2;
     }
-    std::printf("%d of %zu figures below %.0f MB/s (marked \"<\")\n", below, rows_.size() * 2,
+    std::printf("%d of %d figures below %.0f MB/s (marked \"<\")\n", below, figures,
                 kTargetMbPerSecond);
   }
 
  private:
   struct Row {
     double bytes = 0;
-    double first_us = 0;
     double first = 0;
     double repeated = 0;
   };
@@ -125,6 +191,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
     return text.data();
   }
 
+  std::map<std::string, double> cold_seconds_;
   std::map<std::string, Row> rows_;
 };
 
@@ -139,13 +206,14 @@ void register_file(const std::string& label, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && argv[1] == kColdFlag) return serve_each_once();
   for (const auto path : talvik::embedded_assets().paths()) {
     register_file(std::string(path), std::string(path));
   }
   register_file("/accounts (client route)", "/accounts");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TargetReporter reporter;
+  TargetReporter reporter(cold_serve_seconds());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
