@@ -74,29 +74,44 @@ void repeated_serve(benchmark::State& state, const std::string& path) {
 
 // A first serve in a fresh process costs more than the decoding: the decoded bytes and the
 // decoder's window land in memory the process never touched, which the kernel hands over page
-// by page. So this program also runs itself again a few times, each run serving the page and
-// then every other file once in path order, as a session reaches them, and printing each
-// serve's time as "<seconds> <path>".
+// by page. So this program also runs itself again a few times, each run serving every file once
+// as a session reaches them (the page, the files it names, then the rest in path order) and
+// printing each serve's time as "<seconds> <path>".
 constexpr std::string_view kColdFlag = "--serve-each-once";
 constexpr int kColdRuns = 7;
+
+std::vector<std::string> session_order(std::string_view page) {
+  const auto& table = talvik::embedded_assets();
+  std::vector<std::string> order{"/index.html"};
+  const auto add = [&](std::string_view path) {
+    if (table.find(path) && std::ranges::find(order, path) == order.end()) order.emplace_back(path);
+  };
+  for (auto at = page.find("=\"/"); at != std::string_view::npos; at = page.find("=\"/", at + 2)) {
+    const auto start = at + 2;
+    add(page.substr(start, page.find('"', start) - start));
+  }
+  for (const auto path : table.paths()) add(path);
+  return order;
+}
 
 int serve_each_once() {
   AssetServer server(shared_table());
   std::vector<std::string> order{"/index.html"};
-  for (const auto path : talvik::embedded_assets().paths()) {
-    if (path != "/index.html") order.emplace_back(path);
-  }
   std::vector<double> seconds;
-  seconds.reserve(order.size());
-  for (const auto& path : order) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
     const auto start = std::chrono::steady_clock::now();
-    const auto served = server.serve(path);
+    const auto served = server.serve(order[i]);
     const auto stop = std::chrono::steady_clock::now();
     if (!served) return 1;
     seconds.push_back(std::chrono::duration<double>(stop - start).count());
+    if (i == 0) {
+      order = session_order(served->bytes());
+      seconds.reserve(order.size());
+    }
   }
-  for (std::size_t i = 0; i < order.size(); ++i)
+  for (std::size_t i = 0; i < order.size(); ++i) {
     std::printf("%.9f %s\n", seconds[i], order[i].c_str());
+  }
   return 0;
 }
 
