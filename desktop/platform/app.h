@@ -50,7 +50,8 @@ struct WindowOptions {
 
 // What the internal origin answers for one path.
 struct SchemeResponse {
-  std::string body;
+  // Shared with the file service, which may keep the same bytes for later requests; never null.
+  std::shared_ptr<const std::string> body;
   std::string content_type;
 };
 using AssetResolver = std::function<std::optional<SchemeResponse>(std::string_view path)>;

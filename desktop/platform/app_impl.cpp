@@ -249,15 +249,18 @@ void App::Impl::serve(WebKitURISchemeRequest* request) {
     const auto parsed = parse_url(uri);
     asset = settings.assets(parsed ? std::string_view(parsed->path) : "/");
   }
-  if (!asset) {
+  if (!asset || !asset->body) {
     const GErrorPtr error(g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", uri));
     webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
-  const auto size = static_cast<gint64>(asset->body.size());
-  auto* body = new std::string(std::move(asset->body));
+  // The stream reads the answer's bytes in place; the GBytes holds a share of them until WebKit
+  // has read them (its free function may run on another thread: the count is atomic).
+  using Shared = std::shared_ptr<const std::string>;
+  auto* body = new Shared(std::move(asset->body));
+  const auto size = static_cast<gint64>((*body)->size());
   GBytes* bytes = g_bytes_new_with_free_func(
-      body->data(), body->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, body);
+      (*body)->data(), (*body)->size(), [](gpointer p) { delete static_cast<Shared*>(p); }, body);
   const GBytesPtr owned_bytes(bytes);
   auto stream = GObjectPtr<GInputStream>::adopt(g_memory_input_stream_new_from_bytes(bytes));
   auto response = GObjectPtr<WebKitURISchemeResponse>::adopt(

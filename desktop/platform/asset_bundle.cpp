@@ -7,20 +7,42 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+#include "platform/owned.h"
 
 namespace talvik::platform {
 
 Result<std::string> brotli_compress(std::string_view plain) {
-  std::string out(BrotliEncoderMaxCompressedSize(plain.size()), '\0');
-  if (out.size() < 16) out.resize(16);  // room for the few bytes an empty input takes
-  auto size = out.size();
-  const bool ok =
-      BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
-                            plain.size(), reinterpret_cast<const std::uint8_t*>(plain.data()),
-                            &size, reinterpret_cast<std::uint8_t*>(out.data()));
-  if (!ok) return fail("brotli compression failed");
-  out.resize(size);
+  const Owned<BrotliEncoderState, BrotliEncoderDestroyInstance> state(
+      BrotliEncoderCreateInstance(nullptr, nullptr, nullptr));
+  if (!state) return fail("out of memory");
+  // A file is decoded when the page first asks for it. With literals coded by context the large
+  // scripts decode at about three quarters of the speed, for some 2.5% less stored size.
+  const bool configured =
+      BrotliEncoderSetParameter(state.get(), BROTLI_PARAM_QUALITY, BROTLI_MAX_QUALITY) &&
+      BrotliEncoderSetParameter(state.get(), BROTLI_PARAM_DISABLE_LITERAL_CONTEXT_MODELING, 1) &&
+      BrotliEncoderSetParameter(state.get(), BROTLI_PARAM_SIZE_HINT,
+                                static_cast<std::uint32_t>(std::min<std::size_t>(
+                                    plain.size(), std::numeric_limits<std::uint32_t>::max())));
+  if (!configured) return fail("brotli compression failed");
+  std::string out(std::max<std::size_t>(BrotliEncoderMaxCompressedSize(plain.size()), 64), '\0');
+  std::size_t written = 0;
+  auto available_in = plain.size();
+  auto next_in = reinterpret_cast<const std::uint8_t*>(plain.data());
+  for (;;) {
+    auto available_out = out.size() - written;
+    auto next_out = reinterpret_cast<std::uint8_t*>(out.data() + written);
+    if (!BrotliEncoderCompressStream(state.get(), BROTLI_OPERATION_FINISH, &available_in, &next_in,
+                                     &available_out, &next_out, nullptr)) {
+      return fail("brotli compression failed");
+    }
+    written = out.size() - available_out;
+    if (BrotliEncoderIsFinished(state.get())) break;
+    out.resize(out.size() * 2);
+  }
+  out.resize(written);
   return out;
 }
 

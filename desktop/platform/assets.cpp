@@ -212,17 +212,49 @@ Result<std::string> brotli_decompress(std::string_view compressed, std::size_t p
   }
 }
 
-Result<AssetResponse> serve_asset(const AssetTable& table, std::string_view request_path) {
+AssetServer::AssetServer(std::shared_ptr<const AssetTable> table, std::size_t keep_budget)
+    : table_(table ? std::move(table) : std::make_shared<const AssetTable>()),
+      keep_budget_(keep_budget) {}
+
+std::size_t AssetServer::kept_bytes() const {
+  const std::lock_guard lock(mutex_);
+  return kept_bytes_;
+}
+
+Result<AssetBytes> AssetServer::decoded(const std::string& path, const StoredAsset& stored) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto it = kept_.find(path); it != kept_.end()) return it->second;
+  }
+  // Decoded outside the lock: another thread's request for a small file need not wait for a
+  // large one.
+  auto plain = brotli_decompress(stored.compressed, stored.plain_size);
+  if (!plain) return std::unexpected(plain.error());
+  if (path.ends_with(".html")) *plain = make_valid_utf8(*plain);
+  auto bytes = std::make_shared<const std::string>(std::move(*plain));
+  const std::lock_guard lock(mutex_);
+  // A request on another thread may have kept the file meanwhile: answer with that copy.
+  if (const auto it = kept_.find(path); it != kept_.end()) return it->second;
+  if (bytes->size() <= keep_budget_ - kept_bytes_) {
+    kept_.emplace(path, bytes);
+    kept_bytes_ += bytes->size();
+  }
+  return bytes;
+}
+
+Result<AssetResponse> AssetServer::serve(std::string_view request_path) {
   const std::string key = asset_lookup_key(request_path);
-  for (const auto& candidate :
-       {key, key + ".html", key + "/index.html", std::string("/index.html")}) {
-    const auto stored = table.find_file(candidate);
+  // Built one at a time: most requests are answered by the first.
+  constexpr std::array<std::string_view, 3> kSuffixes{"", ".html", "/index.html"};
+  for (std::size_t step = 0; step <= kSuffixes.size(); ++step) {
+    const std::string candidate =
+        step < kSuffixes.size() ? key + std::string(kSuffixes[step]) : "/index.html";
+    const auto stored = table_->find_file(candidate);
     if (!stored) continue;
-    auto body = brotli_decompress(stored->compressed, stored->plain_size);
+    auto body = decoded(candidate, *stored);
     if (!body) continue;
-    if (candidate.ends_with(".html")) *body = make_valid_utf8(*body);
     AssetResponse response;
-    response.content_type = asset_content_type(key, *body);
+    response.content_type = asset_content_type(key, **body);
     response.body = std::move(*body);
     response.served_path = candidate;
     return response;

@@ -107,9 +107,10 @@ platform::AppSettings app_settings(config::AppContext context) {
 #ifdef TALVIK_DEV_SERVER
   settings.dev_server_origin = context.config.dev_url.origin();
 #endif
-  settings.assets = [table = std::make_shared<platform::AssetTable>(context.assets)](
+  settings.assets = [server = std::make_shared<platform::AssetServer>(
+                         std::make_shared<const platform::AssetTable>(std::move(context.assets)))](
                         std::string_view path) -> std::optional<platform::SchemeResponse> {
-    auto served = platform::serve_asset(*table, path);
+    auto served = server->serve(path);
     if (!served) return std::nullopt;
     return platform::SchemeResponse{std::move(served->body), std::move(served->content_type)};
   };

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "platform/asset_bundle.h"
 #include "src/embedded_assets.h"
@@ -43,7 +48,8 @@ class AssetServing : public ::testing::Test {
     auto bundle = bundle_directory(*dir_);
     ASSERT_TRUE(bundle.has_value()) << bundle.error().message;
     bundle_ = new AssetBundle(std::move(*bundle));
-    table_ = new AssetTable(bundle_entries(*bundle_), bundle_->script_hashes);
+    table_ = new std::shared_ptr<const AssetTable>(
+        std::make_shared<const AssetTable>(bundle_entries(*bundle_), bundle_->script_hashes));
   }
   static void TearDownTestSuite() {
     fs::remove_all(*dir_);
@@ -54,11 +60,11 @@ class AssetServing : public ::testing::Test {
 
   static fs::path* dir_;
   static AssetBundle* bundle_;
-  static AssetTable* table_;
+  static std::shared_ptr<const AssetTable>* table_;
 };
 fs::path* AssetServing::dir_ = nullptr;
 AssetBundle* AssetServing::bundle_ = nullptr;
-AssetTable* AssetServing::table_ = nullptr;
+std::shared_ptr<const AssetTable>* AssetServing::table_ = nullptr;
 
 TEST_F(AssetServing, AnswersPathsByTheLookupRules) {
   const struct {
@@ -95,8 +101,9 @@ TEST_F(AssetServing, AnswersPathsByTheLookupRules) {
       {"/%", "/index.html", "text/html"},
       {"/%FF%FE", "/index.html", "text/html"},
   };
+  AssetServer server(*table_);
   for (const auto& c : cases) {
-    const auto response = serve_asset(*table_, c.request);
+    const auto response = server.serve(c.request);
     ASSERT_TRUE(response.has_value()) << c.request;
     EXPECT_EQ(response->served_path, c.served) << c.request;
     EXPECT_EQ(response->content_type, c.type) << c.request;
@@ -104,15 +111,98 @@ TEST_F(AssetServing, AnswersPathsByTheLookupRules) {
 }
 
 TEST_F(AssetServing, DecompressesTheStoredBytes) {
-  EXPECT_EQ(serve_asset(*table_, "/assets/index-abc.js")->body, "console.log(1)");
-  EXPECT_EQ(serve_asset(*table_, "/favicon.ico")->body, kIco);
-  EXPECT_EQ(serve_asset(*table_, "/assets/theme-x.js")->body, "");
+  AssetServer server(*table_);
+  EXPECT_EQ(server.serve("/assets/index-abc.js")->bytes(), "console.log(1)");
+  EXPECT_EQ(server.serve("/favicon.ico")->bytes(), kIco);
+  EXPECT_EQ(server.serve("/assets/theme-x.js")->bytes(), "");
   // Pages are passed as UTF-8 with invalid bytes replaced; a NUL is valid and stays.
-  EXPECT_EQ(serve_asset(*table_, "/bad.html")->body, std::string("caf\xEF\xBF\xBD\0!", 8));
+  EXPECT_EQ(server.serve("/bad.html")->bytes(), std::string("caf\xEF\xBF\xBD\0!", 8));
+}
+
+// A file is decoded once: later requests, whatever path reached it, share the kept bytes, and
+// each answer is still typed from its own request.
+TEST_F(AssetServing, KeptFilesAnswerWithTheirOwnBytesAndType) {
+  const std::string page = "<!doctype html><title>Talvik</title>";
+  const struct {
+    const char* request;
+    std::string body;
+    const char* type;
+  } requests[] = {
+      {"/assets/index-abc.js", "console.log(1)", "text/javascript"},
+      {"/transactions", page, "text/html"},
+      {"/assets/index-abc.css", "body{}", "text/css"},
+      {"/assets/gone-123.js", page, "text/javascript"},
+      {"/about", "<p>about</p>", "text/html"},
+      {"/favicon.ico", kIco, "image/vnd.microsoft.icon"},
+  };
+  AssetServer server(*table_);
+  std::map<std::string, AssetBytes> buffers;  // served path -> the bytes that first answered
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& r : requests) {
+      const auto response = server.serve(r.request);
+      ASSERT_TRUE(response.has_value()) << r.request;
+      EXPECT_EQ(response->bytes(), r.body) << r.request << " round " << round;
+      EXPECT_EQ(response->content_type, r.type) << r.request << " round " << round;
+      const auto [kept, first] = buffers.try_emplace(response->served_path, response->body);
+      if (!first) {
+        EXPECT_EQ(kept->second.get(), response->body.get()) << r.request << " decoded again";
+      }
+    }
+  }
+}
+
+// Only files that were served take memory, each once, and never more than the budget: past
+// it, a file is still served (decoded each time) but not kept.
+TEST_F(AssetServing, KeepsOnlyServedFilesWithinTheBudget) {
+  AssetServer server(*table_);
+  EXPECT_EQ(server.kept_bytes(), 0u);
+  ASSERT_TRUE(server.serve("/favicon.svg").has_value());
+  ASSERT_TRUE(server.serve("/favicon.svg").has_value());
+  EXPECT_EQ(server.kept_bytes(), std::string("<svg/>").size());
+  ASSERT_TRUE(server.serve("/settings").has_value());
+  EXPECT_EQ(server.kept_bytes(), std::string("<svg/><!doctype html><title>Talvik</title>").size());
+
+  AssetServer small(*table_, 10);
+  const auto first = small.serve("/");
+  const auto second = small.serve("/");
+  ASSERT_TRUE(first.has_value() && second.has_value());
+  EXPECT_EQ(first->bytes(), second->bytes());
+  EXPECT_NE(first->body.get(), second->body.get());
+  ASSERT_TRUE(small.serve("/assets/index-abc.css").has_value());
+  EXPECT_EQ(small.kept_bytes(), std::string("body{}").size());
+}
+
+// Requests from several threads at once get whole, unmixed files, and each file is kept once.
+TEST_F(AssetServing, ConcurrentRequestsGetTheirOwnFiles) {
+  const std::pair<const char*, std::string> files[] = {
+      {"/assets/index-abc.js", "console.log(1)"},
+      {"/assets/index-abc.css", "body{}"},
+      {"/favicon.svg", "<svg/>"},
+      {"/about", "<p>about</p>"},
+      {"/docs", "<p>docs</p>"},
+  };
+  AssetServer server(*table_);
+  std::atomic<int> wrong = 0;
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 0; t < 8; ++t) {
+      threads.emplace_back([&, t] {
+        for (std::size_t i = 0; i < 500; ++i) {
+          const auto& [path, body] = files[(t + i) % std::size(files)];
+          const auto response = server.serve(path);
+          if (!response || response->bytes() != body) ++wrong;
+        }
+      });
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  std::size_t total = 0;
+  for (const auto& [path, body] : files) total += body.size();
+  EXPECT_EQ(server.kept_bytes(), total);
 }
 
 TEST_F(AssetServing, ScriptHashesAreSortedSha256SourcesOfEveryScript) {
-  const auto& hashes = table_->script_hashes();
+  const auto& hashes = (*table_)->script_hashes();
   ASSERT_EQ(hashes.size(), 2u);
   EXPECT_TRUE(std::ranges::is_sorted(hashes, {}, &CspHash::text));
   for (const auto& hash : hashes) {
@@ -127,14 +217,17 @@ TEST_F(AssetServing, ScriptHashesAreSortedSha256SourcesOfEveryScript) {
 TEST(AssetTableLookup, CorruptEntryCountsAsAbsent) {
   const auto page = brotli_compress("<p>page</p>");
   ASSERT_TRUE(page.has_value());
-  const AssetTable table({{"/index.html", *page}, {"/app.js", "not brotli at all"}}, {});
-  const auto response = serve_asset(table, "/app.js");
+  AssetServer server(std::make_shared<const AssetTable>(
+      std::vector<EmbeddedAsset>{{"/index.html", *page}, {"/app.js", "not brotli at all"}},
+      ScriptHashList{}));
+  const auto response = server.serve("/app.js");
   ASSERT_TRUE(response.has_value());
   EXPECT_EQ(response->served_path, "/index.html");
   EXPECT_EQ(response->content_type, "text/javascript");
 
-  const AssetTable no_page({{"/app.js", *page}}, {});
-  EXPECT_FALSE(serve_asset(no_page, "/missing").has_value());
+  AssetServer no_page(std::make_shared<const AssetTable>(
+      std::vector<EmbeddedAsset>{{"/app.js", *page}}, ScriptHashList{}));
+  EXPECT_FALSE(no_page.serve("/missing").has_value());
 }
 
 // The plain size only sizes the output buffer: a missing or wrong one still decodes exactly, and
