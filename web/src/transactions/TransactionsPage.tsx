@@ -1,6 +1,7 @@
 import { type ReactNode, useCallback, useEffect, useMemo, useReducer, useRef } from "react";
 import { useLocation, useNavigate } from "react-router";
 import { fetchItems } from "../accounts/api";
+import type { DateRange } from "../domain/dates";
 import { linkClass } from "../ui/classes";
 import { RetryBanner } from "../ui/RetryBanner";
 import { useToast } from "../ui/toast";
@@ -12,7 +13,7 @@ import { skippedText } from "./bulk";
 import { ExportMenu } from "./ExportMenu";
 import { FiltersBar } from "./FiltersBar";
 import { linkStart } from "./linkStart";
-import { groupByDay, presetSummaryLabels } from "./listView";
+import { type DatePreset, groupByDay, presetSummaryLabels } from "./listView";
 import { Pagination } from "./Pagination";
 import { queryString } from "./query";
 import { SummaryAside } from "./SummaryAside";
@@ -26,7 +27,7 @@ import {
   transactionsView,
 } from "./transactionsView";
 import { merchantText } from "./transactionText";
-import type { TransactionDetail, TransactionRow } from "./types";
+import type { TransactionDetail, TransactionFilters, TransactionRow } from "./types";
 import { useTransactionList } from "./useTransactionList";
 
 // Kept while a list has not answered (or failed): one array, so the rows never redraw for it.
@@ -135,6 +136,15 @@ export function TransactionsPage() {
     [current],
   );
   const openRow = useCallback((id: string) => dispatch({ type: "open", id }), []);
+  const changeFilters = useCallback(
+    (next: TransactionFilters) => dispatch({ type: "filters", filters: next }),
+    [],
+  );
+  const changePreset = useCallback(
+    (next: DatePreset) => dispatch({ type: "preset", preset: next }),
+    [],
+  );
+  const changeCustom = useCallback((range: DateRange) => dispatch({ type: "custom", range }), []);
   const changeCategory = useCallback(
     (id: string, name: string) =>
       editRow(id, (row) => ({ ...row, category: name, userCategory: name })),
@@ -219,16 +229,15 @@ export function TransactionsPage() {
         custom={custom}
         categories={categories}
         items={items}
-        onFiltersChange={(next) => dispatch({ type: "filters", filters: next })}
-        onPresetChange={(next) => dispatch({ type: "preset", preset: next })}
-        onCustomChange={(next) => dispatch({ type: "custom", range: next })}
+        onFiltersChange={changeFilters}
+        onPresetChange={changePreset}
+        onCustomChange={changeCustom}
       />
       {list.error && <RetryBanner what="transactions" error={list.error} onRetry={refresh} />}
       <div className="grid gap-8 lg:grid-cols-[minmax(0,1fr)_232px]">
-        <div
-          ref={listBox}
-          className={`min-w-0 transition-opacity ${list.loading ? "opacity-50" : ""}`}
-        >
+        {/* Dimmed at once rather than faded: a fade repaints the whole list on every frame while
+            the answer is on its way, and the new rows wait behind those frames. */}
+        <div ref={listBox} className={`min-w-0 ${list.loading ? "opacity-50" : ""}`}>
           {listArea}
         </div>
         {current && !list.error && (
