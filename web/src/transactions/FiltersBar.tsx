@@ -1,3 +1,4 @@
+import { memo } from "react";
 import type { PlaidItem } from "../accounts/types";
 import { categoryLabel } from "../domain/categories";
 import type { DateRange } from "../domain/dates";
@@ -38,8 +39,11 @@ function withFilter<K extends keyof TransactionFilters>(
   return next;
 }
 
-/** Search, dates, account, category and order of the transaction list. */
-export function FiltersBar({
+/**
+ * Search, dates, account, category and order of the transaction list. Drawn again only when
+ * one of them or their options change, not with every page of the list.
+ */
+export const FiltersBar = memo(function FiltersBar({
   filters,
   preset,
   custom,
@@ -122,4 +126,4 @@ export function FiltersBar({
       />
     </div>
   );
-}
+});

@@ -1,11 +1,11 @@
-import { type ReactNode, useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { type ReactNode, useCallback, useEffect, useMemo, useReducer, useRef } from "react";
 import { useLocation, useNavigate } from "react-router";
 import { fetchItems } from "../accounts/api";
-import type { PlaidItem } from "../accounts/types";
 import type { DateRange } from "../domain/dates";
 import { linkClass } from "../ui/classes";
 import { RetryBanner } from "../ui/RetryBanner";
 import { useToast } from "../ui/toast";
+import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { fetchCategories, fetchReviewList, updateTransaction } from "./api";
 import { BulkBar } from "./BulkBar";
@@ -13,30 +13,25 @@ import { skippedText } from "./bulk";
 import { ExportMenu } from "./ExportMenu";
 import { FiltersBar } from "./FiltersBar";
 import { linkStart } from "./linkStart";
-import {
-  type DatePreset,
-  groupByDay,
-  presetRange,
-  presetSummaryLabels,
-  selectRange,
-  toggleSelection,
-} from "./listView";
+import { type DatePreset, groupByDay, presetSummaryLabels } from "./listView";
 import { Pagination } from "./Pagination";
 import { queryString } from "./query";
 import { SummaryAside } from "./SummaryAside";
 import { TransactionDrawer } from "./TransactionDrawer";
 import { TransactionGroups } from "./TransactionGroups";
 import { TransferReview } from "./TransferReview";
+import {
+  initialTransactionsView,
+  listEntrance,
+  listQuery,
+  transactionsView,
+} from "./transactionsView";
 import { merchantText } from "./transactionText";
-import type {
-  TransactionDetail,
-  TransactionFilters,
-  TransactionQuery,
-  TransactionRow,
-} from "./types";
+import type { TransactionDetail, TransactionFilters, TransactionRow } from "./types";
 import { useTransactionList } from "./useTransactionList";
 
-type Turn = "forward" | "back" | null;
+// Kept while a list has not answered (or failed): one array, so the rows never redraw for it.
+const none: never[] = [];
 
 /**
  * The element that scrolls the list: the layout's main column in the desktop window, the
@@ -57,71 +52,43 @@ export function TransactionsPage() {
   const navigate = useNavigate();
   const toast = useToast();
   const { run } = useRun();
-  const [start] = useState(() => linkStart(location.search));
-  const [filters, setFilters] = useState<TransactionFilters>(() =>
-    start.category ? { category: start.category } : {},
+  const [view, dispatch] = useReducer(transactionsView, location.search, (search) =>
+    initialTransactionsView(linkStart(search)),
   );
-  const [preset, setPreset] = useState<DatePreset>(start.custom ? "custom" : "30d");
-  const [custom, setCustom] = useState<DateRange>(start.custom ?? { from: "", to: "" });
-  const [uncategorized, setUncategorized] = useState(start.uncategorized);
-  const [page, setPage] = useState(1);
-  const [turn, setTurn] = useState<Turn>(null);
-  const [reload, setReload] = useState(0);
-  const [openId, setOpenId] = useState<string | null>(start.openId);
-  const [selection, setSelection] = useState<Set<string>>(() => new Set());
-  const [lastClicked, setLastClicked] = useState<string | null>(null);
-  const [categories, setCategories] = useState<string[]>([]);
-  const [items, setItems] = useState<PlaidItem[]>([]);
-  const [reviewCount, setReviewCount] = useState(0);
-  const [reviewing, setReviewing] = useState(false);
+  const { filters, preset, custom, uncategorized, page, openId, selection } = view;
   const listBox = useRef<HTMLDivElement>(null);
 
-  const query = useMemo<TransactionQuery>(() => {
-    const dates =
-      preset === "custom"
-        ? { from: custom.from, ...(custom.to ? { to: custom.to } : {}) }
-        : presetRange(preset, new Date());
-    return { ...filters, ...dates, uncategorized, page };
-  }, [filters, preset, custom, uncategorized, page]);
+  const query = useMemo(
+    () => listQuery({ filters, preset, custom, uncategorized, page }, new Date()),
+    [filters, preset, custom, uncategorized, page],
+  );
   // Asked before the page's other lists: the first rows wait only for this answer, and a
   // service that answers in turn would otherwise work through the categories first.
-  const list = useTransactionList(query, queryString(query), reload);
+  const list = useTransactionList(query, queryString(query), view.reload);
   const current = list.page;
-  const refresh = useCallback(() => setReload((n) => n + 1), []);
+  const refresh = useCallback(() => dispatch({ type: "reload" }), []);
+  // Their failures leave the filter options empty and no review link.
+  const categories = useLoad(fetchCategories, []).data ?? none;
+  const items = useLoad(fetchItems, []).data ?? none;
+  const review = useLoad(fetchReviewList, []);
+  const reviewCount = review.error ? 0 : (review.data?.length ?? 0);
+  const countReview = review.reload;
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: read on the first mount only
   useEffect(() => {
     // The open link is read once; the address then shows the page alone.
-    if (start.openId) void navigate(location.pathname, { replace: true });
-    fetchCategories().then(setCategories, () => {});
-    fetchItems().then(setItems, () => {});
+    if (view.openId) void navigate(location.pathname, { replace: true });
   }, []);
-
-  // Only the newest count applies: a pairing's recount may overtake the first one.
-  const reviewRequest = useRef(0);
-  const countReview = useCallback(() => {
-    const request = ++reviewRequest.current;
-    fetchReviewList().then(
-      (list) => request === reviewRequest.current && setReviewCount(list.length),
-      () => request === reviewRequest.current && setReviewCount(0),
-    );
-  }, []);
-  useEffect(countReview, [countReview]);
 
   // A load past the last page (its only row hidden, say) moves to the last page.
   useEffect(() => {
     if (current && current.rows.length === 0 && current.page > 1 && current.total > 0) {
-      setPage(Math.ceil(current.total / current.pageSize));
+      dispatch({ type: "pastEnd", lastPage: Math.ceil(current.total / current.pageSize) });
     }
   }, [current]);
 
-  const toFirstPage = () => {
-    setPage(1);
-    setTurn(null);
-  };
   const changePage = (next: number) => {
-    setTurn(next > page ? "forward" : "back");
-    setPage(next);
+    dispatch({ type: "page", page: next });
     const column = listBox.current && scrollingColumnOf(listBox.current);
     column?.scrollTo({ top: 0 });
   };
@@ -159,17 +126,25 @@ export function TransactionsPage() {
   );
 
   const selectRow = useCallback(
-    (id: string, { shiftKey }: { shiftKey: boolean }) => {
-      const pageIds = current?.rows.map((row) => row.id) ?? [];
-      setSelection((selected) =>
-        shiftKey && lastClicked !== null
-          ? selectRange(selected, pageIds, lastClicked, id)
-          : toggleSelection(selected, id),
-      );
-      setLastClicked(id);
-    },
-    [current, lastClicked],
+    (id: string, { shiftKey }: { shiftKey: boolean }) =>
+      dispatch({
+        type: "select",
+        id,
+        shiftKey,
+        pageIds: current?.rows.map((row) => row.id) ?? [],
+      }),
+    [current],
   );
+  const openRow = useCallback((id: string) => dispatch({ type: "open", id }), []);
+  const changeFilters = useCallback(
+    (next: TransactionFilters) => dispatch({ type: "filters", filters: next }),
+    [],
+  );
+  const changePreset = useCallback(
+    (next: DatePreset) => dispatch({ type: "preset", preset: next }),
+    [],
+  );
+  const changeCustom = useCallback((range: DateRange) => dispatch({ type: "custom", range }), []);
   const changeCategory = useCallback(
     (id: string, name: string) =>
       editRow(id, (row) => ({ ...row, category: name, userCategory: name })),
@@ -188,16 +163,7 @@ export function TransactionsPage() {
   const loanAccount = items.some((item) =>
     item.accounts.some((account) => account.id === filters.accountId && account.type === "loan"),
   );
-  // The list rises in on its first answer and turns with the pages; a reload after a write
-  // updates its rows in place, without playing anything again.
-  const entrance =
-    turn === "forward"
-      ? "turn-forward"
-      : turn === "back"
-        ? "turn-back"
-        : list.loads <= 1
-          ? "rise"
-          : "";
+  const entrance = listEntrance(view.turn, list.loads);
 
   let listArea: ReactNode = null;
   if (!list.error) {
@@ -225,7 +191,7 @@ export function TransactionsPage() {
             onSelectRow={selectRow}
             onRuleApplied={refresh}
             onHide={hideRow}
-            onOpen={setOpenId}
+            onOpen={openRow}
           />
           <Pagination
             page={current.page}
@@ -249,7 +215,7 @@ export function TransactionsPage() {
             <button
               type="button"
               className={`${linkClass} text-ui`}
-              onClick={() => setReviewing(true)}
+              onClick={() => dispatch({ type: "reviewing", open: true })}
             >
               {reviewCount === 1 ? "1 transfer needs" : `${reviewCount} transfers need`} review →
             </button>
@@ -263,25 +229,15 @@ export function TransactionsPage() {
         custom={custom}
         categories={categories}
         items={items}
-        onFiltersChange={(next) => {
-          setFilters(next);
-          toFirstPage();
-        }}
-        onPresetChange={(next) => {
-          setPreset(next);
-          toFirstPage();
-        }}
-        onCustomChange={(next) => {
-          setCustom(next);
-          toFirstPage();
-        }}
+        onFiltersChange={changeFilters}
+        onPresetChange={changePreset}
+        onCustomChange={changeCustom}
       />
       {list.error && <RetryBanner what="transactions" error={list.error} onRetry={refresh} />}
       <div className="grid gap-8 lg:grid-cols-[minmax(0,1fr)_232px]">
-        <div
-          ref={listBox}
-          className={`min-w-0 transition-opacity ${list.loading ? "opacity-50" : ""}`}
-        >
+        {/* Dimmed at once rather than faded: a fade repaints the whole list on every frame while
+            the answer is on its way, and the new rows wait behind those frames. */}
+        <div ref={listBox} className={`min-w-0 ${list.loading ? "opacity-50" : ""}`}>
           {listArea}
         </div>
         {current && !list.error && (
@@ -290,10 +246,7 @@ export function TransactionsPage() {
             rangeLabel={presetSummaryLabels[preset]}
             uncategorizedOnly={uncategorized}
             loanAccount={loanAccount}
-            onToggleUncategorized={() => {
-              setUncategorized((on) => !on);
-              toFirstPage();
-            }}
+            onToggleUncategorized={() => dispatch({ type: "toggleUncategorized" })}
           />
         )}
       </div>
@@ -301,12 +254,11 @@ export function TransactionsPage() {
         <BulkBar
           selectedIds={selection}
           categories={categories}
-          onClear={() => setSelection(new Set())}
+          onClear={() => dispatch({ type: "clearSelection" })}
           onApplied={(_, answer) => {
-            setSelection(new Set());
+            dispatch({ type: "bulkApplied" });
             const skipped = skippedText(answer.skipped);
             if (skipped) toast.info(skipped);
-            refresh();
           }}
         />
       )}
@@ -315,12 +267,10 @@ export function TransactionsPage() {
           key="drawer"
           transactionId={openId}
           categories={categories}
-          onClose={() => setOpenId(null)}
+          onClose={() => dispatch({ type: "open", id: null })}
           onChanged={(detail) => {
-            if (detail.hidden) {
-              setOpenId(null);
-              refresh();
-            } else {
+            if (detail.hidden) dispatch({ type: "openHidden" });
+            else {
               editRow(detail.id, (row) => ({
                 ...row,
                 category: detail.category,
@@ -338,9 +288,9 @@ export function TransactionsPage() {
           onManualDeleted={refresh}
         />
       )}
-      {reviewing && (
+      {view.reviewing && (
         <TransferReview
-          onClose={() => setReviewing(false)}
+          onClose={() => dispatch({ type: "reviewing", open: false })}
           onPaired={() => {
             countReview();
             refresh();

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from "react";
-import { errorMessage } from "../api/errors";
+import { useNewest } from "../ui/useNewest";
 import { fetchTransactions } from "./api";
 import type { TransactionPage, TransactionQuery } from "./types";
 
@@ -32,26 +32,20 @@ export function useTransactionList(query: TransactionQuery, queryKey: string, re
     request: null,
   });
   const request = `${reload}:${queryKey}`;
-  const latest = useRef(0);
+  const newest = useNewest();
   const queryRef = useRef(query);
   queryRef.current = query;
 
   useEffect(() => {
-    const token = ++latest.current;
-    fetchTransactions(queryRef.current).then(
-      (page) => {
-        if (token !== latest.current) return;
-        setAnswered((current) => ({ page, error: null, loads: current.loads + 1, request }));
-      },
-      (failure: unknown) => {
-        if (token !== latest.current) return;
-        setAnswered((current) => ({ ...current, error: errorMessage(failure), request }));
-      },
+    void newest.run(
+      fetchTransactions(queryRef.current),
+      (page) =>
+        setAnswered((current) => ({ page, error: null, loads: current.loads + 1, request })),
+      (error) => setAnswered((current) => ({ ...current, error, request })),
     );
-    return () => {
-      if (latest.current === token) latest.current++;
-    };
-  }, [request]);
+    // The request is stale once the query changes or the page leaves.
+    return () => newest.drop();
+  }, [request, newest]);
 
   /** Changes the current page in place (a row's category), without asking again. */
   const edit = useCallback(
