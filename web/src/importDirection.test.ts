@@ -54,7 +54,6 @@ const pageLayer = 5;
 const sharedPieces = new Set([
   "transactions/TransactionListItem",
   "transactions/CategoryPicker",
-  "transactions/accountLabel",
   "transactions/RowMenuButton",
   "transactions/ActionsMenu",
   "insights/NetWorthHeader",

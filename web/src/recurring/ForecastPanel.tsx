@@ -1,11 +1,11 @@
 import { useState } from "react";
+import { accountLabel } from "../domain/accountLabel";
 import { addDays } from "../domain/dates";
 import { formatMoney } from "../domain/money";
 import { useCanWrite } from "../household/useCanWrite";
 import { allCashAccounts } from "../planning/forecast";
 import { fullDate } from "../planning/streams";
 import type { Forecast, ForecastAccount, ForecastEvent, RecurringStream } from "../planning/types";
-import { accountLabel } from "../transactions/accountLabel";
 import { shortDate } from "../ui/chartMath";
 import { cardClass, linkClass, monoLabelClass } from "../ui/classes";
 import { Select } from "../ui/Select";

@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { accountLabel } from "../domain/accountLabel";
 import { formatMoney } from "../domain/money";
 import { useCanWrite } from "../household/useCanWrite";
 import {
@@ -11,7 +12,6 @@ import {
   severityDotClasses,
 } from "../planning/streams";
 import type { RecurringStream } from "../planning/types";
-import { accountLabel } from "../transactions/accountLabel";
 import { cardClass, ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
 import { busyFor, useRun } from "../ui/useRun";
 import { dismissFlag, restoreFlag } from "./api";

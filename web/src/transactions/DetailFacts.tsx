@@ -1,7 +1,7 @@
 // The transaction drawer's facts: posted and authorised days, account, channel and category.
 import type { ReactNode } from "react";
+import { accountLabel } from "../domain/accountLabel";
 import { categoryLabel, humanizeCode } from "../domain/categories";
-import { accountLabel } from "./accountLabel";
 import { detailDate, detailTime } from "./transactionText";
 import type { TransactionDetail } from "./types";
 

@@ -1,10 +1,10 @@
 import { memo } from "react";
 import type { PlaidItem } from "../accounts/types";
+import { accountLabel } from "../domain/accountLabel";
 import { categoryLabel } from "../domain/categories";
 import type { DateRange } from "../domain/dates";
 import { inputClass } from "../ui/classes";
 import { Select } from "../ui/Select";
-import { accountLabel } from "./accountLabel";
 import { DateRangePicker } from "./DateRangePicker";
 import { type DatePreset, datePresets, presetButtonLabels } from "./listView";
 import type { TransactionFilters, TransactionSort } from "./types";

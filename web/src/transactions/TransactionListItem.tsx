@@ -1,8 +1,8 @@
 // Used by the transaction list and the dashboard's recent activity: one transaction's row.
 import { type KeyboardEvent, useState } from "react";
+import { accountLabel } from "../domain/accountLabel";
 import { categoryLabel } from "../domain/categories";
 import { formatMoney } from "../domain/money";
-import { accountLabel } from "./accountLabel";
 import { RowMenuButton } from "./RowMenuButton";
 import { merchantInitials, merchantText } from "./transactionText";
 import type { TransactionRow } from "./types";

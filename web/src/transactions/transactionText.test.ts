@@ -1,6 +1,6 @@
 import { expect, test } from "vitest";
+import { accountLabel } from "../domain/accountLabel";
 import { describeInZones } from "../test/timeZones";
-import { accountLabel } from "./accountLabel";
 import { transactionActions } from "./transactionActions";
 import { detailDate, detailTime, locationLines, merchantInitials } from "./transactionText";
 

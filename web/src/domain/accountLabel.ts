@@ -1,5 +1,3 @@
-// Used by the transaction rows and drawer, the filter bar, recurring streams and the forecast.
-
 /** "Checking ···4821", or the name alone without a mask. */
 export function accountLabel(account: { name: string; mask: string | null | undefined }): string {
   return account.mask ? `${account.name} ···${account.mask}` : account.name;
