@@ -2,9 +2,10 @@
 // every simulation runs the full 600 months. An arrow key held on the extra field changes the
 // draft on every repeat. A measurement, not a pass/fail test: it runs only with TALVIK_BENCH=1
 // (make bench) and prints its figures.
-import type { Browser } from "playwright-core";
+import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
-import { debtFreeLabel } from "../src/debts/monthLabel";
+import { debtFreeLabel, laneEndLabel } from "../src/debts/monthLabel";
+import { laneSegments, timelineAxis } from "../src/debts/timelineAxis";
 import { buildPayoffPlan } from "../src/planning/payoff";
 import { seedPassword } from "../stand-in/seed.mjs";
 import { launchBrowser, newContext } from "./browser";
@@ -101,6 +102,20 @@ test.skipIf(!enabled)(
     await expect
       .poll(() => headline.textContent(), { timeout: 30_000 })
       .toBe(debtFreeLabel(expected.debtFreeMonth, true));
+    // And so do the lanes: each bar's stretches and its "Clears" label, in plan order.
+    const axis = timelineAxis(expected, today);
+    const expectedLanes = expected.lanes.map((lane) => ({
+      id: `payoff-lane-${lane.accountId}`,
+      end: laneEndLabel(lane),
+      segments: laneSegments(lane, axis).map((segment) => ({
+        key: segment.key,
+        left: segment.start * 100,
+        width: (segment.end - segment.start) * 100,
+      })),
+    }));
+    await expect
+      .poll(async () => staleLanes(await shownLanes(page), expectedLanes), { timeout: 30_000 })
+      .toEqual([]);
     figures["key released to the last plan shown (ms)"] = Math.round((await now(page)) - released);
     longTasks[`longest task holding ArrowUp, ${repeats} repeats (ms)`] = await longTasksSince(
       page,
@@ -114,3 +129,52 @@ test.skipIf(!enabled)(
       console.log(`${name}: ${value} ${longTaskTarget}`);
   },
 );
+
+type ShownLane = {
+  id: string;
+  end: string;
+  segments: { key: string; left: number; width: number }[];
+};
+
+/** The lane bars as drawn: their stretches (percentages of the axis) and "Clears" labels. */
+function shownLanes(page: Page): Promise<ShownLane[]> {
+  return page.evaluate(() =>
+    [...document.querySelectorAll<HTMLElement>("[data-testid^='payoff-lane-']")].map((bar) => ({
+      id: bar.dataset.testid ?? "",
+      end: bar.parentElement?.nextElementSibling?.textContent ?? "",
+      segments: [...bar.querySelectorAll<HTMLElement>("[data-segment]")].map((segment) => ({
+        key: segment.dataset.segment ?? "",
+        left: Number.parseFloat(segment.style.left),
+        width: Number.parseFloat(segment.style.width),
+      })),
+    })),
+  );
+}
+
+/** What differs between the lanes drawn and those expected; positions within 0.01 %. */
+function staleLanes(shown: ShownLane[], expected: ShownLane[]): string[] {
+  const near = (a: number, b: number) => Math.abs(a - b) < 0.01;
+  const sameSegments = (a: ShownLane["segments"], b: ShownLane["segments"]) =>
+    a.length === b.length &&
+    a.every((s, i) => {
+      const other = b[i];
+      return (
+        other !== undefined &&
+        s.key === other.key &&
+        near(s.left, other.left) &&
+        near(s.width, other.width)
+      );
+    });
+  const problems: string[] = [];
+  if (shown.length !== expected.length) problems.push(`${shown.length} lanes drawn`);
+  expected.forEach((lane, i) => {
+    const drawn = shown[i];
+    if (
+      drawn?.id !== lane.id ||
+      drawn.end !== lane.end ||
+      !sameSegments(drawn.segments, lane.segments)
+    )
+      problems.push(`${lane.id}: ${JSON.stringify(drawn)}`);
+  });
+  return problems;
+}

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { memo, useState } from "react";
 import { formatApr, formatMoney } from "../domain/money";
 import type { Debt, PayoffLane } from "../planning/types";
 import { cardClass, fieldLabelClass, secondaryButtonClass } from "../ui/classes";
@@ -12,8 +12,23 @@ interface DebtCardProps {
   onEdited: () => void;
 }
 
-/** One debt: balance, rates or paydown, minimum and due date, and where the plan leaves it. */
-export function DebtCard({ debt, today, lane, onEdited }: DebtCardProps) {
+const statusOf = (lane: PayoffLane | undefined) => (lane ? planStatusLabel(lane) : null);
+
+/**
+ * One debt: balance, rates or paydown, minimum and due date, and where the plan leaves it.
+ * Every draft change brings a new plan, yet it rarely moves one debt's status: a card draws
+ * again only when what it shows changes.
+ */
+export const DebtCard = memo(
+  DebtCardContent,
+  (before, after) =>
+    before.debt === after.debt &&
+    before.today === after.today &&
+    before.onEdited === after.onEdited &&
+    statusOf(before.lane) === statusOf(after.lane),
+);
+
+function DebtCardContent({ debt, today, lane, onEdited }: DebtCardProps) {
   const [editing, setEditing] = useState(false);
   const overdue = debt.isOverdue;
   return (
@@ -98,7 +113,7 @@ export function DebtCard({ debt, today, lane, onEdited }: DebtCardProps) {
             {lane && (
               <div>
                 <dt className={fieldLabelClass}>In plan</dt>
-                <dd>{planStatusLabel(lane)}</dd>
+                <dd>{statusOf(lane)}</dd>
               </div>
             )}
           </dl>

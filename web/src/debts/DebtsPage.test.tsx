@@ -1,11 +1,15 @@
-import { fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import { ApiError } from "../api/errors";
+import { buildPayoffPlan } from "../planning/payoff";
+import type { PlanDraft } from "../planning/types";
 import { ToastProvider } from "../ui/toast";
 import { getDebtsOverview, savePlan } from "./api";
 import { DebtsPage } from "./DebtsPage";
-import type { DebtsAnswer } from "./planDraft";
+import { planStatusLabel } from "./debtCardText";
+import { debtFreeLabel, laneEndLabel } from "./monthLabel";
+import { applyDraft, type DebtsAnswer } from "./planDraft";
 import { debt, workedToday } from "./testDebts";
 
 vi.mock("./api", () => ({ getDebtsOverview: vi.fn(), savePlan: vi.fn(), saveDebtTerms: vi.fn() }));
@@ -95,5 +99,36 @@ describe("the debts page", () => {
     fireEvent.click(screen.getByRole("button", { name: "Reset" }));
     expect(screen.getByLabelText("Extra a month")).toHaveValue("50");
     expect(screen.queryByRole("button", { name: "Save plan" })).toBeNull();
+  });
+
+  test("after a run of arrow keys the headline, the lanes and the cards show the last value's plan", async () => {
+    renderPage();
+    await screen.findByRole("article", { name: "Card A" });
+    const field = screen.getByLabelText("Extra a month");
+    for (let i = 0; i < 8; i++) fireEvent.keyDown(field, { key: "ArrowUp" });
+    expect(field).toHaveValue("250");
+
+    const draft: PlanDraft = {
+      strategy: "AVALANCHE",
+      extraCents: 25_000,
+      order: [],
+      minimumOnly: [],
+    };
+    const plan = buildPayoffPlan(applyDraft(overview.debts, draft), draft, workedToday);
+    // Both clear sooner than under the stored $50, so a card or lane left behind shows.
+    expect(plan.lanes.map((lane) => lane.clearMonth)).toEqual(["2027-01", "2027-02", null]);
+    const textBeside = (element: HTMLElement | null) => element?.nextElementSibling?.textContent;
+    expect(textBeside(screen.getByText("Debt-free", { exact: true }))).toBe(
+      debtFreeLabel(plan.debtFreeMonth, true),
+    );
+    for (const lane of plan.lanes) {
+      const name = overview.debts.find((d) => d.accountId === lane.accountId)?.name ?? "";
+      expect(textBeside(screen.getByTestId(`payoff-lane-${lane.accountId}`).parentElement)).toBe(
+        laneEndLabel(lane),
+      );
+      expect(textBeside(within(screen.getByRole("article", { name })).getByText("In plan"))).toBe(
+        planStatusLabel(lane),
+      );
+    }
   });
 });

@@ -1,10 +1,14 @@
+import { memo } from "react";
 import { formatApr, formatMoney } from "../domain/money";
 import { cardClass, fieldLabelClass } from "../ui/classes";
 import { compositionSlices, nextPaymentText } from "./debtCardText";
 import type { DebtsAnswer } from "./planDraft";
 
-/** What is owed, what it costs, and how it splits across the debts. */
-export function DebtsSummary({ overview }: { overview: DebtsAnswer }) {
+/**
+ * What is owed, what it costs, and how it splits across the debts: the overview alone, so a
+ * change to the plan's draft leaves it as drawn.
+ */
+export const DebtsSummary = memo(function DebtsSummary({ overview }: { overview: DebtsAnswer }) {
   const known = overview.debts.filter((debt) => debt.annualInterestCents !== null);
   const costing = known.reduce((sum, debt) => sum + (debt.annualInterestCents ?? 0), 0);
   const slices = overview.totalCents > 0 ? compositionSlices(overview.debts) : [];
@@ -58,7 +62,7 @@ export function DebtsSummary({ overview }: { overview: DebtsAnswer }) {
       )}
     </section>
   );
-}
+});
 
 function Figure({ label, children }: { label: string; children: React.ReactNode }) {
   return (

@@ -1,12 +1,12 @@
 import { fireEvent, render, screen } from "@testing-library/react";
-import { describe, expect, test, vi } from "vitest";
+import { afterEach, describe, expect, test, vi } from "vitest";
 import type { PayoffStrategy } from "../planning/types";
 import { PayoffLanes } from "./PayoffLanes";
 import { workedPlan, workedToday } from "./testDebts";
 import { timelineViewKey } from "./timelineView";
 
-function setup(strategy: PayoffStrategy) {
-  const { debts, plan, schedule } = workedPlan({ strategy });
+function setup(strategy: PayoffStrategy, extraCents = 5_000) {
+  const { debts, plan, schedule } = workedPlan({ strategy, extraCents });
   const onToggleMinimumOnly = vi.fn();
   render(
     <PayoffLanes
@@ -50,5 +50,27 @@ describe("payoff lanes", () => {
     expect(localStorage.getItem(timelineViewKey)).toBe("lanes");
     expect(screen.queryByRole("img", { name: "Total owed over time" })).toBeNull();
     expect(screen.getByRole("button", { name: "Lanes" })).toHaveAttribute("aria-pressed", "true");
+  });
+
+  describe("the axis labels follow the row's width", () => {
+    afterEach(() => {
+      Reflect.deleteProperty(HTMLElement.prototype, "clientWidth");
+    });
+
+    // Without extra the plan runs to Jul 2028: a Dec 2027 tick fits a wide row, not a narrow one.
+    test.each([
+      ["lanes", 480, true],
+      ["lanes", 150, false],
+      ["balance", 150, false],
+    ])("opened on %s, %ipx wide: year tick shown %s", (stored, width, shown) => {
+      Object.defineProperty(HTMLElement.prototype, "clientWidth", {
+        configurable: true,
+        get: () => width,
+      });
+      localStorage.setItem(timelineViewKey, stored);
+      setup("AVALANCHE", 0);
+      fireEvent.click(screen.getByRole("button", { name: "Lanes" }));
+      expect(screen.queryByText("Dec 2027") !== null).toBe(shown);
+    });
   });
 });

@@ -18,7 +18,7 @@ import {
 } from "@dnd-kit/sortable";
 import { CSS } from "@dnd-kit/utilities";
 import { GripVertical } from "lucide-react";
-import { type CSSProperties, type ReactNode, useLayoutEffect, useMemo, useState } from "react";
+import { type CSSProperties, type ReactNode, useMemo, useState } from "react";
 import type {
   Debt,
   PayoffLane,
@@ -26,6 +26,7 @@ import type {
   PayoffSchedule,
   PayoffStrategy,
 } from "../planning/types";
+import { useMeasuredWidth } from "../ui/useMeasuredWidth";
 import { laneEndLabel } from "./monthLabel";
 import { OwedChart } from "./OwedChart";
 import {
@@ -76,7 +77,6 @@ export function PayoffLanes(props: PayoffLanesProps) {
   const { plan, debts, schedule, today, strategy, disabled, onReorder } = props;
   const [view, setView] = useState<TimelineView>(readTimelineView);
   const axis = useMemo(() => timelineAxis(plan, today), [plan, today]);
-  const tickRow = useRowWidth(480);
   const nameOf = (id: UniqueIdentifier) =>
     debts.find((debt) => debt.accountId === id)?.name ?? String(id);
 
@@ -141,17 +141,7 @@ export function PayoffLanes(props: PayoffLanesProps) {
         </fieldset>
         {view === "lanes" && (
           <>
-            <div ref={tickRow.ref} className="relative h-4 font-mono text-tag text-ink-muted">
-              {spacedTicks(axisTicks(axis), tickRow.width, tickLabelWidth).map((tick) => (
-                <span
-                  key={tick.key}
-                  className="absolute top-0 whitespace-nowrap"
-                  style={tickStyle(tick.offset)}
-                >
-                  {tick.label}
-                </span>
-              ))}
-            </div>
+            <AxisTicks axis={axis} />
             <span className="font-mono text-tag tracking-[0.1em] text-ink-muted uppercase">
               Clears
             </span>
@@ -205,22 +195,22 @@ export function PayoffLanes(props: PayoffLanesProps) {
 /** 10.5 px monospace: about 0.62 em a character. */
 const tickLabelWidth = (label: string) => label.length * 6.5;
 
-/** Follows the tick row's width, so the labels that would overlap there are left out. */
-function useRowWidth(initial: number) {
-  // A callback ref: the row comes and goes with the lanes view.
-  const [element, ref] = useState<HTMLDivElement | null>(null);
-  const [width, setWidth] = useState(initial);
-  useLayoutEffect(() => {
-    if (!element) return;
-    if (element.clientWidth > 0) setWidth(element.clientWidth);
-    if (typeof ResizeObserver === "undefined") return;
-    const observer = new ResizeObserver(([entry]) => {
-      if (entry && entry.contentRect.width > 0) setWidth(entry.contentRect.width);
-    });
-    observer.observe(element);
-    return () => observer.disconnect();
-  }, [element]);
-  return { ref, width };
+/** The axis labels that fit the row's width; measured again each time the lanes view opens. */
+function AxisTicks({ axis }: { axis: TimelineAxis }) {
+  const row = useMeasuredWidth(480);
+  return (
+    <div ref={row.ref} className="relative h-4 font-mono text-tag text-ink-muted">
+      {spacedTicks(axisTicks(axis), row.width, tickLabelWidth).map((tick) => (
+        <span
+          key={tick.key}
+          className="absolute top-0 whitespace-nowrap"
+          style={tickStyle(tick.offset)}
+        >
+          {tick.label}
+        </span>
+      ))}
+    </div>
+  );
 }
 
 /** Offset 0 at the left edge, 1 flush right, others centred on their place. */

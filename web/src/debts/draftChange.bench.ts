@@ -22,13 +22,35 @@ const debts = Array.from({ length: 20 }, (_, i) =>
 );
 const draft: PlanDraft = { strategy: "AVALANCHE", extraCents: 2_500, order: [], minimumOnly: [] };
 
+// The mean moves with whatever else the machine runs; the median of every run (warm-up
+// included) is the steadier figure, printed beside it.
+const runs: number[] = [];
+
 describe("debts page", () => {
-  bench("one draft change, 20 debts, 600 months", () => {
-    const input = applyDraft(debts, draft);
-    const { plan, schedule } = buildPayoffPlanAndSchedule(input, draft, today);
-    owedChartModel(schedule, plan, debts, today);
-    scheduleYears(schedule.months, plan, debts);
-    const [first] = schedule.months;
-    if (first) monthDetail(first, null, debts, plan.lanes, draft.extraCents);
-  });
+  bench(
+    "one draft change, 20 debts, 600 months",
+    () => {
+      const start = performance.now();
+      const input = applyDraft(debts, draft);
+      const { plan, schedule } = buildPayoffPlanAndSchedule(input, draft, today);
+      owedChartModel(schedule, plan, debts, today);
+      scheduleYears(schedule.months, plan, debts);
+      const [first] = schedule.months;
+      if (first) monthDetail(first, null, debts, plan.lanes, draft.extraCents);
+      runs.push(performance.now() - start);
+    },
+    {
+      teardown: (_task, mode) => {
+        if (mode === "run") printMedian();
+      },
+    },
+  );
 });
+
+function printMedian() {
+  const sorted = runs.toSorted((a, b) => a - b);
+  const median = sorted[Math.floor(sorted.length / 2)] ?? Number.NaN;
+  console.log(
+    `one draft change, median of ${runs.length} runs: ${median.toFixed(2)} ms (target: mean <= 8 ms)`,
+  );
+}

@@ -1,6 +1,6 @@
 // The stacked chart of what is owed month by month: one band per debt, the minimums-only line,
 // clear-month markers and the axes, in the chart's own coordinates.
-import { monthIndex } from "../planning/payoff";
+import { balanceAfterOf, monthIndex } from "../planning/payoff";
 import type { Debt, PayoffPlan, PayoffSchedule } from "../planning/types";
 import { monthLabel } from "./monthLabel";
 import { axisTicks, spacedTicks, timelineAxis } from "./timelineAxis";
@@ -69,14 +69,7 @@ export function owedChartModel(
   // lists the same debts in the same order, so a lane's place is looked up once.
   const series = lanes.map((lane, i) => {
     const at = months[0]?.payments.findIndex((p) => p.accountId === lane.accountId) ?? -1;
-    return [
-      starts[i] ?? 0,
-      ...months.map((month) => {
-        const payment = month.payments[at];
-        if (payment?.accountId === lane.accountId) return payment.balanceAfterCents;
-        return month.payments.find((p) => p.accountId === lane.accountId)?.balanceAfterCents ?? 0;
-      }),
-    ];
+    return [starts[i] ?? 0, ...months.map((month) => balanceAfterOf(month, at, lane.accountId))];
   });
 
   // Each band's lower edge is the upper edge of the band beneath it, so every level's points

@@ -1,5 +1,6 @@
 import { describe, expect, test } from "vitest";
 import {
+  balanceAfterOf,
   buildPayoffPlan,
   buildPayoffPlanAndSchedule,
   buildPayoffSchedule,
@@ -496,4 +497,25 @@ describe("plan and schedule from one simulation", () => {
       }
     },
   );
+
+  test("a debt's balance after each month reads as its row says, wherever the row is looked for", () => {
+    const { months } = buildPayoffSchedule(
+      debts,
+      { strategy: "AVALANCHE", extraCents: 4_000 },
+      today,
+    );
+    const last = (months[0]?.payments.length ?? 0) - 1;
+    for (const month of months) {
+      const copy = { ...month, payments: month.payments.map((p) => ({ ...p })) };
+      month.payments.forEach((payment, i) => {
+        for (const read of [month, copy]) {
+          // Its own place, another debt's place, and a place past the end.
+          for (const index of [i, last - i, last + 1]) {
+            expect(balanceAfterOf(read, index, payment.accountId)).toBe(payment.balanceAfterCents);
+          }
+        }
+      });
+      expect(balanceAfterOf(month, 0, "no such debt")).toBe(0);
+    }
+  });
 });

@@ -103,6 +103,8 @@ export type PayoffSimulation = {
 
 type LaneState = {
   debt: PayoffDebt;
+  /** Place among the simulated debts: its column in the month rows. */
+  index: number;
   minimum: number;
   balance: number;
   firstInterest: number;
@@ -113,24 +115,136 @@ type LaneState = {
   boostFrom: string | null;
   /** Grew past the exact-integer range: frozen and never paid off. */
   overflowed: boolean;
-  /** This month's figures. */
-  paidMinimum: number;
-  paidExtra: number;
-  charged: number;
-  /** The row of every month after the one it cleared in. */
-  settledRow: PayoffPayment;
 };
 
-const settledPayment = (accountId: string): PayoffPayment => ({
-  accountId,
-  minimumCents: 0,
-  extraCents: 0,
-  interestCents: 0,
-  balanceAfterCents: 0,
-  cleared: true,
-});
-
 const owes = (lane: LaneState) => !lane.overflowed && lane.balance > 0;
+
+/**
+ * What each simulated month paid on each debt, in one flat buffer: the four figures of month k
+ * and the i-th debt in payoff order from entry (k × debts + i) × 4 on. A schedule of 600 months
+ * over twenty debts would otherwise be 24,000 row objects per draft change, nearly all of them
+ * never read.
+ */
+type PaymentColumns = {
+  accountIds: readonly string[];
+  figures: Float64Array;
+  /** Month number each debt cleared in; -1 for one that never did. */
+  clearedIn: Int32Array;
+  /** The row of every month after the one a debt cleared in: one shared row per debt. */
+  settled: PayoffPayment[];
+};
+
+// Where each figure sits among a row's four.
+const minimumAt = 0;
+const extraAt = 1;
+const interestAt = 2;
+const balanceAt = 3;
+
+function paymentColumns(lanes: readonly LaneState[], months: number): PaymentColumns {
+  return {
+    accountIds: lanes.map((lane) => lane.debt.accountId),
+    figures: new Float64Array(lanes.length * months * 4),
+    clearedIn: new Int32Array(lanes.length),
+    settled: [],
+  };
+}
+
+/** The row of the i-th debt in month k. */
+function paymentAt(columns: PaymentColumns, k: number, i: number): PayoffPayment {
+  const accountId = columns.accountIds[i] ?? "";
+  const clearedIn = columns.clearedIn[i] ?? -1;
+  if (clearedIn >= 0 && clearedIn < k) {
+    columns.settled[i] ??= {
+      accountId,
+      minimumCents: 0,
+      extraCents: 0,
+      interestCents: 0,
+      balanceAfterCents: 0,
+      cleared: true,
+    };
+    return columns.settled[i];
+  }
+  const at = (k * columns.accountIds.length + i) * 4;
+  const figures = columns.figures;
+  return {
+    accountId,
+    minimumCents: figures[at + minimumAt] ?? 0,
+    extraCents: figures[at + extraAt] ?? 0,
+    interestCents: figures[at + interestAt] ?? 0,
+    balanceAfterCents: figures[at + balanceAt] ?? 0,
+    cleared: clearedIn === k,
+  };
+}
+
+/** A simulated month; its rows are written out the first time something reads them. */
+class SimulatedMonth {
+  readonly month: string;
+  declare readonly payments: PayoffPayment[];
+  readonly paidCents: number;
+  readonly interestCents: number;
+  readonly balanceAfterCents: number;
+  readonly #columns: PaymentColumns;
+  readonly #k: number;
+  #payments: PayoffPayment[] | null = null;
+
+  // An own, enumerable property like any other month's, so a month compares and copies as a
+  // plain one does; one getter shared by every month.
+  static readonly #paymentsProperty: PropertyDescriptor = {
+    enumerable: true,
+    get(this: SimulatedMonth) {
+      this.#payments ??= this.#columns.accountIds.map((_, i) =>
+        paymentAt(this.#columns, this.#k, i),
+      );
+      return this.#payments;
+    },
+  };
+
+  constructor(
+    columns: PaymentColumns,
+    k: number,
+    month: string,
+    sums: { paid: number; interest: number; balance: number },
+  ) {
+    this.#columns = columns;
+    this.#k = k;
+    this.month = month;
+    Object.defineProperty(this, "payments", SimulatedMonth.#paymentsProperty);
+    this.paidCents = sums.paid;
+    this.interestCents = sums.interest;
+    this.balanceAfterCents = sums.balance;
+  }
+
+  /** The balance after this month of the debt at `index` of the payments, if it is `accountId`. */
+  balanceAt(index: number, accountId: string): number | undefined {
+    const columns = this.#columns;
+    if (columns.accountIds[index] !== accountId) return undefined;
+    // A settled row reads 0, as the figures written after it cleared do.
+    return columns.figures[(this.#k * columns.accountIds.length + index) * 4 + balanceAt] ?? 0;
+  }
+}
+
+/**
+ * One debt's balance after a month, read without writing out the month's other rows; `index`
+ * is where the debt usually sits in the payments (every month lists the same debts in order).
+ */
+export function balanceAfterOf(month: PayoffMonth, index: number, accountId: string): number {
+  if (month instanceof SimulatedMonth) {
+    const balance = month.balanceAt(index, accountId);
+    if (balance !== undefined) return balance;
+  }
+  const payment = month.payments[index];
+  if (payment?.accountId === accountId) return payment.balanceAfterCents;
+  return month.payments.find((p) => p.accountId === accountId)?.balanceAfterCents ?? 0;
+}
+
+/** The months from a start month on; every simulation of one draft change starts alike. */
+let monthTexts: { start: string; texts: string[] } = { start: "", texts: [] };
+function monthAfter(startMonth: string, k: number): string {
+  if (monthTexts.start !== startMonth) monthTexts = { start: startMonth, texts: [] };
+  const texts = monthTexts.texts;
+  for (let j = texts.length; j <= k; j++) texts.push(addMonths(startMonth, j));
+  return texts[k] ?? addMonths(startMonth, k);
+}
 
 /**
  * Simulates the debts month by month from the month of `today`, for at most 600 months.
@@ -163,6 +277,7 @@ function runPayoff(
     const balance = Math.max(debt.balanceCents, 0);
     simulated.push({
       debt,
+      index: simulated.length,
       minimum: debt.minimumPaymentCents,
       balance,
       firstInterest: monthlyInterest(balance, debt.effectiveAprBps),
@@ -171,10 +286,6 @@ function runPayoff(
       focusFrom: null,
       boostFrom: null,
       overflowed: false,
-      paidMinimum: 0,
-      paidExtra: 0,
-      charged: 0,
-      settledRow: settledPayment(debt.accountId),
     });
   }
   const extraLanes = simulated.filter((lane) => !lane.debt.minimumOnly);
@@ -183,28 +294,27 @@ function runPayoff(
   // month sum and running total there too.
   const startTotal = simulated.reduce((sum, lane) => sum + lane.balance, 0);
 
+  const n = simulated.length;
+  const recorded = keepMonths ? maxPayoffMonths : 1;
+  const columns = paymentColumns(simulated, recorded);
+  const figures = columns.figures;
+
   let interestTotal = 0;
   let paidTotal = 0;
   let freedMinimums = 0;
+  let k = 0;
   const months: PayoffMonth[] = [];
-  let thisMonth: PlannedPayment[] = simulated.map((lane) => ({
-    accountId: lane.debt.accountId,
-    minimumCents: 0,
-    extraCents: 0,
-  }));
 
-  for (let k = 0; k < maxPayoffMonths && simulated.some(owes); k++) {
-    const month = addMonths(startMonth, k);
+  for (; k < maxPayoffMonths && simulated.some(owes); k++) {
+    const month = monthAfter(startMonth, k);
     const boosted = rollover && freedMinimums > 0;
     let pool = extraCents + (rollover ? freedMinimums : 0);
-    for (const lane of simulated) {
-      lane.paidMinimum = 0;
-      lane.paidExtra = 0;
-      lane.charged = 0;
-    }
+    // Where this month's rows go; months past the recorded ones are simulated, not kept.
+    const row = k < recorded ? k * n * 4 : -1;
 
-    for (const lane of simulated) {
-      if (!owes(lane)) continue;
+    for (let i = 0; i < n; i++) {
+      const lane = simulated[i];
+      if (!lane || !owes(lane)) continue;
       const interest = monthlyInterest(lane.balance, lane.debt.effectiveAprBps);
       // A debt whose minimum never covers its interest grows without bound; it stops
       // before leaving exact integers (its own balance is part of this sum).
@@ -214,11 +324,13 @@ function runPayoff(
       }
       interestTotal += interest;
       lane.balance += interest;
-      lane.charged = interest;
       const pay = Math.min(lane.minimum, lane.balance);
       lane.balance -= pay;
       paidTotal += pay;
-      lane.paidMinimum = pay;
+      if (row >= 0) {
+        figures[row + i * 4 + interestAt] = interest;
+        figures[row + i * 4 + minimumAt] = pay;
+      }
       if (rollover) pool += lane.minimum - pay;
       if (lane.balance === 0) {
         lane.clearMonth = month;
@@ -234,7 +346,7 @@ function runPayoff(
       lane.balance -= pay;
       pool -= pay;
       paidTotal += pay;
-      lane.paidExtra = pay;
+      if (row >= 0) figures[row + lane.index * 4 + extraAt] = pay;
       lane.focusFrom ??= month;
       if (boosted) lane.boostFrom ??= month;
       if (lane.balance === 0) {
@@ -244,59 +356,48 @@ function runPayoff(
       }
     }
 
-    if (!keepMonths && k > 0) continue;
-    const payments: PayoffPayment[] = [];
-    let paidCents = 0;
-    let interestCents = 0;
-    let balanceAfterCents = 0;
-    for (const lane of simulated) {
-      // A debt cleared in an earlier month reads the same every month after: one shared row.
-      const payment =
-        lane.clearedIn >= 0 && lane.clearedIn < k
-          ? lane.settledRow
-          : {
-              accountId: lane.debt.accountId,
-              minimumCents: lane.paidMinimum,
-              extraCents: lane.paidExtra,
-              interestCents: lane.charged,
-              balanceAfterCents: lane.balance,
-              cleared: lane.clearedIn >= 0,
-            };
-      payments.push(payment);
-      paidCents += payment.minimumCents + payment.extraCents;
-      interestCents += payment.interestCents;
-      balanceAfterCents += payment.balanceAfterCents;
+    if (row < 0) continue;
+    // The month's sums over its rows, in payoff order; a settled row adds nothing.
+    let paid = 0;
+    let interest = 0;
+    let balance = 0;
+    for (let i = 0; i < n; i++) {
+      const lane = simulated[i];
+      if (!lane) continue;
+      const at = row + i * 4;
+      figures[at + balanceAt] = lane.balance;
+      paid += (figures[at + minimumAt] ?? 0) + (figures[at + extraAt] ?? 0);
+      interest += figures[at + interestAt] ?? 0;
+      balance += lane.balance;
     }
-    if (k === 0) {
-      thisMonth = payments.map(({ accountId, minimumCents, extraCents: extra }) => ({
-        accountId,
-        minimumCents,
-        extraCents: extra,
-      }));
-    }
-    if (!keepMonths) continue;
-    months.push({ month, payments, paidCents, interestCents, balanceAfterCents });
+    if (keepMonths) months.push(new SimulatedMonth(columns, k, month, { paid, interest, balance }));
   }
+  // Which rows repeat a cleared debt's settled row is known only now; nothing reads a row before.
+  simulated.forEach((lane, i) => {
+    columns.clearedIn[i] = lane.clearedIn;
+  });
+  // Nothing is paid in a month that was never simulated (every balance started at 0).
+  const thisMonth: PlannedPayment[] = simulated.map((lane, i) => ({
+    accountId: lane.debt.accountId,
+    minimumCents: k > 0 ? (figures[i * 4 + minimumAt] ?? 0) : 0,
+    extraCents: k > 0 ? (figures[i * 4 + extraAt] ?? 0) : 0,
+  }));
 
   const stateOf = new Map(simulated.map((lane) => [lane.debt, lane]));
   const positions = new Map(extraLanes.map((lane, i) => [lane.debt, i + 1]));
   const lanes = ordered.map((debt): PayoffLane => {
     const lane = stateOf.get(debt);
-    const common = {
+    const known = lane !== undefined;
+    return {
       accountId: debt.accountId,
       position: positions.get(debt) ?? null,
       minimumOnly: debt.minimumOnly,
       focusFrom: lane?.focusFrom ?? null,
       boostFrom: lane?.boostFrom ?? null,
+      monthlyInterestCents: known && debt.effectiveAprBps !== null ? lane.firstInterest : null,
+      reason: !known ? "unknown_minimum" : lane.clearMonth === null ? "does_not_clear" : "clears",
+      clearMonth: lane?.clearMonth ?? null,
     };
-    if (lane === undefined) {
-      return { ...common, monthlyInterestCents: null, reason: "unknown_minimum", clearMonth: null };
-    }
-    const monthlyInterestCents = debt.effectiveAprBps === null ? null : lane.firstInterest;
-    if (lane.clearMonth === null) {
-      return { ...common, monthlyInterestCents, reason: "does_not_clear", clearMonth: null };
-    }
-    return { ...common, monthlyInterestCents, reason: "clears", clearMonth: lane.clearMonth };
   });
 
   return {
