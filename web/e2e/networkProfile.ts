@@ -4,6 +4,7 @@ import type { Page } from "playwright-core";
 
 interface Traced {
   url: string;
+  method: string;
   /** Wall-clock milliseconds of the ask, and the protocol's monotonic seconds of the same moment. */
   wall: number;
   monotonic: number;
@@ -22,6 +23,11 @@ interface ProtocolTiming {
 export interface NetworkProfile {
   /** One line per request in flight at or after `since` (wall-clock ms), times relative to it. */
   linesSince(since: number): string[];
+  /** The first request (not a preflight) asked at or after `since` whose address matches. */
+  firstSince(
+    since: number,
+    address: RegExp,
+  ): { asked: number; sent?: number; end?: number } | undefined;
 }
 
 const short = (url: string) => {
@@ -37,6 +43,7 @@ export async function recordNetwork(page: Page): Promise<NetworkProfile> {
   session.on("Network.requestWillBeSent", (event) => {
     requests.set(event.requestId, {
       url: event.request.url,
+      method: event.request.method,
       wall: event.wallTime * 1000,
       monotonic: event.timestamp,
     });
@@ -71,8 +78,23 @@ export async function recordNetwork(page: Page): Promise<NetworkProfile> {
         .sort((a, b) => a.wall - b.wall)
         .map(
           (traced) =>
-            `${at(traced.wall)} asked ${at(traced.sent)} sent ${at(traced.firstByte)} headers ${at(traced.end)} ${traced.cancelled ? "cancelled" : "ended  "}  ${short(traced.url)}`,
+            `${at(traced.wall)} asked ${at(traced.sent)} sent ${at(traced.firstByte)} headers ${at(traced.end)} ${traced.cancelled ? "cancelled" : "ended  "}  ${traced.method.padEnd(7)} ${short(traced.url)}`,
         );
+    },
+    firstSince(since, address) {
+      const found = [...requests.values()]
+        .filter((traced) => traced.method !== "OPTIONS" && traced.wall >= since)
+        .sort((a, b) => a.wall - b.wall)
+        .find((traced) => address.test(traced.url));
+      const relative = (time: number | undefined) =>
+        time === undefined ? undefined : Math.round(time - since);
+      return (
+        found && {
+          asked: Math.round(found.wall - since),
+          sent: relative(found.sent),
+          end: relative(found.end),
+        }
+      );
     },
   };
 }

@@ -81,9 +81,18 @@ test.skipIf(!enabled)(
     figures["navigation to first page painted (ms)"] = Math.round((await now(page)) - start);
     longTasks["longest task while navigating (ms)"] = await longTasksSince(page, start);
     // What the navigation waited for: each request's times from the press on.
-    const navigation = network.linesSince(
-      await page.evaluate((from) => performance.timeOrigin + from, start),
-    );
+    const pressedAt = await page.evaluate((from) => performance.timeOrigin + from, start);
+    const navigation = network.linesSince(pressedAt);
+    const pageFile = network.firstSince(pressedAt, /\/assets\/TransactionsPage-/);
+    const listAsked = network.firstSince(pressedAt, /\/api\/plaid\/transactions\?from=/);
+    const pieces = {
+      "the page's file asked for": pageFile?.asked,
+      "the page's file loaded": pageFile?.end,
+      "the list asked for": listAsked?.asked,
+      "the list sent": listAsked?.sent,
+      "the list's answer in": listAsked?.end,
+      "first page painted": figures["navigation to first page painted (ms)"],
+    };
     targets["navigation to first page painted (ms)"] = (await answerTime(await firstList)) + 150;
 
     await page.getByRole("button", { name: "All", exact: true }).click();
@@ -141,6 +150,8 @@ test.skipIf(!enabled)(
     }
     for (const [name, value] of Object.entries(longTasks))
       console.log(`${name}: ${value} ${longTaskTarget}`);
+    console.log("== the navigation's pieces (ms from the press; '-': file fetched before) ==");
+    for (const [name, value] of Object.entries(pieces)) console.log(`${name}: ${value ?? "-"}`);
     console.log("== requests of the navigation (ms from the press) ==");
     for (const line of navigation) console.log(line);
     console.log("== stand-in answer times (ms) ==");

@@ -28,16 +28,35 @@ export function PageLoadFailed({ error }: { error: unknown }) {
   );
 }
 
+/** A lazily loaded part whose file can be fetched ahead of its first showing. */
+export type LazyPart<P extends object> = LazyExoticComponent<ComponentType<P>> & Preloadable;
+
+export interface Preloadable {
+  /** Fetches the part's file now, once; never rejects (the first showing says what failed). */
+  preload: () => Promise<void>;
+}
+
 /**
  * A page (or a part of the frame around pages) whose code is fetched the first time it is
- * shown, so the first screen carries only its own code. `load` picks the component out of its
- * module. A failed fetch renders `PageLoadFailed` in its place, never a blank window.
+ * shown, or earlier through `preload`, so the first screen carries only its own code. `load`
+ * picks the component out of its module. A failed fetch renders `PageLoadFailed` in its place,
+ * never a blank window.
  */
-export function lazyPart<P extends object>(
-  load: () => Promise<ComponentType<P>>,
-): LazyExoticComponent<ComponentType<P>> {
-  return lazy(() =>
-    load().then(
+export function lazyPart<P extends object>(load: () => Promise<ComponentType<P>>): LazyPart<P> {
+  let fetching: Promise<ComponentType<P>> | undefined;
+  const fetchOnce = () => {
+    if (!fetching) {
+      const attempt = load();
+      fetching = attempt;
+      // A fetch ahead of time that failed is tried again when the part is shown.
+      attempt.catch(() => {
+        if (fetching === attempt) fetching = undefined;
+      });
+    }
+    return fetching;
+  };
+  const part = lazy(() =>
+    fetchOnce().then(
       (page) => ({ default: page }),
       (error: unknown): { default: ComponentType<P> } => {
         // Shown in place rather than thrown, so it would not reach the root's reporter.
@@ -46,6 +65,13 @@ export function lazyPart<P extends object>(
       },
     ),
   );
+  return Object.assign(part, {
+    preload: () =>
+      fetchOnce().then(
+        () => undefined,
+        () => undefined,
+      ),
+  });
 }
 
 /** Where lazily loaded pages render: empty while a page's file loads, the frame around it kept. */
