@@ -95,14 +95,13 @@ const partsByPath: Readonly<Record<string, readonly Preloadable[]>> = {
  * Fetches the frame's files and those of the page at `pathname` side by side, rather than each
  * after the one around it has loaded.
  */
-function fetchSignedInParts(pathname: string): void {
-  for (const part of signedInFrame) void part.preload();
-  fetchPageAt(pathname);
+function fetchSignedInParts(pathname: string): Promise<unknown> {
+  return Promise.all([...signedInFrame.map((part) => part.preload()), fetchPageAt(pathname)]);
 }
 
 /** Fetches the files of the page at `pathname`, once; nothing for an address of no page. */
-function fetchPageAt(pathname: string): void {
-  for (const part of partsByPath[pathname] ?? []) void part.preload();
+function fetchPageAt(pathname: string): Promise<unknown> {
+  return Promise.all((partsByPath[pathname] ?? []).map((part) => part.preload()));
 }
 
 /** The route tree: which guards and providers stand around which page. */
@@ -110,7 +109,7 @@ export function App() {
   const { status, user, refresh, signedOut } = useSession();
   const { pathname } = useLocation();
   useEffect(() => {
-    if (status === "in") fetchSignedInParts(pathname);
+    if (status === "in") void fetchSignedInParts(pathname);
   }, [status, pathname]);
   return (
     <ToastProvider>
@@ -121,10 +120,14 @@ export function App() {
             <WindowFrame>
               <PageArea>
                 <SignInPage
-                  onSignedIn={() => {
-                    // Signed in: the dashboard comes next, fetched while the session is checked.
-                    fetchSignedInParts("/");
-                    return refresh();
+                  onSignedIn={async () => {
+                    // The dashboard comes next: its files are fetched while the session is
+                    // checked, and it opens once they are in, drawn whole at once. (Opened
+                    // earlier, it would show the connecting screen, and React holds back what
+                    // replaces a fallback until 300 ms after the fallback appeared.)
+                    const parts = fetchSignedInParts("/");
+                    await refresh();
+                    await parts;
                   }}
                 />
               </PageArea>

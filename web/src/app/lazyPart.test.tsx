@@ -1,4 +1,5 @@
 import { render, screen } from "@testing-library/react";
+import { Suspense } from "react";
 import { describe, expect, test, vi } from "vitest";
 import { lazyPart, PageArea } from "./lazyPart";
 
@@ -35,13 +36,17 @@ test("a page whose file fails to load says so in its place, with a way to reload
 });
 
 describe("fetching a part ahead of its showing", () => {
-  test("fetches the file once, and the showing uses it", async () => {
+  test("fetches the file once, and the showing renders it at once, with no fallback first", async () => {
     const load = vi.fn(() => Promise.resolve(Greeting));
     const Page = lazyPart(load);
     await Page.preload();
     await Page.preload();
-    render(<Page name="Ada" />, { wrapper: PageArea });
-    expect(await screen.findByText("Hello Ada")).toBeInTheDocument();
+    render(
+      <Suspense fallback={<p>Loading</p>}>
+        <Page name="Ada" />
+      </Suspense>,
+    );
+    expect(screen.getByText("Hello Ada")).toBeInTheDocument();
     expect(load).toHaveBeenCalledTimes(1);
   });
 
