@@ -63,15 +63,17 @@ test("the last range chosen wins, even when an earlier answer arrives later", as
   expect(await page.getByRole("button", { name: "1Y" }).getAttribute("aria-pressed")).toBe("true");
 });
 
-test("a search typed while an earlier answer is slow ends on the rows of the last text", async () => {
+test("a search typed while an earlier answer is slow cancels it and ends on the rows of the last text", async () => {
   await signInAs(page, "owner@talvik.test");
   const search = page.getByRole("searchbox", { name: "Search recent activity" });
   await search.waitFor();
   await delayNext("/api/plaid/transactions", 1_500);
-  const slow = page.waitForResponse((r) => r.url().includes("search=Starbucks"));
+  const overtaken = page.waitForEvent("requestfailed", (r) => r.url().includes("search=Starbucks"));
+  const last = page.waitForResponse((r) => r.url().includes("search=Netflix"));
   await search.fill("Starbucks");
   await search.fill("Netflix");
-  await afterAnswer(page, slow);
+  await overtaken;
+  await afterAnswer(page, last);
   const rows = await page.getByTestId("transaction-row").allTextContents();
   expect(rows.length).toBeGreaterThan(0);
   for (const row of rows) expect(row).toContain("Netflix");

@@ -6,6 +6,7 @@ import { afterAll, beforeAll, test } from "vitest";
 import { seedPassword } from "../stand-in/seed.mjs";
 import { launchBrowser, newContext } from "./browser";
 import { longTasksSince, longTaskTarget, now, watchLongTasks } from "./longTasks";
+import { recordNetwork } from "./networkProfile";
 import { standInOrigin } from "./ports";
 import { SignInPage } from "./signInPage";
 import { resetStandIn, serviceToken } from "./standIn";
@@ -59,6 +60,7 @@ test.skipIf(!enabled)(
     const context = await newContext(browser);
     await watchLongTasks(context);
     const page = await context.newPage();
+    const network = await recordNetwork(page);
     const signIn = new SignInPage(page);
     await signIn.open();
     await signIn.signedInAs(() => signIn.submit("owner@talvik.test", seedPassword));
@@ -77,6 +79,20 @@ test.skipIf(!enabled)(
       .click();
     await page.getByText(/^Showing 1–25 of/).waitFor();
     figures["navigation to first page painted (ms)"] = Math.round((await now(page)) - start);
+    longTasks["longest task while navigating (ms)"] = await longTasksSince(page, start);
+    // What the navigation waited for: each request's times from the press on.
+    const pressedAt = await page.evaluate((from) => performance.timeOrigin + from, start);
+    const navigation = network.linesSince(pressedAt);
+    const pageFile = network.firstSince(pressedAt, /\/assets\/TransactionsPage-/);
+    const listAsked = network.firstSince(pressedAt, /\/api\/plaid\/transactions\?from=/);
+    const pieces = {
+      "the page's file asked for": pageFile?.asked,
+      "the page's file loaded": pageFile?.end,
+      "the list asked for": listAsked?.asked,
+      "the list sent": listAsked?.sent,
+      "the list's answer in": listAsked?.end,
+      "first page painted": figures["navigation to first page painted (ms)"],
+    };
     targets["navigation to first page painted (ms)"] = (await answerTime(await firstList)) + 150;
 
     await page.getByRole("button", { name: "All", exact: true }).click();
@@ -134,6 +150,10 @@ test.skipIf(!enabled)(
     }
     for (const [name, value] of Object.entries(longTasks))
       console.log(`${name}: ${value} ${longTaskTarget}`);
+    console.log("== the navigation's pieces (ms from the press; '-': file fetched before) ==");
+    for (const [name, value] of Object.entries(pieces)) console.log(`${name}: ${value ?? "-"}`);
+    console.log("== requests of the navigation (ms from the press) ==");
+    for (const line of navigation) console.log(line);
     console.log("== stand-in answer times (ms) ==");
     for (const [name, value] of Object.entries(service)) console.log(`${name}: ${value}`);
   },

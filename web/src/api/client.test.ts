@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { writeSecret } from "../desktop/secrets";
 import {
+  abortableBy,
   apiFetch,
   apiRequest,
   authPost,
@@ -181,6 +182,56 @@ describe("offline flag and probe", () => {
     window.dispatchEvent(new Event("online"));
     expect(isOffline()).toBe(true);
     await vi.waitFor(() => expect(fetchMock).toHaveBeenCalledTimes(2));
+  });
+});
+
+describe("requests cancelled with their page", () => {
+  /** A fetch that answers only when told, and rejects as the platform does when aborted. */
+  function hangingFetch() {
+    fetchMock.mockImplementation(
+      (_url, init) =>
+        new Promise((_resolve, reject) => {
+          const signal = init?.signal;
+          if (signal?.aborted) reject(new DOMException("aborted", "AbortError"));
+          signal?.addEventListener("abort", () =>
+            reject(new DOMException("aborted", "AbortError")),
+          );
+        }),
+    );
+  }
+
+  test("a read sent inside the scope ends with the abort error, and the service stays reachable", async () => {
+    hangingFetch();
+    const controller = new AbortController();
+    const read = abortableBy(controller.signal, () => apiRequest("/api/plaid/items"));
+    const outcome = read.catch((error: unknown) => error);
+    controller.abort();
+    expect(await outcome).toMatchObject({ name: "AbortError" });
+    expect(isOffline()).toBe(false);
+  });
+
+  test.each([
+    ["a write sent inside the scope", () => apiRequest("/api/plaid/rules", { method: "POST" })],
+    [
+      "a read sent after the scope's first await",
+      async () => {
+        await Promise.resolve();
+        return apiRequest("/api/plaid/items");
+      },
+    ],
+  ])("%s is not cancelled with it", async (_name, send) => {
+    fetchMock.mockResolvedValue(answer(200, "{}"));
+    await abortableBy(new AbortController().signal, send);
+    expect(fetchMock.mock.calls[0]?.[1]?.signal).toBeUndefined();
+  });
+
+  test("the caller's own signal wins over the scope's", async () => {
+    fetchMock.mockResolvedValue(answer(200, "{}"));
+    const own = new AbortController().signal;
+    await abortableBy(new AbortController().signal, () =>
+      apiRequest("/api/plaid/items", { signal: own }),
+    );
+    expect(fetchMock.mock.calls[0]?.[1]?.signal).toBe(own);
   });
 });
 

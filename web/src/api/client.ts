@@ -18,6 +18,8 @@ export const readOnlyExemptPrefixes = [
 ];
 
 let offline = false;
+/** The signal of the `abortableBy` call running now, if any. */
+let scopeSignal: AbortSignal | undefined;
 let probeTimer: ReturnType<typeof setTimeout> | undefined;
 const offlineListeners = new Set<() => void>();
 
@@ -106,6 +108,22 @@ function isWrite(init?: RequestInit): boolean {
   return writeMethods.has((init?.method ?? "GET").toUpperCase());
 }
 
+/**
+ * Runs `start` so that every read `apiRequest` it sends before its first `await` is cancelled
+ * when `signal` fires: a page that is left, or a search that is overtaken, stops holding a
+ * connection. Writes are never cancelled this way, since a write cut off mid-way leaves its
+ * outcome unknown. A cancelled read rejects with the platform's abort error.
+ */
+export function abortableBy<T>(signal: AbortSignal, start: () => T): T {
+  const outer = scopeSignal;
+  scopeSignal = signal;
+  try {
+    return start();
+  } finally {
+    scopeSignal = outer;
+  }
+}
+
 async function readJson(response: Response): Promise<unknown> {
   try {
     return JSON.parse(await response.text());
@@ -143,8 +161,9 @@ export async function apiRequest<T = unknown>(path: string, init?: RequestInit):
   if (mode && isWrite(init) && !readOnlyExemptPrefixes.some((prefix) => path.startsWith(prefix))) {
     throw new ReadOnlyError(readOnlyMessages[mode]);
   }
+  const signal = init?.signal ?? (isWrite(init) ? undefined : scopeSignal);
   const sentToken = getSessionToken();
-  const response = await apiFetch(path, authInit(init));
+  const response = await apiFetch(path, authInit(signal ? { ...init, signal } : init));
   if (response.status === 401) {
     // A sign-in may have stored a newer token while this request was out; keep that one. A request
     // that carried no token says nothing about any token.

@@ -1,10 +1,10 @@
-import { lazy, Suspense } from "react";
-import { Navigate, Route, Routes } from "react-router";
+import { lazy, Suspense, useEffect } from "react";
+import { Navigate, Route, Routes, useLocation } from "react-router";
 import { ToastProvider } from "../ui/toast";
 import { AdminGuard } from "./AdminGuard";
 import { ConnectingScreen } from "./connection/ConnectingScreen";
 import { ImpersonationBanner } from "./layout/ImpersonationBanner";
-import { lazyPart, PageArea } from "./lazyPart";
+import { lazyPart, PageArea, type Preloadable } from "./lazyPart";
 import { SessionGate } from "./SessionGate";
 import { useSession } from "./useSession";
 import { WindowFrame } from "./WindowFrame";
@@ -64,9 +64,53 @@ const TransactionsPage = lazyPart(() =>
 // The staff console is fetched on the first visit under /admin/.
 const AdminConsole = lazy(() => import("../admin/AdminConsole"));
 
+const signedInFrame: readonly Preloadable[] = [
+  HouseholdProvider,
+  NotificationsProvider,
+  AppLayout,
+  TourProvider,
+];
+const settingsPages = (page: Preloadable) => [SettingsLayout, page];
+
+/** The parts each signed-in address shows inside the frame. */
+const partsByPath: Readonly<Record<string, readonly Preloadable[]>> = {
+  "/": [OverviewPage],
+  "/accounts": [AccountsPage],
+  "/transactions": [TransactionsPage],
+  "/recurring": [RecurringPage],
+  "/budgets": [BudgetsPage],
+  "/savings": [SavingsPage],
+  "/debts": [DebtsPage],
+  "/rules": [CategoriesRulesPage],
+  "/reports": [ReportsPage],
+  "/notifications": [NotificationsPage],
+  "/profile": settingsPages(ProfilePage),
+  "/settings": settingsPages(ProfilePage),
+  "/settings/profile": settingsPages(ProfilePage),
+  "/settings/household": settingsPages(HouseholdSettingsPage),
+  "/settings/notifications": settingsPages(NotificationSettingsPage),
+};
+
+/**
+ * Fetches the frame's files and those of the page at `pathname` side by side, rather than each
+ * after the one around it has loaded.
+ */
+function fetchSignedInParts(pathname: string): Promise<unknown> {
+  return Promise.all([...signedInFrame.map((part) => part.preload()), fetchPageAt(pathname)]);
+}
+
+/** Fetches the files of the page at `pathname`, once; nothing for an address of no page. */
+function fetchPageAt(pathname: string): Promise<unknown> {
+  return Promise.all((partsByPath[pathname] ?? []).map((part) => part.preload()));
+}
+
 /** The route tree: which guards and providers stand around which page. */
 export function App() {
   const { status, user, refresh, signedOut } = useSession();
+  const { pathname } = useLocation();
+  useEffect(() => {
+    if (status === "in") void fetchSignedInParts(pathname);
+  }, [status, pathname]);
   return (
     <ToastProvider>
       <Routes>
@@ -75,7 +119,17 @@ export function App() {
           element={
             <WindowFrame>
               <PageArea>
-                <SignInPage onSignedIn={refresh} />
+                <SignInPage
+                  onSignedIn={async () => {
+                    // The dashboard comes next: its files are fetched while the session is
+                    // checked, and it opens once they are in, drawn whole at once. (Opened
+                    // earlier, it would show the connecting screen, and React holds back what
+                    // replaces a fallback until 300 ms after the fallback appeared.)
+                    const parts = fetchSignedInParts("/");
+                    await refresh();
+                    await parts;
+                  }}
+                />
               </PageArea>
             </WindowFrame>
           }
@@ -143,7 +197,7 @@ export function App() {
               <Suspense fallback={<ConnectingScreen />}>
                 <HouseholdProvider>
                   <NotificationsProvider>
-                    <AppLayout user={user} onSignOut={signedOut}>
+                    <AppLayout user={user} onSignOut={signedOut} onHeadingTo={fetchPageAt}>
                       <TourProvider>
                         <PageArea>
                           <Routes>

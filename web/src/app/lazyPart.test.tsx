@@ -1,5 +1,6 @@
 import { render, screen } from "@testing-library/react";
-import { expect, test } from "vitest";
+import { Suspense } from "react";
+import { describe, expect, test, vi } from "vitest";
 import { lazyPart, PageArea } from "./lazyPart";
 
 function Greeting({ name }: { name: string }) {
@@ -32,4 +33,32 @@ test("a page whose file fails to load says so in its place, with a way to reload
   );
   expect(screen.getByRole("button", { name: "Reload" })).toBeInTheDocument();
   expect(screen.getByRole("heading", { name: "Frame" })).toBeInTheDocument();
+});
+
+describe("fetching a part ahead of its showing", () => {
+  test("fetches the file once, and the showing renders it at once, with no fallback first", async () => {
+    const load = vi.fn(() => Promise.resolve(Greeting));
+    const Page = lazyPart(load);
+    await Page.preload();
+    await Page.preload();
+    render(
+      <Suspense fallback={<p>Loading</p>}>
+        <Page name="Ada" />
+      </Suspense>,
+    );
+    expect(screen.getByText("Hello Ada")).toBeInTheDocument();
+    expect(load).toHaveBeenCalledTimes(1);
+  });
+
+  test("a failed fetch ahead of time shows nothing, and the showing tries again", async () => {
+    const load = vi
+      .fn<() => Promise<typeof Greeting>>()
+      .mockRejectedValueOnce(new TypeError("Failed to fetch dynamically imported module"))
+      .mockResolvedValue(Greeting);
+    const Page = lazyPart(load);
+    await expect(Page.preload()).resolves.toBeUndefined();
+    render(<Page name="Ada" />, { wrapper: PageArea });
+    expect(await screen.findByText("Hello Ada")).toBeInTheDocument();
+    expect(load).toHaveBeenCalledTimes(2);
+  });
 });

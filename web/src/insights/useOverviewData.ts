@@ -1,6 +1,7 @@
 // The dashboard's live data: connections, manual accounts, recent activity and the net-worth
 // history. Activity and history apply only their newest request's outcome, so a slow answer for
-// an earlier search or range never replaces a later one.
+// an earlier search or range never replaces a later one. Reads still out when the page is left,
+// or overtaken by a newer search or range, are cancelled rather than left holding connections.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { fetchItems, fetchManualGroups } from "../accounts/api";
 import type { ManualGroup, PlaidItem } from "../accounts/types";
@@ -33,11 +34,11 @@ export function useOverviewData() {
   const rangeRef = useRef(range);
 
   const loadItems = useCallback(() => {
-    void itemsRequest.run(fetchItems(), setItems, setPageError);
+    void itemsRequest.run(fetchItems, setItems, setPageError);
   }, [itemsRequest]);
   const loadGroups = useCallback(() => {
     void groupsRequest.run(
-      fetchManualGroups(),
+      fetchManualGroups,
       (value) => {
         setGroups(value);
         setManualError(null);
@@ -49,7 +50,7 @@ export function useOverviewData() {
     (text: string) => {
       const trimmed = text.trim();
       void activityRequest.run(
-        fetchTransactions(trimmed ? { search: trimmed } : {}),
+        () => fetchTransactions(trimmed ? { search: trimmed } : {}),
         (page) => {
           setRows(page.rows);
           setShownSearch(trimmed);
@@ -65,7 +66,7 @@ export function useOverviewData() {
   );
   const loadHistory = useCallback(
     (key: NetWorthRange) => {
-      void historyRequest.run(fetchHistory(key), setHistory, setPageError);
+      void historyRequest.run(() => fetchHistory(key), setHistory, setPageError);
     },
     [historyRequest],
   );

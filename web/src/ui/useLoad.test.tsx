@@ -1,5 +1,6 @@
 import { act, renderHook, waitFor } from "@testing-library/react";
-import { describe, expect, test } from "vitest";
+import { afterEach, describe, expect, test, vi } from "vitest";
+import { apiRequest } from "../api/client";
 import { useLoad } from "./useLoad";
 
 function deferred<T>() {
@@ -86,6 +87,50 @@ describe("useLoad", () => {
     await waitFor(() => expect(result.current.data).toBe("b"));
     expect(asked).toEqual(["a", "b"]);
   });
+});
+
+describe("useLoad's stale reads", () => {
+  afterEach(() => vi.unstubAllGlobals());
+
+  test.each([
+    ["leaving the page", "unmount"],
+    ["a new key", "rerender"],
+  ] as const)(
+    "%s cancels the read still out, and nothing after it is sent or shown",
+    async (_name, leave) => {
+      const fetchMock = vi.fn<typeof fetch>(
+        (_url, init) =>
+          new Promise((_resolve, reject) =>
+            init?.signal?.addEventListener("abort", () =>
+              reject(new DOMException("aborted", "AbortError")),
+            ),
+          ),
+      );
+      vi.stubGlobal("fetch", fetchMock);
+      const seen: Array<string | null> = [];
+      const { rerender, unmount } = renderHook(
+        ({ key }: { key: string }) => {
+          const load = useLoad(async () => {
+            await apiRequest(`/api/plaid/items?${key}`);
+            return apiRequest("/api/plaid/transactions");
+          }, [key]);
+          seen.push(load.error);
+          return load;
+        },
+        { initialProps: { key: "a" } },
+      );
+      const first = fetchMock.mock.calls[0]?.[1]?.signal;
+      if (leave === "unmount") unmount();
+      else rerender({ key: "b" });
+      await act(async () => {});
+      expect(first?.aborted).toBe(true);
+      expect(fetchMock.mock.calls.map(([url]) => String(url))).not.toContainEqual(
+        expect.stringContaining("/api/plaid/transactions"),
+      );
+      expect(seen.every((error) => error === null)).toBe(true);
+      vi.unstubAllGlobals();
+    },
+  );
 });
 
 describe("useLoad's update", () => {

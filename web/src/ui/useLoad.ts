@@ -20,7 +20,8 @@ export interface Load<T> {
 /**
  * Loads on mount, whenever one of `keys` changes and on `reload()`. Only the newest request's
  * answer (or failure) is applied, and nothing after unmount, so a slow old answer never
- * overwrites a newer one.
+ * overwrites a newer one. The reads a loader sends before its first `await` are cancelled once
+ * they are stale, so a page that is left stops holding connections the next page needs.
  *
  * How a page uses it:
  * - Keyed reload: pass what the request depends on as `keys`, as plain values (a query's
@@ -46,7 +47,7 @@ export function useLoad<T>(loader: () => Promise<T>, keys: DependencyList): Load
   useEffect(() => {
     setLoading(true);
     void newest.run(
-      loaderRef.current(),
+      () => loaderRef.current(),
       (value) => {
         setData(value);
         setError(null);

@@ -1,5 +1,12 @@
 import { Menu, X } from "lucide-react";
-import { type ReactNode, useCallback, useEffect, useRef, useState } from "react";
+import {
+  type ReactNode,
+  type SyntheticEvent,
+  useCallback,
+  useEffect,
+  useRef,
+  useState,
+} from "react";
 import { useLocation, useNavigate } from "react-router";
 import type { User } from "../../api/session";
 import { isWindowsShell } from "../../desktop/isWindowsShell";
@@ -26,10 +33,13 @@ import { useShellMenu } from "./useShellMenu";
 export function AppLayout({
   user,
   onSignOut,
+  onHeadingTo,
   children,
 }: {
   user: User | null;
   onSignOut: () => Promise<void>;
+  /** Told the address of a sidebar link the pointer or focus has reached, likely the next page. */
+  onHeadingTo?: (pathname: string) => void;
   children: ReactNode;
 }) {
   useShellMenu();
@@ -58,6 +68,13 @@ export function AppLayout({
     document.addEventListener("keydown", onKey);
     return () => document.removeEventListener("keydown", onKey);
   }, [navOpen]);
+
+  // The next page's files are fetched from the moment its link is pointed at, not clicked.
+  const headingTo = (event: SyntheticEvent) => {
+    const link = event.target instanceof Element ? event.target.closest("a[href]") : null;
+    const address = link?.getAttribute("href");
+    if (address) onHeadingTo?.(address);
+  };
 
   if (noMembership) {
     return (
@@ -103,7 +120,11 @@ export function AppLayout({
         )}
       </header>
       <div className="app-body flex flex-1 flex-col md:flex-row">
-        <aside className="shrink-0 border-b border-border-subtle bg-surface-sunken md:sticky md:top-13 md:h-[calc(100vh-3.25rem)] md:w-46 md:border-r md:border-b-0">
+        <aside
+          onPointerOver={headingTo}
+          onFocus={headingTo}
+          className="shrink-0 border-b border-border-subtle bg-surface-sunken md:sticky md:top-13 md:h-[calc(100vh-3.25rem)] md:w-46 md:border-r md:border-b-0"
+        >
           <div className={`${navOpen ? "flex" : "hidden"} h-full flex-col p-3 md:flex`}>
             <nav id="primary-navigation" aria-label="Main navigation" className="flex-1">
               {navGroups.map((group) => (
