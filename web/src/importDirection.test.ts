@@ -61,7 +61,6 @@ const sharedPieces = new Set([
   "accounts/ItemStatusIcon",
   "accounts/itemStatus",
   "accounts/accountsSummary",
-  "insights/netWorth",
   "tour/useStartTour",
 ]);
 

@@ -1,6 +1,6 @@
 import { useMemo, useState } from "react";
 import { NetWorthHeader } from "../insights/NetWorthHeader";
-import type { NetWorthRange } from "../insights/netWorth";
+import type { NetWorthRange } from "../ledger/netWorth";
 import { previewPoints, previewSeries, previewToday } from "./previewSeries";
 
 const latest = previewSeries[previewSeries.length - 1];

@@ -1,7 +1,7 @@
 // The sample history that the sign-in page's preview draws.
 
 import { addDays, periodStart } from "../domain/dates";
-import type { NetWorthPoint, NetWorthRange } from "../insights/netWorth";
+import type { NetWorthPoint, NetWorthRange } from "../ledger/netWorth";
 
 export const previewToday = "2026-09-12";
 

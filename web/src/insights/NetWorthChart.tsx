@@ -1,8 +1,8 @@
 import { useMemo } from "react";
 import { formatMoney } from "../domain/money";
+import type { NetWorthPoint } from "../ledger/netWorth";
 import { chartHeight, chartPoints, linePath, nearestIndex, shortDate } from "../ui/chartMath";
 import { useMeasuredWidth } from "../ui/useMeasuredWidth";
-import type { NetWorthPoint } from "./netWorth";
 
 const unmeasuredWidth = 640;
 

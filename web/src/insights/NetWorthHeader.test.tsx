@@ -1,7 +1,7 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
+import type { NetWorthPoint } from "../ledger/netWorth";
 import { NetWorthHeader, type NetWorthHeaderProps } from "./NetWorthHeader";
-import type { NetWorthPoint } from "./netWorth";
 
 beforeEach(() => {
   vi.useFakeTimers({ toFake: ["Date"] });

@@ -1,15 +1,15 @@
 import { useState } from "react";
 import { localDateString } from "../domain/dates";
 import { formatMoney } from "../domain/money";
-import { shortDate } from "../ui/chartMath";
-import { NetWorthChart } from "./NetWorthChart";
 import {
   dateLabels,
   type NetWorthPoint,
   type NetWorthRange,
   netWorthRangeLabels,
   netWorthRanges,
-} from "./netWorth";
+} from "../ledger/netWorth";
+import { shortDate } from "../ui/chartMath";
+import { NetWorthChart } from "./NetWorthChart";
 
 export type NetWorthHeaderProps = {
   netCents: number;

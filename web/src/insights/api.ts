@@ -5,7 +5,7 @@ import { apiRequest, apiUrl } from "../api/client";
 import { UnauthorizedError } from "../api/errors";
 import { authInit } from "../api/tokens";
 import type { CashFlowMonth } from "../domain/spending";
-import type { NetWorthPoint, NetWorthRange } from "./netWorth";
+import type { NetWorthPoint, NetWorthRange } from "../ledger/netWorth";
 import type {
   Anomaly,
   Bill,

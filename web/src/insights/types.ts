@@ -1,6 +1,7 @@
 // The dashboard's and the reports' records, as the service answers them.
 
 import type { CashFlowMonth } from "../domain/spending";
+import type { NetWorthPoint } from "../ledger/netWorth";
 import type {
   Bill,
   Commitments,
@@ -8,7 +9,6 @@ import type {
   SpendingPace,
   StreamDirection,
 } from "../planning/types";
-import type { NetWorthPoint } from "./netWorth";
 
 export type { Bill, CashFlowMonth, Commitments, ForecastPoint, SpendingPace, StreamDirection };
 

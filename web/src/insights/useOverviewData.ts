@@ -5,12 +5,12 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { fetchItems, fetchManualGroups } from "../accounts/api";
 import type { ManualGroup, PlaidItem } from "../accounts/types";
+import type { NetWorthRange } from "../ledger/netWorth";
 import { fetchTransactions } from "../transactions/api";
 import type { TransactionRow } from "../transactions/types";
 import { useNewest } from "../ui/useNewest";
 import { useRefreshOnFocus } from "../ui/useRefreshOnFocus";
 import { fetchHistory } from "./api";
-import type { NetWorthRange } from "./netWorth";
 import type { NetWorthHistory } from "./types";
 
 export function useOverviewData() {

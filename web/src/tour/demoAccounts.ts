@@ -2,8 +2,8 @@
 import type { PlaidItem } from "../accounts/types";
 import { oneOf } from "../api/answers";
 import { addDays, periodLengths } from "../domain/dates";
-import { type NetWorthPoint, type NetWorthRange, netWorthRanges } from "../insights/netWorth";
 import type { NetWorthHistory } from "../insights/types";
+import { type NetWorthPoint, type NetWorthRange, netWorthRanges } from "../ledger/netWorth";
 import { roundHalfUp } from "../planning/rounding";
 import {
   DEMO_CARD,

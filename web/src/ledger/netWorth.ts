@@ -1,4 +1,4 @@
-// The net-worth history as the header and chart take it; its points and ranges are also read by
+// The net-worth history as the dashboard's header and chart take it; its points and ranges are also read by
 // the sign-in preview and the tour's demo data.
 import { shortDate } from "../ui/chartMath";
 
