@@ -13,6 +13,7 @@ import {
   ownMoneyOut,
   primaryOf,
   resetFinance,
+  storedTransaction,
 } from "./finance.mjs";
 import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
@@ -321,21 +322,16 @@ function addManualTransaction(
   amountCents,
   categoryDetailed = null,
 ) {
-  const tx = {
+  const tx = storedTransaction({
     id: newId(finance, "mtx"),
     accountId,
     date,
     name,
-    merchantName: null,
     amountCents,
-    pending: false,
     category: categoryDetailed && primaryOf(categoryDetailed),
     categoryDetailed,
-    userCategory: null,
-    merchantKey: null,
-    splits: [],
-    origin: /** @type {const} */ ("MANUAL"),
-  };
+    origin: "MANUAL",
+  });
   finance.transactions.push(tx);
   return tx;
 }

@@ -634,6 +634,26 @@ function monthlyValues(today, months, start, step) {
 }
 
 /**
+ * A transaction as the store keeps it: the given fields over a plain bank row (no merchant,
+ * category, rule key or splits; settled).
+ * @param {Pick<StoredTransaction, "id" | "accountId" | "date" | "name" | "amountCents"> & Partial<StoredTransaction>} fields
+ * @returns {StoredTransaction}
+ */
+export function storedTransaction(fields) {
+  return {
+    merchantName: null,
+    pending: false,
+    category: null,
+    categoryDetailed: null,
+    userCategory: null,
+    merchantKey: null,
+    splits: [],
+    origin: "PLAID",
+    ...fields,
+  };
+}
+
+/**
  * A year of everyday activity: pay, bills, groceries, card payments and the odd splurge, plus the
  * two manual registers. Card purchases are negative: money leaving the household.
  * @param {string} today
@@ -652,21 +672,21 @@ function seedTransactions(today) {
   const add = (accountId, date, name, amountCents, categoryDetailed, extra = {}) => {
     if (date > today || date < start) return;
     const merchant = extra.merchant ?? null;
-    rows.push({
-      id: `tx-${rows.length + 1}`,
-      accountId,
-      date,
-      name,
-      merchantName: merchant,
-      amountCents,
-      pending: extra.origin !== "MANUAL" && date > shiftDate(today, -2),
-      category: categoryDetailed ? primaryOf(categoryDetailed) : null,
-      categoryDetailed,
-      userCategory: null,
-      merchantKey: merchant ? merchant.toLowerCase().replaceAll(/[^a-z0-9]+/g, "-") : null,
-      splits: [],
-      origin: extra.origin ?? "PLAID",
-    });
+    rows.push(
+      storedTransaction({
+        id: `tx-${rows.length + 1}`,
+        accountId,
+        date,
+        name,
+        merchantName: merchant,
+        amountCents,
+        pending: extra.origin !== "MANUAL" && date > shiftDate(today, -2),
+        category: categoryDetailed ? primaryOf(categoryDetailed) : null,
+        categoryDetailed,
+        merchantKey: merchant ? merchant.toLowerCase().replaceAll(/[^a-z0-9]+/g, "-") : null,
+        origin: extra.origin ?? "PLAID",
+      }),
+    );
   };
   const between = (/** @type {number} */ low, /** @type {number} */ high) =>
     Math.round(low + random() * (high - low));

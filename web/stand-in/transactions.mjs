@@ -10,6 +10,7 @@ import {
   seededHouseholdId,
   seedIds,
   shiftDate,
+  storedTransaction,
 } from "./finance.mjs";
 import { requireMembership } from "./household.mjs";
 import { HttpError } from "./http.mjs";
@@ -71,22 +72,7 @@ function seedLedger(finance, ledger) {
   /** @param {string} id @param {string} accountId @param {string} date @param {string} name @param {number} amountCents @param {Partial<Tx>} [extra] */
   const add = (id, accountId, date, name, amountCents, extra = {}) => {
     /** @type {Tx} */
-    const tx = {
-      id,
-      accountId,
-      date,
-      name,
-      merchantName: null,
-      amountCents,
-      pending: false,
-      category: null,
-      categoryDetailed: null,
-      userCategory: null,
-      merchantKey: null,
-      splits: [],
-      origin: "PLAID",
-      ...extra,
-    };
+    const tx = storedTransaction({ id, accountId, date, name, amountCents, ...extra });
     txs.push(tx);
     return tx;
   };
@@ -818,21 +804,18 @@ export function transactionsTestRouter() {
     for (let i = 0; i < count; i += 1) {
       const n = i % generatedMerchants.length;
       const merchant = generatedMerchants[n] ?? "Amazon";
-      finance.transactions.push({
-        id: `gen-${i + 1}`,
-        accountId: i % 3 === 0 ? seedIds.blueCash : seedIds.sapphire,
-        date: shiftDate(today, -((i * 7919) % 1095)),
-        name: merchant.toUpperCase(),
-        merchantName: merchant,
-        amountCents: -(500 + ((i * 3301) % 20_000)),
-        pending: false,
-        category: generatedCategories[n] ?? null,
-        categoryDetailed: null,
-        userCategory: null,
-        merchantKey: keyOf(merchant),
-        splits: [],
-        origin: "PLAID",
-      });
+      finance.transactions.push(
+        storedTransaction({
+          id: `gen-${i + 1}`,
+          accountId: i % 3 === 0 ? seedIds.blueCash : seedIds.sapphire,
+          date: shiftDate(today, -((i * 7919) % 1095)),
+          name: merchant.toUpperCase(),
+          merchantName: merchant,
+          amountCents: -(500 + ((i * 3301) % 20_000)),
+          category: generatedCategories[n] ?? null,
+          merchantKey: keyOf(merchant),
+        }),
+      );
     }
     res.json({ count: finance.transactions.length });
   });
