@@ -7,6 +7,7 @@ import { seedPassword } from "../stand-in/seed.mjs";
 import { launchBrowser, newContext } from "./browser";
 import { longTasksSince, longTaskTarget, now, watchLongTasks } from "./longTasks";
 import { recordNetwork } from "./networkProfile";
+import { lastPress, paintedWhenShown, watchPresses } from "./paintTimes";
 import { standInOrigin } from "./ports";
 import { SignInPage } from "./signInPage";
 import { resetStandIn, serviceToken } from "./standIn";
@@ -59,6 +60,7 @@ test.skipIf(!enabled)(
     });
     const context = await newContext(browser);
     await watchLongTasks(context);
+    await watchPresses(context);
     const page = await context.newPage();
     const network = await recordNetwork(page);
     const signIn = new SignInPage(page);
@@ -68,20 +70,28 @@ test.skipIf(!enabled)(
     const longTasks: Record<string, number> = {};
     // Each timing's target: the answer it waits for, plus what the interface may add.
     const targets: Record<string, number> = {};
+    // The same steps timed from outside the page, driver's checks and polling included.
+    const driverView: Record<string, number> = {};
 
+    // From the dashboard as a member meets it: shown, its reads answered.
+    await page.waitForLoadState("networkidle");
     const firstList = page.waitForResponse((r) =>
       r.url().includes("/api/plaid/transactions?from="),
     );
     let start = await now(page);
+    let painted = paintedWhenShown(page, "Showing 1–25 of");
     await page
       .getByRole("navigation", { name: "Main navigation" })
       .getByRole("link", { name: "Transactions" })
       .click();
     await page.getByText(/^Showing 1–25 of/).waitFor();
-    figures["navigation to first page painted (ms)"] = Math.round((await now(page)) - start);
+    let pressed = await lastPress(page);
+    figures["navigation to first page painted (ms)"] = Math.round((await painted) - pressed);
+    driverView["navigation, from the driver's click call to its noticing the rows (ms)"] =
+      Math.round((await now(page)) - start);
     longTasks["longest task while navigating (ms)"] = await longTasksSince(page, start);
     // What the navigation waited for: each request's times from the press on.
-    const pressedAt = await page.evaluate((from) => performance.timeOrigin + from, start);
+    const pressedAt = await page.evaluate((from) => performance.timeOrigin + from, pressed);
     const navigation = network.linesSince(pressedAt);
     const pageFile = network.firstSince(pressedAt, /\/assets\/TransactionsPage-/);
     const listAsked = network.firstSince(pressedAt, /\/api\/plaid\/transactions\?from=/);
@@ -114,9 +124,13 @@ test.skipIf(!enabled)(
 
     const secondPage = page.waitForResponse((r) => r.url().includes("page=2"));
     start = await now(page);
+    painted = paintedWhenShown(page, "Showing 26–50 of");
     await page.getByRole("button", { name: "Next page" }).click();
     await page.getByText(/^Showing 26–50 of/).waitFor();
-    figures["page change to rows painted (ms)"] = Math.round((await now(page)) - start);
+    pressed = await lastPress(page);
+    figures["page change to rows painted (ms)"] = Math.round((await painted) - pressed);
+    driverView["page change, from the driver's click call to its noticing the rows (ms)"] =
+      Math.round((await now(page)) - start);
     targets["page change to rows painted (ms)"] = (await answerTime(await secondPage)) + 100;
     longTasks["longest task while paging (ms)"] = await longTasksSince(page, start);
 
@@ -150,6 +164,8 @@ test.skipIf(!enabled)(
     }
     for (const [name, value] of Object.entries(longTasks))
       console.log(`${name}: ${value} ${longTaskTarget}`);
+    console.log("== the same steps as the test driver sees them ==");
+    for (const [name, value] of Object.entries(driverView)) console.log(`${name}: ${value}`);
     console.log("== the navigation's pieces (ms from the press; '-': file fetched before) ==");
     for (const [name, value] of Object.entries(pieces)) console.log(`${name}: ${value ?? "-"}`);
     console.log("== requests of the navigation (ms from the press) ==");
