@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useLayoutEffect, useRef, useState } from "react";
 import { useNewest } from "../ui/useNewest";
 import { fetchTransactions } from "./api";
 import type { TransactionPage, TransactionQuery } from "./types";
@@ -36,7 +36,9 @@ export function useTransactionList(query: TransactionQuery, queryKey: string, re
   const queryRef = useRef(query);
   queryRef.current = query;
 
-  useEffect(() => {
+  // Sent as the page commits rather than once its first frame is drawn (effects wait for that),
+  // so the service answers while the frame is drawn.
+  useLayoutEffect(() => {
     void newest.run(
       fetchTransactions(queryRef.current),
       (page) =>
