@@ -5,11 +5,11 @@ import {
   useContext,
   useEffect,
   useMemo,
-  useRef,
   useState,
 } from "react";
 import { ApiError, errorMessage } from "../api/errors";
 import { setReadOnlyMode } from "../api/readOnlyMode";
+import { useNewest } from "../ui/useNewest";
 import { fetchHousehold } from "./api";
 import { type Household, readOnlyModeFor } from "./household";
 
@@ -54,32 +54,27 @@ export function afterHouseholdLoad(
 /** Loads the signed-in user's household once, and again on `reload`. */
 export function HouseholdProvider({ children }: { children: ReactNode }) {
   const [load, setLoad] = useState<HouseholdLoad>(idleState);
-  const mounted = useRef(false);
-  const latest = useRef(0);
+  const newest = useNewest();
 
   const reload = useCallback(async () => {
-    const request = ++latest.current;
     setLoad((state) => ({ ...state, loading: true }));
-    let outcome: Parameters<typeof afterHouseholdLoad>[0];
-    try {
-      outcome = { ok: true, household: await fetchHousehold() };
-    } catch (error) {
-      outcome = { ok: false, error };
-    }
+    const outcome: Promise<Parameters<typeof afterHouseholdLoad>[0]> = fetchHousehold().then(
+      (household) => ({ ok: true, household }),
+      (error: unknown) => ({ ok: false, error }),
+    );
     // An answer for a provider that is gone must not set the access mode of the next one, and
     // an older answer must not overwrite a newer one (a member's role may have just changed).
-    if (!mounted.current || request !== latest.current) return;
-    setLoad(afterHouseholdLoad(outcome));
-  }, []);
+    await newest.run(
+      outcome,
+      (answered) => setLoad(afterHouseholdLoad(answered)),
+      () => {},
+    );
+  }, [newest]);
 
   useEffect(() => {
-    mounted.current = true;
     void reload();
-    return () => {
-      mounted.current = false;
-      // Whoever signs in next starts without this member's mode.
-      setReadOnlyMode(null);
-    };
+    // Whoever signs in next starts without this member's mode.
+    return () => setReadOnlyMode(null);
   }, [reload]);
 
   const value = useMemo(() => ({ ...load, reload }), [load, reload]);
