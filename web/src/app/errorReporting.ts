@@ -74,6 +74,12 @@ function hold(replay: (reporting: StartedReporting) => void): void {
   void startErrorReporting();
 }
 
+/** Hands an error to the library now if it has started, else holds it until it does. */
+function report(send: (reporting: StartedReporting) => void): void {
+  if (started) send(started);
+  else hold(send);
+}
+
 function holdPageError(event: Event): void {
   hold(() => window.dispatchEvent(event));
 }
@@ -114,14 +120,10 @@ export function startErrorReportingWhenIdle(): void {
 
 /** Reports an error that was handled in place, such as a page file that failed to load. */
 export function captureException(error: unknown): void {
-  if (started) started.captureException(error);
-  else hold((reporting) => reporting.captureException(error));
+  report((reporting) => reporting.captureException(error));
 }
 
 /** The handler for React's error callbacks: each error is reported as unhandled. */
 export function reactErrorReporter(): (error: unknown, errorInfo: ErrorInfo) => void {
-  return (error, errorInfo) => {
-    if (started) started.reactError(error, errorInfo);
-    else hold((reporting) => reporting.reactError(error, errorInfo));
-  };
+  return (error, errorInfo) => report((reporting) => reporting.reactError(error, errorInfo));
 }
