@@ -7,6 +7,7 @@ import {
   patchedQuery,
   readSort,
   useDebouncedUrlParam,
+  useUrlParam,
   useUrlParams,
   useUrlSort,
 } from "./useUrlParams";
@@ -79,6 +80,12 @@ test("useUrlSort writes sort and dir", () => {
   expect(result.current.location.search).toBe("?sort=name&dir=desc");
   act(() => result.current.sort[1]("createdAt"));
   expect(result.current.location.search).toBe("?sort=createdAt&dir=asc");
+  // Two choices before the page draws again: the second flips what the first wrote.
+  act(() => {
+    result.current.sort[1]("name");
+    result.current.sort[1]("name");
+  });
+  expect(result.current.location.search).toBe("?sort=name&dir=desc");
 });
 
 test("the debounced parameter follows 250 ms after the last change", () => {
@@ -95,4 +102,21 @@ test("the debounced parameter follows 250 ms after the last change", () => {
   expect(result.current.location.search).toBe("");
   act(() => vi.advanceTimersByTime(50));
   expect(result.current.location.search).toBe("?q=oli");
+});
+
+test("a search written after Escape closed the drawer keeps it closed", () => {
+  vi.useFakeTimers();
+  const { wrapper } = withRouter("/admin/users?id=u-twostep");
+  const { result } = renderHook(
+    () => ({ id: useUrlParam("id"), q: useDebouncedUrlParam("q"), location: useLocation() }),
+    { wrapper },
+  );
+  act(() => result.current.q[1]("@talvik.test"));
+  // Escape and the delayed write land before the page draws again.
+  act(() => {
+    result.current.id[1](null);
+    vi.advanceTimersByTime(250);
+  });
+  expect(result.current.id[0]).toBe("");
+  expect(result.current.location.search).toBe("?q=%40talvik.test");
 });

@@ -1,5 +1,11 @@
-import { useCallback, useEffect, useRef, useState } from "react";
-import { useLocation, useNavigate, useSearchParams } from "react-router";
+import { useCallback, useContext, useEffect, useRef, useState } from "react";
+import {
+  type Navigator,
+  UNSAFE_NavigationContext,
+  useLocation,
+  useNavigate,
+  useSearchParams,
+} from "react-router";
 
 export type ParamPatch = Record<string, string | null | undefined>;
 
@@ -14,21 +20,37 @@ export function patchedQuery(search: string, patch: ParamPatch): string {
   return query ? `?${query}` : "";
 }
 
-/** The page's query parameters and a setter that patches them without a new history entry. */
-export function useUrlParams(): [URLSearchParams, (patch: ParamPatch) => void] {
+/** The router's history, which holds the location as it stands now (not as of the last render). */
+function liveSearch(navigator: Navigator): string | null {
+  if (!("location" in navigator)) return null;
+  const { location } = navigator;
+  return typeof location === "object" && location !== null && "search" in location
+    ? String(location.search)
+    : null;
+}
+
+/** A patch, or one worked out from the query as it stands when it is written. */
+export type ParamWrite = ParamPatch | ((current: URLSearchParams) => ParamPatch);
+
+/**
+ * The page's query parameters and a setter that patches them without a new history entry.
+ * Each write starts from the router's current location, never from a render's copy, so a
+ * delayed write (the search box's) cannot bring back what a newer one removed.
+ */
+export function useUrlParams(): [URLSearchParams, (write: ParamWrite) => void] {
   const [params] = useSearchParams();
   const navigate = useNavigate();
-  const { pathname, search } = useLocation();
-  // The newest query, also one written earlier in this turn: two patches in a row both count.
-  const latest = useRef(search);
-  latest.current = search;
+  const { navigator } = useContext(UNSAFE_NavigationContext);
+  const { pathname } = useLocation();
   const set = useCallback(
-    (patch: ParamPatch) => {
-      const query = patchedQuery(latest.current, patch);
-      latest.current = query;
+    (write: ParamWrite) => {
+      // A router without a history of its own (a data router) keeps the window's address.
+      const current = liveSearch(navigator) ?? window.location.search;
+      const patch = typeof write === "function" ? write(new URLSearchParams(current)) : write;
+      const query = patchedQuery(current, patch);
       void navigate(`${pathname}${query}`, { replace: true });
     },
-    [navigate, pathname],
+    [navigate, navigator, pathname],
   );
   return [params, set];
 }
@@ -90,11 +112,13 @@ export function useUrlSort(
   const [params, set] = useUrlParams();
   const sort = readSort(params, { key: defaultKey, dir: defaultDir }, allowed);
   const choose = useCallback(
-    (key: string) => {
-      const next = chosenSort(sort, key);
-      set({ sort: next.key, dir: next.dir });
-    },
-    [sort, set],
+    (key: string) =>
+      set((current) => {
+        const now = readSort(current, { key: defaultKey, dir: defaultDir }, allowed);
+        const next = chosenSort(now, key);
+        return { sort: next.key, dir: next.dir };
+      }),
+    [set, defaultKey, defaultDir, allowed],
   );
   return [sort, choose];
 }
