@@ -1,4 +1,4 @@
-import { detailFields, type ManualKind } from "../domain/accounts";
+import { detailFields, hasDetailFields, type ManualKind } from "../domain/accounts";
 import { TextField } from "../ui/TextField";
 import { type DetailInputs, detailFieldLabels, numericDetailFields } from "./manualFields";
 
@@ -10,11 +10,10 @@ interface DetailFieldsProps {
 
 /** The address of a property or the make and model of a vehicle. */
 export function DetailFields({ kind, inputs, onChange }: DetailFieldsProps) {
-  const keys = detailFields[kind];
-  if (keys.length === 0) return null;
+  if (!hasDetailFields(kind)) return null;
   return (
     <div className="grid grid-cols-2 gap-2">
-      {keys.map((key) => (
+      {detailFields[kind].map((key) => (
         <TextField
           key={key}
           label={detailFieldLabels[key]}

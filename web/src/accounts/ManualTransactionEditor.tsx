@@ -1,7 +1,7 @@
 // Used by the accounts panel's register and by the transaction drawer.
 
 import { isDebtAccount } from "../domain/accounts";
-import { amountInputText } from "../domain/money";
+import { centsToInput } from "../domain/money";
 import type { TransactionRow } from "../ledger/types";
 import { DialogFooter } from "../ui/DialogFooter";
 import { updateManualTransaction } from "./api";
@@ -20,7 +20,7 @@ export function ManualTransactionEditor({ row, onSaved, onCancel }: ManualTransa
   const { form, setForm, message, busy, submit } = useTransactionForm(() => ({
     name: row.name,
     date: row.date,
-    amount: amountInputText(Math.abs(row.amountCents)),
+    amount: centsToInput(Math.abs(row.amountCents)),
     direction: row.amountCents < 0 ? "OUT" : "IN",
   }));
   const signed = signedAmount(form.amount, form.direction);

@@ -2,7 +2,7 @@ import { Pencil, Trash2 } from "lucide-react";
 import { useId, useState } from "react";
 import { errorMessage } from "../api/errors";
 import { localDateString } from "../domain/dates";
-import { amountInputText, formatMoney } from "../domain/money";
+import { centsToInput, formatMoney } from "../domain/money";
 import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { fieldLabelClass, linkClass, primaryButtonClass } from "../ui/classes";
@@ -122,7 +122,7 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
               className={rowIconButtonClass}
               disabled={!canWrite}
               onClick={() => {
-                setValueText(amountInputText(entry.valueCents));
+                setValueText(centsToInput(entry.valueCents));
                 setDateText(entry.date);
                 setEditedDate(entry.date);
               }}

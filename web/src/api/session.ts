@@ -65,7 +65,3 @@ export async function checkSession(): Promise<SessionAnswer> {
   if (!user && getSessionToken() && !stale) void clearSessionToken();
   return { user, stale };
 }
-
-export async function fetchSession(): Promise<User | null> {
-  return (await checkSession()).user;
-}

@@ -1,5 +1,5 @@
 import { memo, useState } from "react";
-import { formatApr, formatMoney } from "../domain/money";
+import { formatMoney, rateText } from "../domain/money";
 import type { Debt, PayoffLane } from "../planning/types";
 import { cardClass, fieldLabelClass, secondaryButtonClass } from "../ui/classes";
 import { DebtEditForm } from "./DebtEditForm";
@@ -54,7 +54,7 @@ function DebtCardContent({ debt, today, lane, onEdited }: DebtCardProps) {
                 <span className="text-meta font-medium text-negative">Overdue</span>
               ) : (
                 <span className="text-meta tabular-nums text-ink-secondary">
-                  {formatApr(debt.effectiveAprBps)}
+                  {rateText(debt.effectiveAprBps)}
                 </span>
               )}
             </div>
@@ -165,7 +165,7 @@ function RatesBlock({ debt }: { debt: Debt }) {
         // biome-ignore lint/suspicious/noArrayIndexKey: fixed list from one answer
         <div key={i} className="flex justify-between">
           <span className="text-ink-secondary">{row.label}</span>
-          <span className="tabular-nums">{formatApr(row.aprBps)}</span>
+          <span className="tabular-nums">{rateText(row.aprBps)}</span>
         </div>
       ))}
     </div>

@@ -79,6 +79,32 @@ describe("the debts page", () => {
     expect(screen.queryByText(/undefined|NaN/)).toBeNull();
   });
 
+  test("rates read without trailing zeros: the average, a card's header and its rate lines", async () => {
+    const card = debt({
+      accountId: "A",
+      name: "Card A",
+      effectiveAprBps: 2_400,
+      aprs: [
+        { type: "purchase_apr", aprBps: 2_450, balanceSubjectToAprCents: 6_000 },
+        { type: "cash_apr", aprBps: 610, balanceSubjectToAprCents: 4_000 },
+      ],
+    });
+    vi.mocked(getDebtsOverview).mockResolvedValue({
+      ...overview,
+      weightedAprBps: 1_000,
+      debts: [card],
+    });
+    renderPage();
+    const article = await screen.findByRole("article", { name: "Card A" });
+    expect(screen.getByText("Average rate").nextElementSibling).toHaveTextContent(/^10%$/);
+    const heading = within(article).getByRole("heading", { name: "Card A" });
+    expect(heading.nextElementSibling).toHaveTextContent(/^24%$/);
+    expect(within(article).getByText("Purchase").nextElementSibling).toHaveTextContent(/^24\.5%$/);
+    expect(within(article).getByText("Cash advance").nextElementSibling).toHaveTextContent(
+      /^6\.1%$/,
+    );
+  });
+
   test("a change makes the draft dirty; a failed save keeps it; Reset puts the stored plan back", async () => {
     vi.mocked(savePlan).mockRejectedValue(new ApiError("Plan store down", 500));
     renderPage();

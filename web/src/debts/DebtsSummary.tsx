@@ -1,5 +1,5 @@
 import { memo } from "react";
-import { formatApr, formatMoney } from "../domain/money";
+import { formatMoney, rateText } from "../domain/money";
 import { cardClass, fieldLabelClass } from "../ui/classes";
 import { compositionSlices, nextPaymentText } from "./debtCardText";
 import type { DebtsAnswer } from "./planDraft";
@@ -28,7 +28,7 @@ export const DebtsSummary = memo(function DebtsSummary({ overview }: { overview:
             <span className="text-negative">{formatMoney(costing)} a year</span>
           )}
         </Figure>
-        <Figure label="Average rate">{formatApr(overview.weightedAprBps)}</Figure>
+        <Figure label="Average rate">{rateText(overview.weightedAprBps)}</Figure>
         <Figure label="Minimums">
           {overview.monthlyMinimumCents === null
             ? "—"

@@ -1,6 +1,6 @@
 import { Minus, Plus } from "lucide-react";
 import { type KeyboardEvent, useState } from "react";
-import { amountInputText, formatMoney } from "../domain/money";
+import { centsToInput, formatMoney } from "../domain/money";
 import { maxExtraCents } from "../planning/payoff";
 import {
   compactInputClass,
@@ -8,7 +8,7 @@ import {
   ghostButtonClass,
   secondaryButtonClass,
 } from "../ui/classes";
-import { clampExtra, extraStepCents, parseExtra, quickAddCents } from "./extraText";
+import { clampExtra, extraStepCents, extraText, parseExtra, quickAddCents } from "./extraText";
 
 interface ExtraPaymentControlProps {
   value: number;
@@ -29,7 +29,7 @@ export function ExtraPaymentControl({
   // What the member typed, shown while it still reads as the current value; a change from
   // anywhere else (a button, an arrow key, an answer) or leaving the field shows the value.
   const [typed, setTyped] = useState<string | null>(null);
-  const shown = typed !== null && parseExtra(typed) === value ? typed : amountInputText(value);
+  const shown = typed !== null && parseExtra(typed) === value ? typed : extraText(value);
 
   const set = (cents: number) => {
     setTyped(null);
@@ -98,7 +98,7 @@ export function ExtraPaymentControl({
             onClick={() => set(value + cents)}
             className={secondaryButtonClass}
           >
-            +${cents / 100}
+            +${centsToInput(cents)}
           </button>
         ))}
         <button

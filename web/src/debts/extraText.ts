@@ -1,4 +1,5 @@
-// The extra monthly amount: its bounds and steps, and how typed text is read.
+// The extra monthly amount: its bounds and steps, how typed text is read and how it is shown.
+import { centsToInput } from "../domain/money";
 import { maxExtraCents } from "../planning/payoff";
 import { parseMoney } from "../ui/parsers";
 
@@ -21,4 +22,9 @@ export function parseExtra(text: string): number | null {
 
 function isBelowACent(text: string): boolean {
   return /^\d*\.?\d*$/.test(text) && Number(text) < 0.01;
+}
+
+/** The field's text for a value: whole dollars without decimals, else two ("50", "12.50"). */
+export function extraText(cents: number): string {
+  return centsToInput(cents);
 }

@@ -1,7 +1,7 @@
 // The terms of one debt as the edit form sends them.
 
 import type { DebtKind } from "../domain/accounts";
-import { amountInputText } from "../domain/money";
+import { bpsPercentText, centsToInput } from "../domain/money";
 import type { Debt } from "../planning/types";
 import {
   formatAmountInput,
@@ -34,7 +34,7 @@ export const aprMessage = "Enter a valid APR, like 6.25.";
 
 /** A rate in bps as the APR field writes it: 625 gives "6.25", null gives "". */
 export function aprText(bps: number | null): string {
-  return bps === null ? "" : String(bps / 100);
+  return bps === null ? "" : bpsPercentText(bps);
 }
 
 /** Empty is null; otherwise `parseMoney`, which also answers null for 0 and for unreadable text. */
@@ -95,7 +95,7 @@ export function formFromDebt(
     | "expectedPayoffDate"
   >,
 ): LiabilityForm {
-  const toInput = (cents: number) => formatAmountInput(amountInputText(cents));
+  const toInput = (cents: number) => formatAmountInput(centsToInput(cents));
   return {
     kind: debt.kind,
     apr: aprText(debt.interestRateBps),

@@ -1,7 +1,7 @@
 // The month axis of the payoff lanes and the owed chart, and what each lane row draws on it.
 
 import { addMonths, monthKey } from "../domain/dates";
-import { formatApr, formatMoney } from "../domain/money";
+import { formatMoney, rateText } from "../domain/money";
 import { monthIndex } from "../planning/payoff";
 import type { Debt, PayoffLane, PayoffPlan } from "../planning/types";
 import { monthLabel } from "./monthLabel";
@@ -156,7 +156,7 @@ export function interestWarning(
     };
   }
   return {
-    text: `${formatApr(debt.effectiveAprBps)} · ${formatMoney(debt.balanceCents)}`,
+    text: `${rateText(debt.effectiveAprBps)} · ${formatMoney(debt.balanceCents)}`,
     warning: false,
   };
 }

@@ -2,6 +2,7 @@ import { describe, expect, it, test } from "vitest";
 import {
   type BalanceAccount,
   detailSummary,
+  hasDetailFields,
   isSecurableKind,
   manualAsAccount,
   manualKindDefaults,
@@ -68,6 +69,7 @@ describe("manual kinds", () => {
     });
     expect(manualKindDefaults("OTHER", "CREDIT").type).toBe("other");
     expect(manualKinds.filter(isSecurableKind)).toEqual(["PROPERTY", "VEHICLE"]);
+    expect(manualKinds.filter(hasDetailFields)).toEqual(["PROPERTY", "VEHICLE"]);
   });
 
   test.each([

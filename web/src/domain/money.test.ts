@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { amountInputText, formatApr, formatMoney } from "./money";
+import { amountInputText, centsToInput, formatApr, formatMoney, rateText } from "./money";
 
 describe("formatMoney", () => {
   test.each([
@@ -15,35 +15,38 @@ describe("formatMoney", () => {
   });
 });
 
-describe("amountInputText", () => {
+describe("an amount field's text", () => {
   test.each([
-    [123400, false, "1234"],
-    [123456, false, "1234.56"],
-    [5, false, "0.05"],
-    [50, false, "0.50"],
-    [-250, false, "-2.50"],
-    [0, false, "0"],
-    [-4200, false, "-42"],
-    [4200, true, "42.00"],
-    [5, true, "0.05"],
-    [0, true, "0.00"],
-    [-1250, true, "-12.50"],
-  ])("%d (fixed %s) is %s", (cents, fixed, text) => {
-    expect(amountInputText(cents, { fixed })).toBe(text);
+    [123400, "1234", "1234.00"],
+    [123456, "1234.56", "1234.56"],
+    [5, "0.05", "0.05"],
+    [50, "0.50", "0.50"],
+    [-250, "-2.50", "-2.50"],
+    [0, "0", "0.00"],
+    [-4200, "-42", "-42.00"],
+  ])("%d cents: centsToInput %s, fixed %s", (cents, plain, fixed) => {
+    expect(centsToInput(cents)).toBe(plain);
+    expect(amountInputText(cents)).toBe(plain);
+    expect(amountInputText(cents, { fixed: true })).toBe(fixed);
   });
 });
 
-describe("formatApr", () => {
+describe("rates: two decimals on the account pages, no trailing zeros on the debts pages", () => {
   test.each([
-    [2_399, "23.99%"],
-    [2_400, "24%"],
-    [2_450, "24.5%"],
-    [610, "6.1%"],
-    [612, "6.12%"],
-    [0, "0%"],
-    [1, "0.01%"],
-    [null, "—"],
-  ])("%s is %s", (bps, text) => {
-    expect(formatApr(bps)).toBe(text);
+    [610, "6.10%", "6.1%"],
+    [612, "6.12%", "6.12%"],
+    [2_399, "23.99%", "23.99%"],
+    [2_400, "24.00%", "24%"],
+    [2_450, "24.50%", "24.5%"],
+    [0, "0.00%", "0%"],
+    [1, "0.01%", "0.01%"],
+    [1_000_000, "10000.00%", "10000%"],
+  ])("%i bps: formatApr %s, rateText %s", (bps, apr, rate) => {
+    expect(formatApr(bps)).toBe(apr);
+    expect(rateText(bps)).toBe(rate);
+  });
+
+  test("no rate known reads as a dash on the debts pages", () => {
+    expect(rateText(null)).toBe("—");
   });
 });

@@ -62,10 +62,15 @@ test("a transaction of 0 shows the direction message", () => {
   expect(screen.getByText("Every part must match the transaction direction")).toBeInTheDocument();
 });
 
-test("a part amount is read as the app's other amount fields read it", () => {
+test.each([
+  ["12.345", "$29.65 left to allocate"],
+  ["1.005", "$40.99 left to allocate"],
+  ["1e1", "$32.00 left to allocate"],
+  ["1,000", "$42.00 left to allocate"],
+  ["$30.00", "$42.00 left to allocate"],
+])("the box keeps %j as typed; the status reads %j", (typed, status) => {
   const { type } = setup();
-  type(1, "$30.00");
-  type(2, "1e1");
-  expect(screen.getByRole("textbox", { name: "Part 2 amount" })).toHaveValue("11");
-  expect(screen.getByText("$1.00 left to allocate")).toBeInTheDocument();
+  type(1, typed);
+  expect(screen.getByRole("textbox", { name: "Part 1 amount" })).toHaveValue(typed);
+  expect(screen.getByText(status)).toBeInTheDocument();
 });

@@ -5,7 +5,6 @@ import { formatMoney } from "../domain/money";
 import { validateSplit } from "../domain/spending";
 import { compactInputClass, ghostButtonClass } from "../ui/classes";
 import { DialogFooter } from "../ui/DialogFooter";
-import { formatAmountInput } from "../ui/parsers";
 import { Select } from "../ui/Select";
 import { splitPartsOf, splitRemainder } from "./splits";
 import type { SplitDraft, SplitPart } from "./types";
@@ -69,9 +68,7 @@ export function SplitEditor({
               aria-label={`Part ${n} amount`}
               placeholder="0.00"
               value={draft.amount}
-              onChange={(e) =>
-                change(index, { amount: formatAmountInput(e.target.value).replaceAll(",", "") })
-              }
+              onChange={(e) => change(index, { amount: e.target.value })}
               className={`${compactInputClass} tabular w-24 min-w-0 text-right`}
             />
             <button

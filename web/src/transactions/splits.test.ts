@@ -2,6 +2,7 @@ import { expect, test } from "vitest";
 import {
   newSplitDrafts,
   splitAmountCents,
+  splitAmountText,
   splitDraftsOf,
   splitPartsOf,
   splitRemainder,
@@ -19,8 +20,15 @@ test.each([
   ["", 0],
   ["abc", 0],
   ["1,000", 0],
+  ["1,234.56", 0],
+  ["$5", 0],
   ["Infinity", 0],
   ["1e2", 10_000],
+  ["1e1", 1_000],
+  ["1.2345e1", 1_235],
+  ["1.005e0", 101],
+  ["0.0049", 0],
+  ["0.005", 1],
 ])("%j counts as %i cents", (text, cents) => {
   expect(splitAmountCents(text)).toBe(cents);
 });
@@ -44,6 +52,8 @@ test("splitting -$42.00: 30 and 12 allocate it all and save negative parts", () 
 });
 
 test("parts read back as drafts", () => {
+  expect(splitAmountText(-5)).toBe("0.05");
+  expect(splitAmountText(4_200)).toBe("42.00");
   expect(splitDraftsOf([{ category: "Kids", amountCents: -1_250 }])).toEqual([
     { category: "Kids", amount: "12.50" },
   ]);

@@ -2,28 +2,28 @@
 import { amountInputText } from "../domain/money";
 import type { SplitDraft, SplitPart } from "./types";
 
-const decimalPattern = /^[+-]?(\d*)(?:\.(\d*))?$/;
+/** A part's amount as its box starts: the size with two decimals, 4200 and -4200 give "42.00". */
+export function splitAmountText(cents: number): string {
+  return amountInputText(Math.abs(cents), { fixed: true });
+}
 
 /**
- * The typed amount in whole cents, sign ignored, rounded half up from its own digits so no
- * cent is lost to binary fractions ("1.005" is 101); 0 for text that is no finite number.
+ * The typed amount in whole cents, sign ignored: the number the text reads as ("1e1" is ten
+ * dollars), or 0 for text that is no finite number ("1,000", "$5", "abc"); empty is 0. The point
+ * moves by rewriting the exponent, not by multiplying, so "1.005" is exactly 100.5 cents and
+ * rounds to 101 (1.005 × 100 in binary is 100.4999…).
  */
 export function splitAmountCents(text: string): number {
-  const trimmed = text.trim();
-  const number = Number(trimmed);
+  const number = Math.abs(Number(text));
   if (!Number.isFinite(number)) return 0;
-  const match = decimalPattern.exec(trimmed);
-  if (!match) return Math.round(Math.abs(number) * 100);
-  const whole = Number(match[1] || "0");
-  const fraction = (match[2] ?? "").padEnd(3, "0");
-  const cents = whole * 100 + Number(fraction.slice(0, 2));
-  return Number(fraction.charAt(2)) >= 5 ? cents + 1 : cents;
+  const [digits, exponent = "0"] = String(number).split("e");
+  return Math.round(Number(`${digits}e${Number(exponent) + 2}`));
 }
 
 /** The whole amount in the transaction's category, then an empty uncategorised part. */
 export function newSplitDrafts(amountCents: number, category: string | null): SplitDraft[] {
   return [
-    { category, amount: amountInputText(Math.abs(amountCents), { fixed: true }) },
+    { category, amount: splitAmountText(amountCents) },
     { category: null, amount: "" },
   ];
 }
@@ -31,7 +31,7 @@ export function newSplitDrafts(amountCents: number, category: string | null): Sp
 export function splitDraftsOf(parts: readonly SplitPart[]): SplitDraft[] {
   return parts.map((part) => ({
     category: part.category,
-    amount: amountInputText(Math.abs(part.amountCents), { fixed: true }),
+    amount: splitAmountText(part.amountCents),
   }));
 }
 
