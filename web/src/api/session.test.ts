@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, test, vi } from "vitest";
 import { deleteSecret, writeSecret } from "../desktop/secrets";
 import { apiRequest } from "./client";
 import { OfflineError, UnauthorizedError } from "./errors";
-import { checkSession } from "./session";
+import { fetchSession } from "./session";
 import {
   authInit,
   captureAuthHeaders,
@@ -62,12 +62,12 @@ test("authInit keeps the caller's headers and credentials choice", () => {
   expect(authInit().credentials).toBe("include");
 });
 
-describe("checkSession", () => {
+describe("fetchSession", () => {
   const user = { id: "u1", name: "Ann", email: "a@x.io", role: "user" };
 
   test("a user answer carries who impersonates", async () => {
     fetchMock.mockResolvedValue(Response.json({ user, session: { impersonatedBy: "staff-1" } }));
-    expect((await checkSession()).user).toMatchObject({ id: "u1", impersonatedBy: "staff-1" });
+    expect((await fetchSession()).user).toMatchObject({ id: "u1", impersonatedBy: "staff-1" });
   });
 
   // Every refusal names no user, except a time-out or a rate limit, which say nothing about it.
@@ -85,7 +85,7 @@ describe("checkSession", () => {
   ])("status %i with body %s counts as %s", async (status, body, expected) => {
     await setSessionToken("held");
     fetchMock.mockResolvedValue(new Response(body || null, { status }));
-    const result = await checkSession().catch((e: unknown) => e);
+    const result = await fetchSession().catch((e: unknown) => e);
     if (expected === "offline") {
       expect(result).toBeInstanceOf(OfflineError);
       expect(getSessionToken()).toBe("held");
@@ -107,7 +107,7 @@ describe("checkSession", () => {
   ])("a check overtaken by a sign-in ignores an answer of %s", async (_, answer) => {
     let release: (r: Response) => void = () => {};
     fetchMock.mockReturnValueOnce(new Promise((resolve) => (release = resolve)));
-    const check = checkSession();
+    const check = fetchSession();
     await setSessionToken("signed-in");
     release(answer());
     expect(await check).toEqual({ user: null, stale: true });
@@ -117,7 +117,7 @@ describe("checkSession", () => {
   test("a 401 to a request that carried no token does not overtake a check running beside it", async () => {
     let release: (r: Response) => void = () => {};
     fetchMock.mockReturnValueOnce(new Promise((resolve) => (release = resolve)));
-    const check = checkSession();
+    const check = fetchSession();
     fetchMock.mockResolvedValueOnce(new Response("{}", { status: 401 }));
     await expect(apiRequest("/api/notifications")).rejects.toBeInstanceOf(UnauthorizedError);
     release(Response.json(null));
@@ -129,7 +129,7 @@ describe("checkSession", () => {
     fetchMock.mockResolvedValue(
       Response.json({ user, session: {} }, { headers: { "set-auth-token": "renewed" } }),
     );
-    expect(await checkSession()).toMatchObject({ stale: false, user: { id: "u1" } });
+    expect(await fetchSession()).toMatchObject({ stale: false, user: { id: "u1" } });
     expect(getSessionToken()).toBe("renewed");
   });
 });

@@ -50,8 +50,8 @@ export type SessionAnswer = {
   stale: boolean;
 };
 
-/** The session check, telling whether a newer token overtook it. */
-export async function checkSession(): Promise<SessionAnswer> {
+/** The session check: the signed-in user, or none, and whether a newer token overtook the answer. */
+export async function fetchSession(): Promise<SessionAnswer> {
   const startedAt = getTokenGeneration();
   const response = await apiFetch("/api/auth/get-session", authInit(), sessionTimeoutMs);
   // The answer speaks for the token that was sent; whatever it says or brings, a newer one stands.

@@ -2,7 +2,7 @@
 import { useCallback, useEffect, useState } from "react";
 import { useOffline } from "../api/client";
 import { OfflineError } from "../api/errors";
-import { checkSession, type User } from "../api/session";
+import { fetchSession, type User } from "../api/session";
 import { useRefreshOnFocus } from "../ui/useRefreshOnFocus";
 
 export type SessionStatus = "loading" | "in" | "out" | "offline";
@@ -36,7 +36,7 @@ export function afterQuietCheck(state: SessionState, outcome: SessionOutcome): S
 /** Runs the session check; null when a newer token overtook it and its answer is moot. */
 async function runCheck(): Promise<SessionOutcome | null> {
   try {
-    const answer = await checkSession();
+    const answer = await fetchSession();
     return answer.stale ? null : { kind: "user", user: answer.user };
   } catch (error) {
     return error instanceof OfflineError ? { kind: "unreachable" } : { kind: "failed" };
