@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/gobject_ptr.h"
+#include "platform/percent.h"
 
 namespace talvik::platform {
 
@@ -59,31 +60,10 @@ std::string make_valid_utf8(std::string_view bytes) {
   }
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string percent_decode_path(std::string_view path) {
-  std::string bytes;
-  bytes.reserve(path.size());
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '%' && i + 2 < path.size()) {
-      const int hi = hex_value(path[i + 1]);
-      const int lo = hex_value(path[i + 2]);
-      if (hi >= 0 && lo >= 0) {
-        bytes.push_back(static_cast<char>(hi * 16 + lo));
-        i += 2;
-        continue;
-      }
-    }
-    bytes.push_back(path[i]);
-  }
-  return make_valid_utf8(bytes);
+  return make_valid_utf8(percent_decode(path));
 }
 
 std::string asset_lookup_key(std::string_view request_path) {

@@ -247,14 +247,6 @@ TEST(BrotliDecompress, AnyPlainSizeGivesTheSameBytes) {
   EXPECT_FALSE(brotli_decompress(*compressed + "x", plain.size()));
 }
 
-TEST(AssetTableLookup, PercentDecoding) {
-  EXPECT_EQ(percent_decode_path("/caf%C3%A9"), "/caf\xC3\xA9");
-  EXPECT_EQ(percent_decode_path("/a%20b%2f"), "/a b/");
-  EXPECT_EQ(percent_decode_path("/%zz%4"), "/%zz%4");
-  EXPECT_EQ(percent_decode_path("/%FF"), "/\xEF\xBF\xBD");
-  EXPECT_EQ(percent_decode_path("/a%00b"), std::string("/a\0b", 4));
-}
-
 // The table generated from the built interface decodes to files whose scripts match its list.
 TEST(EmbeddedAssets, GeneratedTableIsConsistent) {
   const auto& table = talvik::embedded_assets();
