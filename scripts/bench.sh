@@ -21,7 +21,7 @@ desktop/tests/integration/session.sh build/bench/bench/talvik_bench_shell \
   "$root/build/bench/talvik-desktop" "$root/build/bench/bench/talvik_bare_webview" \
   "$root/web/dist-desktop" "$runs" 2> >(grep -v -e dbus-daemon -e SpiRegistry >&2)
 
-echo "== asset serving per file: first serve (decodes) and repeated serves (kept bytes); target >= 200 MB/s =="
+echo "== asset serving per file: every serve decodes (cold: fresh process, warm: later serves); target >= 200 MB/s =="
 build/bench/bench/talvik_bench_assets --benchmark_min_time=0.2
 
 echo "== script the first screens load (target for the sign-in page <= 400 KB) =="

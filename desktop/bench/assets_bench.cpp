@@ -1,9 +1,8 @@
-// Serving one embedded file (lookup, Brotli decompression, typing), per file, three ways: its
-// first serve in a fresh process ("cold"), the first serve of a fresh server in a process that
-// has served before ("first": the decoding itself), and later serves ("repeat"), which answer
-// with the bytes kept from the first. Ends with a table of the three rates beside the target.
-// For files of a few hundred bytes a first serve's rate mostly shows the decoder's fixed set-up
-// cost, a few microseconds.
+// Serving one embedded file (lookup, Brotli decompression, typing), per file, two ways: its
+// first serve in a fresh process ("cold") and a serve in a process that has served before
+// ("warm"). Every serve decodes the file afresh, so both rates are decode rates. Ends with a
+// table of the two rates beside the target. For files of a few hundred bytes the rate mostly
+// shows the decoder's fixed set-up cost, a few microseconds.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -34,39 +33,17 @@ const auto& shared_table() {
 }
 
 constexpr double kTargetMbPerSecond = 200.0;
-constexpr std::string_view kFirst = "first ";
-constexpr std::string_view kRepeated = "repeated ";
 
-// Each iteration times only the first serve of a fresh server (its setup and teardown are left
-// out); the process's memory is warm from earlier iterations.
-void first_serve(benchmark::State& state, const std::string& path) {
+void warm_serve(benchmark::State& state, const std::string& path) {
+  AssetServer server(shared_table());
   std::size_t bytes = 0;
   for (auto _ : state) {
-    AssetServer server(shared_table());
-    const auto start = std::chrono::steady_clock::now();
     auto served = server.serve(path);
-    const auto stop = std::chrono::steady_clock::now();
     if (!served) {
       state.SkipWithError("not served");
       return;
     }
     bytes = served->bytes().size();
-    benchmark::DoNotOptimize(served->bytes().data());
-    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-  }
-  state.counters["plain_bytes"] = static_cast<double>(bytes);
-}
-
-void repeated_serve(benchmark::State& state, const std::string& path) {
-  AssetServer server(shared_table());
-  std::size_t bytes = 0;
-  if (auto first = server.serve(path)) bytes = first->bytes().size();
-  for (auto _ : state) {
-    auto served = server.serve(path);
-    if (!served) {
-      state.SkipWithError("not served");
-      return;
-    }
     benchmark::DoNotOptimize(served->bytes().data());
   }
   state.counters["plain_bytes"] = static_cast<double>(bytes);
@@ -143,9 +120,9 @@ std::map<std::string, double> cold_serve_seconds() {
 }
 
 // The console output as usual, then one line per file: its plain size and, in MB/s (10^6 bytes
-// per second of wall time) beside the target, its first serve in a fresh process ("cold"), the
-// first serve of a fresh server in a process that has served before ("first": the decoding),
-// and later serves ("repeat"). With --benchmark_repetitions the medians count.
+// per second of wall time) beside the target, its first serve in a fresh process ("cold") and
+// a serve in a process that has served before ("warm"). With --benchmark_repetitions the
+// medians count.
 class TargetReporter : public benchmark::ConsoleReporter {
  public:
   // Colours only on a terminal, not in a saved log.
@@ -160,34 +137,29 @@ class TargetReporter : public benchmark::ConsoleReporter {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
       const auto bytes = run.counters.find("plain_bytes");
       if (bytes == run.counters.end()) continue;
-      const std::string& name = run.run_name.function_name;
       const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-      auto& row = rows_[name.substr(name.find(' ') + 1)];
+      auto& row = rows_[run.run_name.function_name];
       row.bytes = bytes->second.value;
-      (name.starts_with(kFirst) ? row.first : row.repeated) = row.bytes / seconds / 1e6;
+      row.warm = row.bytes / seconds / 1e6;
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-48s %9s %9s %9s %9s %9s  (target %.0f MB/s; cold: median of %d processes)\n",
-                "file", "bytes", "cold us", "cold MB/s", "first", "repeat", kTargetMbPerSecond,
-                kColdRuns);
+    std::printf("\n%-48s %9s %9s %9s %9s  (MB/s, target %.0f; cold: median of %d processes)\n",
+                "file", "bytes", "cold us", "cold", "warm", kTargetMbPerSecond, kColdRuns);
     int below = 0;
     int figures = 0;
     for (const auto& [path, row] : rows_) {
       const auto cold = cold_seconds_.find(path);
       const bool has_cold = cold != cold_seconds_.end() && cold->second > 0;
       const double cold_rate = has_cold ? row.bytes / cold->second / 1e6 : 0;
-      std::printf("%-48s %9.0f %9s %9s %9s %9s\n", path.c_str(), row.bytes,
+      std::printf("%-48s %9.0f %9s %9s %9s\n", path.c_str(), row.bytes,
                   has_cold ? std::to_string(std::lround(cold->second * 1e6)).c_str() : "-",
-                  has_cold ? cell(cold_rate).c_str() : "-", cell(row.first).c_str(),
-                  cell(row.repeated).c_str());
-      for (const double rate : {row.first, row.repeated}) {
-        below += static_cast<int>(rate < kTargetMbPerSecond);
-      }
+                  has_cold ? cell(cold_rate).c_str() : "-", cell(row.warm).c_str());
+      below += static_cast<int>(row.warm < kTargetMbPerSecond);
       below += static_cast<int>(has_cold && cold_rate < kTargetMbPerSecond);
-      figures += has_cold ? 3 : 2;
+      figures += has_cold ? 2 : 1;
     }
     std::printf("%d of %d figures below %.0f MB/s (marked \"<\")\n", below, figures,
                 kTargetMbPerSecond);
@@ -196,8 +168,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
  private:
   struct Row {
     double bytes = 0;
-    double first = 0;
-    double repeated = 0;
+    double warm = 0;
   };
 
   static std::string cell(double rate) {
@@ -211,11 +182,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
 };
 
 void register_file(const std::string& label, const std::string& path) {
-  benchmark::RegisterBenchmark((std::string(kFirst) + label).c_str(), first_serve, path)
-      ->UseManualTime()
-      ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark((std::string(kRepeated) + label).c_str(), repeated_serve, path)
-      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(label.c_str(), warm_serve, path)->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace

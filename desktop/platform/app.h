@@ -50,7 +50,7 @@ struct WindowOptions {
 
 // What the internal origin answers for one path.
 struct SchemeResponse {
-  // Shared with the file service, which may keep the same bytes for later requests; never null.
+  // The answer's own bytes, handed to the web view without a copy; never null.
   std::shared_ptr<const std::string> body;
   std::string content_type;
 };

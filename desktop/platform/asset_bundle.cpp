@@ -18,7 +18,7 @@ Result<std::string> brotli_compress(std::string_view plain) {
   const Owned<BrotliEncoderState, BrotliEncoderDestroyInstance> state(
       BrotliEncoderCreateInstance(nullptr, nullptr, nullptr));
   if (!state) return fail("out of memory");
-  // A file is decoded when the page first asks for it. With literals coded by context the large
+  // A file is decoded each time the page asks for it. With literals coded by context the large
   // scripts decode at about three quarters of the speed, for some 2.5% less stored size.
   const bool configured =
       BrotliEncoderSetParameter(state.get(), BROTLI_PARAM_QUALITY, BROTLI_MAX_QUALITY) &&

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <utility>
 
 #include "platform/gobject_ptr.h"
+#include "platform/percent.h"
 
 namespace talvik::platform {
 
@@ -59,31 +59,10 @@ std::string make_valid_utf8(std::string_view bytes) {
   }
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string percent_decode_path(std::string_view path) {
-  std::string bytes;
-  bytes.reserve(path.size());
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '%' && i + 2 < path.size()) {
-      const int hi = hex_value(path[i + 1]);
-      const int lo = hex_value(path[i + 2]);
-      if (hi >= 0 && lo >= 0) {
-        bytes.push_back(static_cast<char>(hi * 16 + lo));
-        i += 2;
-        continue;
-      }
-    }
-    bytes.push_back(path[i]);
-  }
-  return make_valid_utf8(bytes);
+  return make_valid_utf8(percent_decode(path));
 }
 
 std::string asset_lookup_key(std::string_view request_path) {
@@ -135,55 +114,9 @@ std::string asset_content_type(std::string_view key, std::string_view body) {
   return "text/html";
 }
 
-namespace {
-
-// The decoder's window buffer is about as large as the file. Fresh memory for it on every
-// request costs more than the decoding (the kernel hands it over page by page), so each thread
-// keeps the largest such block it freed for the next decode.
-constexpr std::size_t kKeptBlockMin = 64 * 1024;
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-struct KeptBlock {
-  void* base = nullptr;
-  std::size_t size = 0;
-  KeptBlock() = default;
-  KeptBlock(const KeptBlock&) = delete;
-  KeptBlock& operator=(const KeptBlock&) = delete;
-  ~KeptBlock() { std::free(base); }
-};
-thread_local KeptBlock kept_block;
-
-void* decoder_alloc(void* /*opaque*/, std::size_t size) {
-  void* base = nullptr;
-  std::size_t capacity = size;
-  if (size >= kKeptBlockMin && kept_block.base != nullptr && kept_block.size >= size) {
-    base = std::exchange(kept_block.base, nullptr);
-    capacity = std::exchange(kept_block.size, 0);
-  } else {
-    base = std::malloc(kHeader + size);
-    if (base == nullptr) return nullptr;
-  }
-  *static_cast<std::size_t*>(base) = capacity;
-  return static_cast<std::byte*>(base) + kHeader;
-}
-
-void decoder_free(void* /*opaque*/, void* address) {
-  if (address == nullptr) return;
-  void* base = static_cast<std::byte*>(address) - kHeader;
-  const std::size_t size = *static_cast<std::size_t*>(base);
-  if (size >= kKeptBlockMin && size > kept_block.size) {
-    std::free(std::exchange(kept_block.base, base));
-    kept_block.size = size;
-  } else {
-    std::free(base);
-  }
-}
-
-}  // namespace
-
 Result<std::string> brotli_decompress(std::string_view compressed, std::size_t plain_size) {
   const Owned<BrotliDecoderState, BrotliDecoderDestroyInstance> state(
-      BrotliDecoderCreateInstance(decoder_alloc, decoder_free, nullptr));
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!state) return fail("out of memory");
   // Decoding straight into the answer's buffer, sized once when the plain size is known: a
   // buffer grown and copied in small steps costs far more than the decoding itself (every
@@ -212,35 +145,8 @@ Result<std::string> brotli_decompress(std::string_view compressed, std::size_t p
   }
 }
 
-AssetServer::AssetServer(std::shared_ptr<const AssetTable> table, std::size_t keep_budget)
-    : table_(table ? std::move(table) : std::make_shared<const AssetTable>()),
-      keep_budget_(keep_budget) {}
-
-std::size_t AssetServer::kept_bytes() const {
-  const std::lock_guard lock(mutex_);
-  return kept_bytes_;
-}
-
-Result<AssetBytes> AssetServer::decoded(const std::string& path, const StoredAsset& stored) {
-  {
-    const std::lock_guard lock(mutex_);
-    if (const auto it = kept_.find(path); it != kept_.end()) return it->second;
-  }
-  // Decoded outside the lock: another thread's request for a small file need not wait for a
-  // large one.
-  auto plain = brotli_decompress(stored.compressed, stored.plain_size);
-  if (!plain) return std::unexpected(plain.error());
-  if (path.ends_with(".html")) *plain = make_valid_utf8(*plain);
-  auto bytes = std::make_shared<const std::string>(std::move(*plain));
-  const std::lock_guard lock(mutex_);
-  // A request on another thread may have kept the file meanwhile: answer with that copy.
-  if (const auto it = kept_.find(path); it != kept_.end()) return it->second;
-  if (bytes->size() <= keep_budget_ - kept_bytes_) {
-    kept_.emplace(path, bytes);
-    kept_bytes_ += bytes->size();
-  }
-  return bytes;
-}
+AssetServer::AssetServer(std::shared_ptr<const AssetTable> table)
+    : table_(table ? std::move(table) : std::make_shared<const AssetTable>()) {}
 
 Result<AssetResponse> AssetServer::serve(std::string_view request_path) {
   const std::string key = asset_lookup_key(request_path);
@@ -251,11 +157,14 @@ Result<AssetResponse> AssetServer::serve(std::string_view request_path) {
         step < kSuffixes.size() ? key + std::string(kSuffixes[step]) : "/index.html";
     const auto stored = table_->find_file(candidate);
     if (!stored) continue;
-    auto body = decoded(candidate, *stored);
-    if (!body) continue;
+    // Decoded afresh for every request into a buffer of its own: the answer owns the plain
+    // bytes, and the server holds nothing decoded once it has answered.
+    auto plain = brotli_decompress(stored->compressed, stored->plain_size);
+    if (!plain) continue;
+    if (candidate.ends_with(".html")) *plain = make_valid_utf8(*plain);
     AssetResponse response;
-    response.content_type = asset_content_type(key, **body);
-    response.body = std::move(*body);
+    response.content_type = asset_content_type(key, *plain);
+    response.body = std::make_shared<const std::string>(std::move(*plain));
     response.served_path = candidate;
     return response;
   }

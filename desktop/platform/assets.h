@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,8 +61,8 @@ class AssetTable {
   std::map<std::string, ScriptHashList> inline_script_hashes_;
 };
 
-// A served file's plain bytes. Shared, never copied: the server's kept copy and every answer
-// (and the web view's stream reading one) hold the same buffer.
+// A served file's plain bytes, decoded for that one answer. Shared, never copied: the web
+// view's stream reads them in place.
 using AssetBytes = std::shared_ptr<const std::string>;
 
 struct AssetResponse {
@@ -90,33 +89,18 @@ struct AssetResponse {
 [[nodiscard]] Result<std::string> brotli_decompress(std::string_view compressed,
                                                     std::size_t plain_size = 0);
 
-// Most the server keeps decoded. The whole interface (about 3 MB plain) fits with room to grow,
-// so each file is decoded once; a much larger one falls back to decoding per request rather
-// than growing the process without bound.
-inline constexpr std::size_t kAssetKeepBudget = 8 * 1024 * 1024;
-
 // Answers requests of the internal origin from the table: the key, then key + ".html",
-// key + "/index.html", then "/index.html". A file is decoded on its first request and its bytes
-// kept for later ones, so only files actually served take memory, and at most `keep_budget`
-// bytes in all (past it, files are decoded afresh on each request). A corrupt entry counts as
-// absent. Never touches the file system. Any thread.
+// key + "/index.html", then "/index.html". Every answer is decoded afresh into a buffer of its
+// own; the program holds only the compressed table, never a decoded file between requests. A
+// corrupt entry counts as absent. Never touches the file system. Any thread.
 class AssetServer {
  public:
-  explicit AssetServer(std::shared_ptr<const AssetTable> table,
-                       std::size_t keep_budget = kAssetKeepBudget);
+  explicit AssetServer(std::shared_ptr<const AssetTable> table);
 
   [[nodiscard]] Result<AssetResponse> serve(std::string_view request_path);
-  // Plain bytes kept for later requests.
-  [[nodiscard]] std::size_t kept_bytes() const;
 
  private:
-  [[nodiscard]] Result<AssetBytes> decoded(const std::string& path, const StoredAsset& stored);
-
   const std::shared_ptr<const AssetTable> table_;  // never null
-  const std::size_t keep_budget_;
-  mutable std::mutex mutex_;  // guards kept_ and kept_bytes_, held only to look up or insert
-  std::map<std::string, AssetBytes, std::less<>> kept_;
-  std::size_t kept_bytes_ = 0;
 };
 
 }  // namespace talvik::platform

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <system_error>
+#include <utility>
 
 #include "platform/gobject_ptr.h"
 #include "platform/text_format.h"
@@ -73,6 +75,17 @@ Result<bool> claim_new_file(const std::filesystem::path& path) {
   return true;
 }
 
+ClaimPath HeldNames::claim_with(ClaimPath claim) {
+  return [this, claim = std::move(claim)](const std::filesystem::path& path) -> Result<bool> {
+    if (held_.contains(path)) return false;
+    auto claimed = claim(path);
+    if (claimed && *claimed) held_.insert(path);
+    return claimed;
+  };
+}
+
+void HeldNames::release(const std::filesystem::path& path) { held_.erase(path); }
+
 Result<std::filesystem::path> free_destination(const std::filesystem::path& folder,
                                                std::string_view name, const ClaimPath& claim,
                                                std::size_t longest) {
@@ -104,20 +117,33 @@ std::filesystem::path download_folder() {
 
 namespace {
 
+// What every download of one web context shares.
+struct Downloads {
+  DownloadFailed report_failure;
+  HeldNames names;
+};
+
 // One download from its start to its end; owned by the WebKit download object.
 struct Saving {
   std::string suggested;
-  std::filesystem::path destination;  // the empty file claimed for it
+  std::filesystem::path destination;  // the empty file claimed for it, its name held
   std::string refusal;                // why no destination could be taken
-  DownloadFailed report_failure;
+  std::shared_ptr<Downloads> downloads;
+
+  // The download has ended: its name is free for later ones.
+  void release() {
+    if (!destination.empty()) downloads->names.release(std::exchange(destination, {}));
+  }
 };
 
-Result<std::filesystem::path> choose_destination(std::string_view suggested, std::string_view uri) {
+Result<std::filesystem::path> choose_destination(std::string_view suggested, std::string_view uri,
+                                                 HeldNames& names) {
   const auto folder = download_folder();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return fail(format("cannot make the folder {}: {}", folder.string(), error.message()));
-  return free_destination(folder, safe_file_name(suggested), claim_new_file, longest_name_for(uri));
+  return free_destination(folder, safe_file_name(suggested), names.claim_with(claim_new_file),
+                          longest_name_for(uri));
 }
 
 // The address the download fetches ("" when the web view gives none).
@@ -130,7 +156,8 @@ std::string_view download_uri(WebKitDownload* download) {
 gboolean on_decide_destination(WebKitDownload* download, const gchar* suggested, gpointer data) {
   auto* saving = static_cast<Saving*>(data);
   saving->suggested = suggested != nullptr ? suggested : "";
-  auto destination = choose_destination(saving->suggested, download_uri(download));
+  auto destination =
+      choose_destination(saving->suggested, download_uri(download), saving->downloads->names);
   if (!destination) {
     saving->refusal = destination.error().message;
     webkit_download_cancel(download);
@@ -161,27 +188,34 @@ void on_failed(WebKitDownload*, GError* error, gpointer data) {
   if (!saving->destination.empty()) {
     std::error_code ignored;
     std::filesystem::remove(saving->destination, ignored);
-    saving->destination.clear();
   }
-  if (saving->report_failure) saving->report_failure(name, why);
+  saving->release();
+  if (saving->downloads->report_failure) saving->downloads->report_failure(name, why);
 }
+
+// "finished" also follows "failed": releasing twice is harmless.
+void on_finished(WebKitDownload*, gpointer data) { static_cast<Saving*>(data)->release(); }
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer data) {
   auto* saving = new Saving();
-  saving->report_failure = *static_cast<const DownloadFailed*>(data);
+  saving->downloads = *static_cast<const std::shared_ptr<Downloads>*>(data);
   g_object_set_data_full(G_OBJECT(download), "talvik-saving", saving,
                          [](gpointer p) { delete static_cast<Saving*>(p); });
   g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), saving);
   g_signal_connect(download, "failed", G_CALLBACK(on_failed), saving);
+  g_signal_connect(download, "finished", G_CALLBACK(on_finished), saving);
 }
 
 }  // namespace
 
 void save_downloads_to_user_folder(WebKitWebContext* context, DownloadFailed report_failure) {
+  auto downloads = std::make_shared<Downloads>();
+  downloads->report_failure = std::move(report_failure);
   g_signal_connect_data(
       context, "download-started", G_CALLBACK(on_download_started),
-      new DownloadFailed(std::move(report_failure)),
-      [](gpointer p, GClosure*) { delete static_cast<DownloadFailed*>(p); }, GConnectFlags{});
+      new std::shared_ptr<Downloads>(std::move(downloads)),
+      [](gpointer p, GClosure*) { delete static_cast<std::shared_ptr<Downloads>*>(p); },
+      GConnectFlags{});
 }
 
 }  // namespace talvik::platform

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,20 @@ using ClaimPath = std::function<Result<bool>(const std::filesystem::path&)>;
 // Creates `path` as a new, empty file, only if nothing (not even a dangling symbolic link) is
 // there yet: the check and the creation are one step, so two downloads never take one name.
 [[nodiscard]] Result<bool> claim_new_file(const std::filesystem::path& path);
+
+// The names this process's downloads are writing, held from the moment one is chosen until
+// its download ends. The web view deletes the empty file claimed for a download just before
+// it writes the file, so for that moment the folder alone would show the name as free, and a
+// second download of the same name would take it too. UI thread only.
+class HeldNames {
+ public:
+  // `claim`, except that a held name counts as already there; a name it takes is held.
+  [[nodiscard]] ClaimPath claim_with(ClaimPath claim);
+  void release(const std::filesystem::path& path);
+
+ private:
+  std::set<std::filesystem::path> held_;
+};
 
 // Takes the first of `name`, "name (1)", "name (2)"... in `folder` that `claim` gets, each
 // within `longest` bytes.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gobject_ptr.h"
+#include "platform/percent.h"
 
 namespace talvik::platform {
 
@@ -25,11 +26,7 @@ std::unexpected<Error> failure(std::string_view text) { return fail(std::string(
 
 bool is_alpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
-int hex_value(char c) {
-  if (is_digit(c)) return c - '0';
-  return (std::tolower(static_cast<unsigned char>(c)) - 'a') + 10;
-}
+bool is_hex(char c) { return hex_digit_value(c) >= 0; }
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -92,20 +89,6 @@ std::string encode(std::string_view input, EncodeSet set) {
   return out;
 }
 
-std::string percent_decode(std::string_view input) {
-  std::string out;
-  out.reserve(input.size());
-  for (std::size_t i = 0; i < input.size(); ++i) {
-    if (input[i] == '%' && i + 2 < input.size() && is_hex(input[i + 1]) && is_hex(input[i + 2])) {
-      out.push_back(static_cast<char>(hex_value(input[i + 1]) * 16 + hex_value(input[i + 2])));
-      i += 2;
-    } else {
-      out.push_back(input[i]);
-    }
-  }
-  return out;
-}
-
 // ---- hosts ---------------------------------------------------------------------------------
 
 bool is_forbidden_host_char(char c) {
@@ -134,7 +117,7 @@ std::optional<std::uint64_t> ipv4_number(std::string_view part) {
     const bool ok = radix == 16 ? is_hex(c) : radix == 8 ? (c >= '0' && c <= '7') : is_digit(c);
     if (!ok) return std::nullopt;
     value = std::min<std::uint64_t>(
-        value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(hex_value(c)),
+        value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(hex_digit_value(c)),
         std::uint64_t{1} << 40);
   }
   return value;
@@ -207,7 +190,7 @@ Result<std::string> parse_ipv6(std::string_view in) {
     unsigned value = 0;
     std::size_t length = 0;
     while (length < 4 && p < in.size() && is_hex(in[p])) {
-      value = value * 16 + static_cast<unsigned>(hex_value(in[p]));
+      value = value * 16 + static_cast<unsigned>(hex_digit_value(in[p]));
       ++p;
       ++length;
     }

@@ -416,16 +416,22 @@ TEST_F(ShellModules, MenuItemsSendTheirActionToThePage) {
     EXPECT_EQ(events("menu"), json::array({{{"event", "menu"}, {"payload", json::parse(payload)}}}))
         << id;
   }
-  // Ids without an action send nothing: only the last item's event arrives.
+  // Ids without an action send nothing. Activations are answered one by one and their events
+  // reach the page in order, so once the last item's event is in, anything the others sent
+  // (or a second copy of "nav:/") would already be in before it.
   wait_for_page();
   record_events();
-  for (const char* id : {"Reload", "nav", "Toggle-Theme", "nav:/"}) {
+  for (const char* id : {"Reload", "nav", "Toggle-Theme", "nav:/", "nav:/budgets"}) {
     ASSERT_TRUE(activate_menu_item(id)) << id;
   }
-  EXPECT_TRUE(eventually([&] { return !events("menu").empty(); }));
-  std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(events("menu"),
-            json::parse(R"([{"event":"menu","payload":{"action":"navigate","to":"/"}}])"));
+  const auto last_arrived = [&] {
+    const auto menu = events("menu");
+    return !menu.empty() && menu.back()["payload"]["to"] == "/budgets";
+  };
+  EXPECT_TRUE(eventually(last_arrived));
+  EXPECT_EQ(events("menu"), json::parse(R"([
+    {"event":"menu","payload":{"action":"navigate","to":"/"}},
+    {"event":"menu","payload":{"action":"navigate","to":"/budgets"}}])"));
 }
 
 TEST_F(ShellModules, MenuShortcutSendsItsActionToThePage) {
@@ -434,24 +440,21 @@ TEST_F(ShellModules, MenuShortcutSendsItsActionToThePage) {
       driver_->run_async("arguments[0]([innerWidth, outerHeight, innerHeight < outerHeight])"),
       json::parse("[1280, 800, true]"));
   record_events();
+  // Key presses go to the window with the keyboard focus: a busy machine may map and focus
+  // the new window late, and a press before that is lost.
+  ASSERT_TRUE(eventually([&] {
+    return driver_->run_async("arguments[0](document.hasFocus())") == json(true);
+  })) << "the window never took the keyboard focus";
   // The pointer and the key presses go to the middle of the window.
   const auto at = driver_->run_async(
       "arguments[0]({x: window.screenX + innerWidth / 2, y: window.screenY + innerHeight / 2})");
   char command[256];
   std::snprintf(command, sizeof command, "%s ctrl+3 %d %d", TALVIK_X_PROBE, at["x"].get<int>(),
                 at["y"].get<int>());
-  // A loaded machine may map the window late: press again until the shortcut lands.
-  for (int attempt = 0; attempt < 4 && events("menu").empty(); ++attempt) {
-    ASSERT_EQ(std::system(command), 0);
-    eventually([&] { return !events("menu").empty(); }, 3s);
-  }
-  const auto delivered = events("menu");
-  ASSERT_FALSE(delivered.empty());
-  for (const auto& event : delivered) {
-    EXPECT_EQ(
-        event,
-        json::parse(R"({"event":"menu","payload":{"action":"navigate","to":"/transactions"}})"));
-  }
+  ASSERT_EQ(std::system(command), 0);
+  EXPECT_TRUE(eventually([&] { return !events("menu").empty(); }));
+  EXPECT_EQ(events("menu"), json::parse(R"([
+    {"event":"menu","payload":{"action":"navigate","to":"/transactions"}}])"));
 }
 
 // ---- bank-link window ----------------------------------------------------------------------

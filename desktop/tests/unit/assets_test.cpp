@@ -119,9 +119,10 @@ TEST_F(AssetServing, DecompressesTheStoredBytes) {
   EXPECT_EQ(server.serve("/bad.html")->bytes(), std::string("caf\xEF\xBF\xBD\0!", 8));
 }
 
-// A file is decoded once: later requests, whatever path reached it, share the kept bytes, and
-// each answer is still typed from its own request.
-TEST_F(AssetServing, KeptFilesAnswerWithTheirOwnBytesAndType) {
+// Every request decodes its file afresh: two answers of one file are two buffers, whatever path
+// reached it, each typed from its own request, and once an answer is dropped its bytes are gone
+// (the server holds no decoded copy between requests).
+TEST_F(AssetServing, EachRequestDecodesIntoItsOwnBuffer) {
   const std::string page = "<!doctype html><title>Talvik</title>";
   const struct {
     const char* request;
@@ -136,43 +137,26 @@ TEST_F(AssetServing, KeptFilesAnswerWithTheirOwnBytesAndType) {
       {"/favicon.ico", kIco, "image/vnd.microsoft.icon"},
   };
   AssetServer server(*table_);
-  std::map<std::string, AssetBytes> buffers;  // served path -> the bytes that first answered
+  std::map<std::string, AssetBytes> earlier;  // served path -> an answer still held
+  std::vector<std::weak_ptr<const std::string>> dropped;
   for (int round = 0; round < 2; ++round) {
     for (const auto& r : requests) {
-      const auto response = server.serve(r.request);
+      auto response = server.serve(r.request);
       ASSERT_TRUE(response.has_value()) << r.request;
       EXPECT_EQ(response->bytes(), r.body) << r.request << " round " << round;
       EXPECT_EQ(response->content_type, r.type) << r.request << " round " << round;
-      const auto [kept, first] = buffers.try_emplace(response->served_path, response->body);
+      const auto [held, first] = earlier.try_emplace(response->served_path, response->body);
       if (!first) {
-        EXPECT_EQ(kept->second.get(), response->body.get()) << r.request << " decoded again";
+        EXPECT_NE(held->second.get(), response->body.get()) << r.request << " shares a buffer";
       }
+      dropped.emplace_back(response->body);
     }
   }
+  earlier.clear();
+  for (const auto& bytes : dropped) EXPECT_TRUE(bytes.expired()) << "a decoded file was kept";
 }
 
-// Only files that were served take memory, each once, and never more than the budget: past
-// it, a file is still served (decoded each time) but not kept.
-TEST_F(AssetServing, KeepsOnlyServedFilesWithinTheBudget) {
-  AssetServer server(*table_);
-  EXPECT_EQ(server.kept_bytes(), 0u);
-  ASSERT_TRUE(server.serve("/favicon.svg").has_value());
-  ASSERT_TRUE(server.serve("/favicon.svg").has_value());
-  EXPECT_EQ(server.kept_bytes(), std::string("<svg/>").size());
-  ASSERT_TRUE(server.serve("/settings").has_value());
-  EXPECT_EQ(server.kept_bytes(), std::string("<svg/><!doctype html><title>Talvik</title>").size());
-
-  AssetServer small(*table_, 10);
-  const auto first = small.serve("/");
-  const auto second = small.serve("/");
-  ASSERT_TRUE(first.has_value() && second.has_value());
-  EXPECT_EQ(first->bytes(), second->bytes());
-  EXPECT_NE(first->body.get(), second->body.get());
-  ASSERT_TRUE(small.serve("/assets/index-abc.css").has_value());
-  EXPECT_EQ(small.kept_bytes(), std::string("body{}").size());
-}
-
-// Requests from several threads at once get whole, unmixed files, and each file is kept once.
+// Requests from several threads at once get whole, unmixed files.
 TEST_F(AssetServing, ConcurrentRequestsGetTheirOwnFiles) {
   const std::pair<const char*, std::string> files[] = {
       {"/assets/index-abc.js", "console.log(1)"},
@@ -196,9 +180,6 @@ TEST_F(AssetServing, ConcurrentRequestsGetTheirOwnFiles) {
     }
   }
   EXPECT_EQ(wrong, 0);
-  std::size_t total = 0;
-  for (const auto& [path, body] : files) total += body.size();
-  EXPECT_EQ(server.kept_bytes(), total);
 }
 
 TEST_F(AssetServing, ScriptHashesAreSortedSha256SourcesOfEveryScript) {
@@ -245,14 +226,6 @@ TEST(BrotliDecompress, AnyPlainSizeGivesTheSameBytes) {
   }
   EXPECT_FALSE(brotli_decompress(compressed->substr(0, compressed->size() / 2), plain.size()));
   EXPECT_FALSE(brotli_decompress(*compressed + "x", plain.size()));
-}
-
-TEST(AssetTableLookup, PercentDecoding) {
-  EXPECT_EQ(percent_decode_path("/caf%C3%A9"), "/caf\xC3\xA9");
-  EXPECT_EQ(percent_decode_path("/a%20b%2f"), "/a b/");
-  EXPECT_EQ(percent_decode_path("/%zz%4"), "/%zz%4");
-  EXPECT_EQ(percent_decode_path("/%FF"), "/\xEF\xBF\xBD");
-  EXPECT_EQ(percent_decode_path("/a%00b"), std::string("/a\0b", 4));
 }
 
 // The table generated from the built interface decodes to files whose scripts match its list.

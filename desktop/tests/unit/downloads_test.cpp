@@ -138,6 +138,23 @@ TEST_F(DownloadFolder, ClaimsNewFilesOnlyAndNeverFollowsALink) {
             folder_ / (std::string(247, 'a') + " (1).pdf"));
 }
 
+// Two downloads of one name side by side: the web view deletes the first one's claimed file
+// just before writing it, yet the second still takes a name of its own; once the first has
+// ended, its name is free again.
+TEST_F(DownloadFolder, ANameBeingWrittenStaysTakenUntilItsDownloadEnds) {
+  HeldNames names;
+  const auto claim = names.claim_with(claim_new_file);
+  const auto first = free_destination(folder_, "report.pdf", claim);
+  ASSERT_EQ(first, folder_ / "report.pdf");
+  std::filesystem::remove(*first);
+  EXPECT_EQ(free_destination(folder_, "report.pdf", claim), folder_ / "report (1).pdf");
+  names.release(*first);
+  EXPECT_EQ(free_destination(folder_, "report.pdf", claim), folder_ / "report.pdf");
+  // A name that is on disk stays taken whether held or not.
+  names.release(folder_ / "report (1).pdf");
+  EXPECT_EQ(free_destination(folder_, "report.pdf", claim), folder_ / "report (2).pdf");
+}
+
 TEST_F(DownloadFolder, ReportsAFolderItCannotWriteInAsItIs) {
   std::ofstream(folder_ / "plain file") << "not a folder";
   const auto refused = free_destination(folder_ / "plain file", "report.pdf", claim_new_file);

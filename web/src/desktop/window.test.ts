@@ -20,11 +20,17 @@ test("after a burst of resizes only the latest answer counts, and none arrives o
   await vi.waitFor(() => expect(heard).toHaveBeenCalledTimes(1));
   expect(heard).toHaveBeenCalledWith(false);
 
-  // A question already on its way when the listener stops must not call back.
+  // A question already on its way when the listener stops must not call back. A second
+  // listener, asked after it and answered after it, calls back later than the stopped one
+  // would have: once it has, the stopped one has had its chance.
+  const later = vi.fn();
+  const stopLater = await onMaximizedChange(later);
   window.dispatchEvent(new Event("resize"));
-  await vi.waitFor(() => expect(pending).toHaveLength(3));
+  await vi.waitFor(() => expect(pending).toHaveLength(4));
   stop();
   pending[2]?.(true);
-  await new Promise((resolve) => setTimeout(resolve, 10));
+  pending[3]?.(true);
+  await vi.waitFor(() => expect(later).toHaveBeenCalledWith(true));
   expect(heard).toHaveBeenCalledTimes(1);
+  stopLater();
 });
