@@ -9,7 +9,7 @@ interface RowMenuButtonProps {
   disabled?: boolean;
 }
 
-/** The "…" button of a row; its click never reaches the row under it. */
+/** The "…" button of a row, which its `ActionsMenu` finds beside it; its click never reaches the row. */
 export function RowMenuButton({
   label,
   onClick,
@@ -20,6 +20,7 @@ export function RowMenuButton({
     <button
       type="button"
       aria-label={label}
+      aria-haspopup="menu"
       disabled={disabled}
       onClick={(event) => {
         event.stopPropagation();
