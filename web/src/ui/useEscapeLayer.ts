@@ -3,8 +3,9 @@ import { useEffect, useRef } from "react";
 // Every open layer (dialog, panel, drawer, wizard, menu, calendar, popover) registers here; one
 // Escape closes only the newest. Layers are ordered by the render in which they became open, so
 // a dialog rendered inside a panel sits above it even though its effects run first, and a menu
-// that has been on the page all along sits above the dialog it was opened in. Nothing else in the
-// app listens for Escape to close something.
+// that has been on the page all along sits above the dialog it was opened in. A control that
+// takes Escape for itself (a select's list, an inline edit) stops or prevents it, so no layer
+// closes with it.
 interface Layer {
   order: number;
   handler: { current: () => void };
