@@ -69,6 +69,15 @@ describe("a row's actions menu", () => {
     },
   );
 
+  test("Escape with the focus back on the row's button still closes the menu", async () => {
+    const user = userEvent.setup();
+    render(<Row />);
+    await user.click(rowButton());
+    rowButton().focus();
+    await user.keyboard("{Escape}");
+    expect(screen.queryByRole("menu")).toBeNull();
+  });
+
   test("choosing an item closes the menu, focuses the row's button and runs the item", async () => {
     const user = userEvent.setup();
     render(<Row />);

@@ -26,7 +26,6 @@ export function RowMenuButton({
         event.stopPropagation();
         onClick();
       }}
-      onKeyDown={(event) => event.stopPropagation()}
       className={`grid size-7 shrink-0 place-items-center rounded-md text-ink-muted transition hover:bg-surface-sunken hover:text-ink-primary ${
         revealOnHover ? "opacity-0 group-hover:opacity-100 focus-visible:opacity-100" : ""
       }`}
