@@ -1,6 +1,6 @@
-// Used by the menus, the date field's calendar and the header's notification panel: a popover
-// that is no modal closes on Escape while it is the topmost layer, and on a pointer press
-// outside its area (the popover and the control that opens it).
+// Used by the menus, the calendars, the transaction rows' pickers and the header's notification
+// panel: a popover that is no modal closes on Escape while it is the topmost layer, and on a
+// pointer press outside its area (the popover and the control that opens it).
 import { useEffect, useRef } from "react";
 import { useEscapeLayer } from "./useEscapeLayer";
 
