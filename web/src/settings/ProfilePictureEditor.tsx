@@ -190,6 +190,7 @@ export function ProfilePictureEditor({
           aria-labelledby={headingId}
           aria-busy={busy !== null}
           onCancel={(event) => {
+            // The browser's own close request takes the same way out, so element and state agree.
             event.preventDefault();
             closeEditor();
           }}

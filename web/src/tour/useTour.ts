@@ -51,8 +51,8 @@ export function useTour(): Tour {
     const onKeyDown = (event: KeyboardEvent) => {
       if (event.key === "Escape" && !isDemoEvent(event)) skip();
     };
-    // Captured, so a menu the demonstration opened (which stops the key) cannot keep it from
-    // the tour; nothing is stopped or prevented, so the page's own layers still hear it.
+    // No escape layer: the member's Escape ends the tour whatever layer is on top, captured so a
+    // list that stops the key cannot keep it, and nothing is stopped so that layer closes too.
     document.addEventListener("keydown", onKeyDown, true);
     return () => document.removeEventListener("keydown", onKeyDown, true);
   }, [active, skip]);

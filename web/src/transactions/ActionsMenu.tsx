@@ -1,8 +1,7 @@
 // Used by the transaction rows and the savings goals: a row's menu of actions.
-import { type KeyboardEvent, useCallback, useEffect, useRef } from "react";
+import { useCallback } from "react";
 import { useCanWrite } from "../household/useCanWrite";
-import { useEscapeLayer } from "../ui/useEscapeLayer";
-import { moveMenuFocus } from "../ui/useMenu";
+import { useMenuPanel } from "../ui/useMenu";
 import { usePopoverPlacement } from "../ui/usePopoverPlacement";
 import type { RowAction } from "./transactionActions";
 
@@ -22,7 +21,7 @@ export function ActionsMenu({
 }: ActionsMenuProps) {
   const shown = useCanWrite() ? actions : actions.filter((action) => !action.writes);
   const placement = usePopoverPlacement<HTMLDivElement>();
-  const menu = useRef<HTMLDivElement | null>(null);
+  const { menu, onMenuKeyDown, onMenuBlur, choose } = useMenuPanel(onClose);
   const placeRef = placement.ref;
   // One stable ref: a new function each render would measure, set state and render again.
   const setMenu = useCallback(
@@ -30,26 +29,8 @@ export function ActionsMenu({
       menu.current = node;
       return placeRef(node);
     },
-    [placeRef],
+    [menu, placeRef],
   );
-  const closeRef = useRef(onClose);
-  closeRef.current = onClose;
-  useEscapeLayer(onClose);
-
-  useEffect(() => {
-    menu.current?.querySelector<HTMLElement>('[role="menuitem"]')?.focus();
-    const onPress = (event: PointerEvent) => {
-      // The anchor beside the menu toggles it itself.
-      const area = menu.current?.parentElement ?? menu.current;
-      if (event.target instanceof Node && !area?.contains(event.target)) closeRef.current();
-    };
-    document.addEventListener("pointerdown", onPress);
-    return () => document.removeEventListener("pointerdown", onPress);
-  }, []);
-
-  const onKeyDown = (event: KeyboardEvent) => {
-    if (moveMenuFocus(menu.current, event.key)) event.preventDefault();
-  };
 
   return (
     <div
@@ -57,7 +38,8 @@ export function ActionsMenu({
       role="menu"
       aria-label={label}
       tabIndex={-1}
-      onKeyDown={onKeyDown}
+      onKeyDown={onMenuKeyDown}
+      onBlur={onMenuBlur}
       onClick={(event) => event.stopPropagation()}
       style={{ maxHeight: placement.maxHeight }}
       className={`pop scroll-slim absolute z-30 w-52 overflow-y-auto rounded-lg border border-border-subtle bg-surface-card py-1 shadow-popover ${
@@ -73,7 +55,7 @@ export function ActionsMenu({
             role="menuitem"
             onClick={(event) => {
               event.stopPropagation();
-              action.onSelect();
+              choose(action.onSelect)();
             }}
             className="flex w-full items-center gap-2 px-3 py-1.5 text-left text-ui text-ink-secondary hover:bg-surface-sunken hover:text-ink-primary focus:bg-surface-sunken focus:outline-none"
           >

@@ -1,5 +1,5 @@
 import { CalendarDays, ChevronLeft, ChevronRight } from "lucide-react";
-import { useEffect, useRef, useState } from "react";
+import { useRef, useState } from "react";
 import { type DateRange, localDateString } from "../domain/dates";
 import {
   type CalendarMonth,
@@ -13,7 +13,7 @@ import {
   weekdayInitials,
 } from "../ui/calendar";
 import { ghostButtonClass } from "../ui/classes";
-import { useEscapeLayer } from "../ui/useEscapeLayer";
+import { usePopoverLayer } from "../ui/usePopoverLayer";
 import { usePopoverPlacement } from "../ui/usePopoverPlacement";
 
 interface DateRangePickerProps {
@@ -47,15 +47,12 @@ export function DateRangePicker({
   const shown = open && active;
   const lastDay = localDateString();
 
-  useEscapeLayer(() => setOpen(false), shown);
-  useEffect(() => {
-    if (!shown) return;
-    const onPress = (event: PointerEvent) => {
-      if (event.target instanceof Node && !wrapper.current?.contains(event.target)) setOpen(false);
-    };
-    document.addEventListener("pointerdown", onPress);
-    return () => document.removeEventListener("pointerdown", onPress);
-  }, [shown]);
+  usePopoverLayer({
+    area: () => wrapper.current,
+    onEscape: () => setOpen(false),
+    onPressOutside: () => setOpen(false),
+    active: shown,
+  });
 
   const pick = (day: string) => {
     const next = nextRange(range, day);

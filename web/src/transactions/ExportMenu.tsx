@@ -1,5 +1,12 @@
 import { Braces, Download, FileSpreadsheet, type LucideIcon } from "lucide-react";
-import { type KeyboardEvent, type RefObject, useCallback, useId, useState } from "react";
+import {
+  type FocusEvent,
+  type KeyboardEvent,
+  type RefObject,
+  useCallback,
+  useId,
+  useState,
+} from "react";
 import { errorMessage } from "../api/errors";
 import { exportFileName } from "../domain/spending";
 import { secondaryButtonClass } from "../ui/classes";
@@ -77,12 +84,7 @@ export function ExportMenu({ query }: { query: TransactionQuery }) {
         disabled={busy}
         className={`${secondaryButtonClass} inline-flex items-center gap-1.5`}
         onClick={menu.toggle}
-        onKeyDown={(event) => {
-          if (!open && (event.key === "Enter" || event.key === " " || event.key === "ArrowDown")) {
-            event.preventDefault();
-            menu.openMenu();
-          }
-        }}
+        onKeyDown={menu.onButtonKeyDown}
       >
         <Download aria-hidden size={14} />
         Export
@@ -92,6 +94,7 @@ export function ExportMenu({ query }: { query: TransactionQuery }) {
           id={menuId}
           menuRef={menu.menu}
           onKeyDown={menu.onMenuKeyDown}
+          onBlur={menu.onMenuBlur}
           onChoose={(format) => menu.choose(() => void download(format))()}
         />
       )}
@@ -104,10 +107,17 @@ interface ExportFormatMenuProps {
   /** Where the menu's owner finds its items. */
   menuRef: RefObject<HTMLDivElement | null>;
   onKeyDown: (event: KeyboardEvent) => void;
+  onBlur: (event: FocusEvent) => void;
   onChoose: (format: ExportFormat) => void;
 }
 
-export function ExportFormatMenu({ id, menuRef, onKeyDown, onChoose }: ExportFormatMenuProps) {
+export function ExportFormatMenu({
+  id,
+  menuRef,
+  onKeyDown,
+  onBlur,
+  onChoose,
+}: ExportFormatMenuProps) {
   const placement = usePopoverPlacement<HTMLDivElement>();
   const placeRef = placement.ref;
   // One stable ref: a new function each render would measure, set state and render again.
@@ -127,6 +137,7 @@ export function ExportFormatMenu({ id, menuRef, onKeyDown, onChoose }: ExportFor
       aria-label="Export format"
       tabIndex={-1}
       onKeyDown={onKeyDown}
+      onBlur={onBlur}
       style={{ maxHeight: placement.maxHeight }}
       className={`pop absolute right-0 z-30 w-64 overflow-y-auto rounded-lg border border-border-subtle bg-surface-card py-1 shadow-popover ${
         placement.above ? "bottom-full mb-1" : "top-full mt-1"

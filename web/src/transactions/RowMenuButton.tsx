@@ -9,7 +9,7 @@ interface RowMenuButtonProps {
   disabled?: boolean;
 }
 
-/** The "…" button of a row; its click never reaches the row under it. */
+/** The "…" button of a row, which its `ActionsMenu` finds beside it; its click never reaches the row. */
 export function RowMenuButton({
   label,
   onClick,
@@ -20,12 +20,12 @@ export function RowMenuButton({
     <button
       type="button"
       aria-label={label}
+      aria-haspopup="menu"
       disabled={disabled}
       onClick={(event) => {
         event.stopPropagation();
         onClick();
       }}
-      onKeyDown={(event) => event.stopPropagation()}
       className={`grid size-7 shrink-0 place-items-center rounded-md text-ink-muted transition hover:bg-surface-sunken hover:text-ink-primary ${
         revealOnHover ? "opacity-0 group-hover:opacity-100 focus-visible:opacity-100" : ""
       }`}

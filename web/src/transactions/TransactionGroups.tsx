@@ -1,8 +1,8 @@
-import { memo, type ReactNode, useEffect, useRef, useState } from "react";
+import { memo, type ReactNode, useRef, useState } from "react";
 import { categoryLabel } from "../domain/categories";
 import { formatMoney } from "../domain/money";
 import { useToast } from "../ui/toast";
-import { useEscapeLayer } from "../ui/useEscapeLayer";
+import { usePopoverLayer } from "../ui/usePopoverLayer";
 import { useRun } from "../ui/useRun";
 import { ActionsMenu } from "./ActionsMenu";
 import { createRule, updateTransaction } from "./api";
@@ -184,17 +184,12 @@ export const TransactionGroups = memo(function TransactionGroups({
 /** Closes a row's picker on Escape or a press outside it. */
 function RowPopover({ onClose, children }: { onClose: () => void; children: ReactNode }) {
   const area = useRef<HTMLDivElement>(null);
-  const closeRef = useRef(onClose);
-  closeRef.current = onClose;
-  useEscapeLayer(onClose);
-  useEffect(() => {
-    const onPress = (event: PointerEvent) => {
-      const row = area.current?.parentElement;
-      if (event.target instanceof Node && !row?.contains(event.target)) closeRef.current();
-    };
-    document.addEventListener("pointerdown", onPress);
-    return () => document.removeEventListener("pointerdown", onPress);
-  }, []);
+  // The whole row counts as inside: its "…" button toggles the popovers itself.
+  usePopoverLayer({
+    area: () => area.current?.parentElement,
+    onEscape: onClose,
+    onPressOutside: onClose,
+  });
   return <div ref={area}>{children}</div>;
 }
 

@@ -1,9 +1,10 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { useState } from "react";
+import { type ReactNode, useState } from "react";
 import { describe, expect, it, test, vi } from "vitest";
 import { calendarMonthOf, monthTitle } from "./calendar";
 import { DateField } from "./DateField";
+import { useEscapeLayer } from "./useEscapeLayer";
 
 function Harness({ initial = "", spy }: { initial?: string; spy?: (value: string) => void }) {
   const [value, setValue] = useState(initial);
@@ -21,6 +22,12 @@ function Harness({ initial = "", spy }: { initial?: string; spy?: (value: string
       <button type="button">Elsewhere</button>
     </>
   );
+}
+
+/** Stands for a dialog around the field: a layer opened before the calendar. */
+function OuterLayer({ onEscape, children }: { onEscape: () => void; children: ReactNode }) {
+  useEscapeLayer(onEscape);
+  return <>{children}</>;
 }
 
 function FormHarness({ onSubmit }: { onSubmit: (value: string) => void }) {
@@ -117,10 +124,13 @@ describe("calendar popover", () => {
     expect(screen.queryByRole("button", { name: "Clear" })).not.toBeInTheDocument();
   });
 
-  it("closes on a press outside, on Escape, and on the toggle, keeping Escape from outer handlers", async () => {
+  it("closes on a press outside, on Escape, and on the toggle, keeping Escape from the layer around it", async () => {
     const outerEscape = vi.fn();
-    document.addEventListener("keydown", outerEscape);
-    render(<Harness initial="2026-07-15" />);
+    render(
+      <OuterLayer onEscape={outerEscape}>
+        <Harness initial="2026-07-15" />
+      </OuterLayer>,
+    );
     await openCalendar();
     // A press inside the popover leaves it open.
     fireEvent.pointerDown(screen.getByText("July 2026"));
@@ -132,12 +142,12 @@ describe("calendar popover", () => {
     await userEvent.keyboard("{Escape}");
     expect(screen.queryByText("July 2026")).not.toBeInTheDocument();
     expect(outerEscape).not.toHaveBeenCalled();
+    expect(screen.getByRole("button", { name: "Open the calendar" })).toHaveFocus();
 
     await openCalendar();
     await openCalendar();
     expect(screen.queryByText("July 2026")).not.toBeInTheDocument();
     await userEvent.keyboard("{Escape}");
     expect(outerEscape).toHaveBeenCalledTimes(1);
-    document.removeEventListener("keydown", outerEscape);
   });
 });

@@ -1,5 +1,5 @@
 import { CalendarDays, ChevronLeft, ChevronRight } from "lucide-react";
-import { type KeyboardEvent as ReactKeyboardEvent, useEffect, useRef, useState } from "react";
+import { type KeyboardEvent, useRef, useState } from "react";
 import { flushSync } from "react-dom";
 import { dayNumber } from "../domain/dates";
 import {
@@ -12,6 +12,7 @@ import {
 } from "./calendar";
 import { cardClass, compactInputClass, ghostButtonClass } from "./classes";
 import { parseDateInput } from "./parsers";
+import { usePopoverLayer } from "./usePopoverLayer";
 import { usePopoverPlacement } from "./usePopoverPlacement";
 
 interface DateFieldProps {
@@ -42,25 +43,12 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
     close();
   };
 
-  useEffect(() => {
-    if (!open) return;
-    const onPointerDown = (event: PointerEvent) => {
-      if (event.target instanceof Node && !wrapper.current?.contains(event.target)) setOpen(false);
-    };
-    // Captured on the window so Escape closes only the calendar, not a dialog it sits in.
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      event.stopPropagation();
-      setOpen(false);
-      toggle.current?.focus();
-    };
-    document.addEventListener("pointerdown", onPointerDown);
-    window.addEventListener("keydown", onKeyDown, true);
-    return () => {
-      document.removeEventListener("pointerdown", onPointerDown);
-      window.removeEventListener("keydown", onKeyDown, true);
-    };
-  }, [open]);
+  usePopoverLayer({
+    area: () => wrapper.current,
+    onEscape: close,
+    onPressOutside: () => setOpen(false),
+    active: open,
+  });
 
   const onBlur = () => {
     const date = parseDateInput(value);
@@ -69,7 +57,7 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
 
   // Enter submits the form in the same keystroke, before any blur: commit the typed date first
   // (and let the form's owner see it) so a submit never reads "3/5/2027" where a date belongs.
-  const onKeyDown = (event: ReactKeyboardEvent<HTMLInputElement>) => {
+  const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
     if (event.key !== "Enter") return;
     const date = parseDateInput(value);
     if (date === null || date === value) return;

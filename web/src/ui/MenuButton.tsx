@@ -11,6 +11,8 @@ interface MenuButtonProps {
   /** The menu's accessible name. */
   menuLabel: string;
   menuClass: string;
+  /** Classes of the wrapper around the button and its menu, which places the menu. */
+  className?: string;
   /** The items; `choose` wraps an item's action so it closes the menu first. */
   children: (choose: (action: () => void) => () => void) => ReactNode;
 }
@@ -23,11 +25,12 @@ export function MenuButton({
   disabled,
   menuLabel,
   menuClass,
+  className = "relative",
   children,
 }: MenuButtonProps) {
   const menu = useMenu();
   return (
-    <div ref={menu.wrapper} className="relative">
+    <div ref={menu.wrapper} className={className}>
       <button
         ref={menu.button}
         type="button"

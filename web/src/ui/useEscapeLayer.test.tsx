@@ -28,6 +28,33 @@ function Layer({ onClose }: { onClose: () => void }) {
   return <input aria-label="inner" onKeyDown={(event) => event.preventDefault()} />;
 }
 
+// A popover on the page from the start, opened only after a dialog has opened over the page.
+function LateOpener({ onClose }: { onClose: () => void }) {
+  const [open, setOpen] = useState(false);
+  useEscapeLayer(() => {
+    setOpen(false);
+    onClose();
+  }, open);
+  return (
+    <button type="button" onClick={() => setOpen(true)}>
+      {open ? "popover open" : "open popover"}
+    </button>
+  );
+}
+
+function DialogFirst({ onDialog, onPopover }: { onDialog: () => void; onPopover: () => void }) {
+  const [dialog, setDialog] = useState(false);
+  return (
+    <>
+      <LateOpener onClose={onPopover} />
+      <button type="button" onClick={() => setDialog(true)}>
+        open dialog
+      </button>
+      {dialog && <Layer onClose={onDialog} />}
+    </>
+  );
+}
+
 describe("useEscapeLayer", () => {
   test("Escape closes the confirmation over a panel, then the panel", () => {
     const onClose = vi.fn();
@@ -44,5 +71,19 @@ describe("useEscapeLayer", () => {
     render(<Layer onClose={onClose} />);
     fireEvent.keyDown(screen.getByLabelText("inner"), { key: "Escape" });
     expect(onClose).not.toHaveBeenCalled();
+  });
+
+  test("a layer rendered first but opened last is the one Escape closes first", () => {
+    const onDialog = vi.fn();
+    const onPopover = vi.fn();
+    render(<DialogFirst onDialog={onDialog} onPopover={onPopover} />);
+    fireEvent.click(screen.getByRole("button", { name: "open dialog" }));
+    fireEvent.click(screen.getByRole("button", { name: "open popover" }));
+    fireEvent.keyDown(document.body, { key: "Escape" });
+    expect(onPopover).toHaveBeenCalledOnce();
+    expect(onDialog).not.toHaveBeenCalled();
+    screen.getByRole("button", { name: "open popover" });
+    fireEvent.keyDown(document.body, { key: "Escape" });
+    expect(onDialog).toHaveBeenCalledOnce();
   });
 });

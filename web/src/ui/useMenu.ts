@@ -1,6 +1,8 @@
-// A button with a menu of items: keyboard moves between enabled items, Escape and Tab close
-// and give the focus back to the button, a press outside or focus leaving closes it. A menu whose
-// owner holds its open state moves its focus with `moveMenuFocus` alone.
+// Every menu of the app: a button with a menu of items. Arrow keys, Home and End move between
+// the enabled items; the focus goes into the menu as it opens and back to its button as it
+// closes by key; Escape (through the escape layer) and Tab close it, and so do a pointer press
+// outside it or the focus leaving it. `useMenu` holds the open state; `useMenuPanel` serves a
+// menu whose owner mounts it only while open, beside its button in one wrapper.
 import {
   type KeyboardEvent,
   type RefObject,
@@ -9,11 +11,19 @@ import {
   useRef,
   useState,
 } from "react";
+import { usePopoverLayer } from "./usePopoverLayer";
+
+const itemSelector = '[role="menuitem"], [role="menuitemcheckbox"], [role="menuitemradio"]';
 
 function enabledItems(menu: HTMLElement | null): HTMLElement[] {
-  return [...(menu?.querySelectorAll<HTMLButtonElement>('[role="menuitem"]') ?? [])].filter(
+  return [...(menu?.querySelectorAll<HTMLButtonElement>(itemSelector) ?? [])].filter(
     (item) => !item.disabled,
   );
+}
+
+function focusEnd(menu: HTMLElement | null, at: "first" | "last"): void {
+  const enabled = enabledItems(menu);
+  (at === "last" ? enabled.at(-1) : enabled[0])?.focus();
 }
 
 /**
@@ -34,6 +44,60 @@ export function moveMenuFocus(menu: HTMLElement | null, key: string): boolean {
   if (to === undefined) return false;
   enabled[(to + enabled.length) % enabled.length]?.focus();
   return true;
+}
+
+/** The button a menu belongs to: the menu button in its wrapper, else the wrapper's first other. */
+export function menuButtonOf(menu: Element): HTMLElement | null {
+  const others = [...(menu.parentElement?.querySelectorAll<HTMLElement>("button") ?? [])].filter(
+    (button) => !menu.contains(button),
+  );
+  return (
+    others.find((button) => button.getAttribute("aria-haspopup") === "menu") ?? others[0] ?? null
+  );
+}
+
+interface MenuBehaviour {
+  open: boolean;
+  /** Closes; `refocus` gives the focus back to the button. */
+  close: (refocus: boolean) => void;
+  /** The button and the menu; presses and focus inside keep the menu open. */
+  area: () => HTMLElement | null | undefined;
+  menu: RefObject<HTMLDivElement | null>;
+  tabCloses: boolean;
+}
+
+/** What every open menu does, whoever holds its open state. */
+function useMenuBehaviour({ open, close, area, menu, tabCloses }: MenuBehaviour) {
+  usePopoverLayer({
+    area,
+    onEscape: () => close(true),
+    onPressOutside: () => close(false),
+    active: open,
+  });
+
+  const onMenuKeyDown = (event: KeyboardEvent) => {
+    if (moveMenuFocus(menu.current, event.key)) {
+      event.preventDefault();
+      return;
+    }
+    if (event.key === "Tab" && tabCloses) {
+      close(true);
+      event.preventDefault();
+    }
+  };
+
+  const onMenuBlur = (event: { relatedTarget: EventTarget | null }) => {
+    if (event.relatedTarget instanceof Node && area()?.contains(event.relatedTarget)) return;
+    if (event.relatedTarget !== null) close(false);
+  };
+
+  /** Closes, gives the focus back to the button, then runs the item's action. */
+  const choose = (action: () => void) => () => {
+    close(true);
+    action();
+  };
+
+  return { onMenuKeyDown, onMenuBlur, choose };
 }
 
 export type MenuOptions = {
@@ -63,55 +127,27 @@ export function useMenu({ tabCloses = true, button: buttonRef }: MenuOptions = {
   const openMenu = (at: "first" | "last" = "first") => {
     focusOnOpen.current = at;
     // Already open (the focus went back to the button): no render comes to move it.
-    if (open) {
-      const enabled = enabledItems(menu.current);
-      (at === "last" ? enabled.at(-1) : enabled[0])?.focus();
-    }
+    if (open) focusEnd(menu.current, at);
     setOpen(true);
   };
 
   useEffect(() => {
-    if (!open) return;
-    const enabled = enabledItems(menu.current);
-    (focusOnOpen.current === "last" ? enabled.at(-1) : enabled[0])?.focus();
-    const onPress = (event: PointerEvent) => {
-      if (event.target instanceof Node && !wrapper.current?.contains(event.target)) close(false);
-    };
-    document.addEventListener("pointerdown", onPress);
-    return () => document.removeEventListener("pointerdown", onPress);
-  }, [open, close]);
+    if (open) focusEnd(menu.current, focusOnOpen.current);
+  }, [open]);
+
+  const behaviour = useMenuBehaviour({
+    open,
+    close,
+    area: () => wrapper.current,
+    menu,
+    tabCloses,
+  });
 
   const onButtonKeyDown = (event: KeyboardEvent) => {
     if (event.key === "ArrowDown" || event.key === "ArrowUp") {
       event.preventDefault();
       openMenu(event.key === "ArrowUp" ? "last" : "first");
     }
-  };
-
-  const onMenuKeyDown = (event: KeyboardEvent) => {
-    if (moveMenuFocus(menu.current, event.key)) {
-      event.preventDefault();
-      return;
-    }
-    if (event.key === "Escape" || (event.key === "Tab" && tabCloses)) {
-      close(true);
-      // The menu closes alone: no dialog or panel under it hears this key.
-      event.stopPropagation();
-      event.preventDefault();
-    }
-  };
-
-  const onMenuBlur = (event: { relatedTarget: EventTarget | null }) => {
-    if (event.relatedTarget instanceof Node && wrapper.current?.contains(event.relatedTarget)) {
-      return;
-    }
-    if (event.relatedTarget !== null) close(false);
-  };
-
-  /** Closes, gives the focus back to the button, then runs the item's action. */
-  const choose = (action: () => void) => () => {
-    close(true);
-    action();
   };
 
   return {
@@ -125,8 +161,32 @@ export function useMenu({ tabCloses = true, button: buttonRef }: MenuOptions = {
     menu,
     toggle: () => (open ? close(false) : openMenu()),
     onButtonKeyDown,
-    onMenuKeyDown,
-    onMenuBlur,
-    choose,
+    ...behaviour,
   };
+}
+
+/**
+ * A menu its owner mounts only while open, beside its button in one wrapper (a row and its
+ * "…" button): `onClose` unmounts it. Focuses the first item on mount.
+ */
+export function useMenuPanel(onClose: () => void) {
+  const menu = useRef<HTMLDivElement | null>(null);
+  const closeRef = useRef(onClose);
+  closeRef.current = onClose;
+  const close = useCallback((refocus: boolean) => {
+    const button = menu.current ? menuButtonOf(menu.current) : null;
+    closeRef.current();
+    if (refocus) button?.focus();
+  }, []);
+
+  useEffect(() => focusEnd(menu.current, "first"), []);
+
+  const behaviour = useMenuBehaviour({
+    open: true,
+    close,
+    area: () => menu.current?.parentElement ?? menu.current,
+    menu,
+    tabCloses: true,
+  });
+  return { menu, close, ...behaviour };
 }

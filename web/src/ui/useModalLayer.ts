@@ -1,6 +1,7 @@
 import { type RefObject, useLayoutEffect, useState } from "react";
 import { nextTabStop, tabStops } from "./focusables";
 import { useEscapeLayer } from "./useEscapeLayer";
+import { menuButtonOf } from "./useMenu";
 
 // Every open modal (dialog, side panel, confirmation) registers here. While one is open the
 // keyboard stays inside the newest: Tab and Shift+Tab go round its controls, and focus that a
@@ -62,11 +63,7 @@ function openerNow(): Opener {
   const control = document.activeElement;
   const menu = control?.closest('[role="menu"]');
   // The menu closes as its item opens the modal; its button sits beside it in one wrapper.
-  const menuButton = menu
-    ? ([...(menu.parentElement?.querySelectorAll("button, [role='button']") ?? [])].find(
-        (button) => !menu.contains(button),
-      ) ?? null)
-    : null;
+  const menuButton = menu ? menuButtonOf(menu) : null;
   return { control, menuButton };
 }
 

@@ -15,6 +15,7 @@ import { LogoMark } from "../../ui/LogoMark";
 import { headerButtonClass } from "../../ui/menuClasses";
 import { SidebarLink } from "../../ui/SidebarLink";
 import { ThemeToggleButton } from "../../ui/ThemeControls";
+import { useEscapeLayer } from "../../ui/useEscapeLayer";
 import { UpdateBanner } from "../UpdateBanner";
 import { WindowControls } from "../WindowControls";
 import { AccountMenu } from "./AccountMenu";
@@ -58,16 +59,10 @@ export function AppLayout({
   // biome-ignore lint/correctness/useExhaustiveDependencies: runs on each change of location
   useEffect(() => setNavOpen(false), [pathname]);
 
-  useEffect(() => {
-    if (!navOpen) return;
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key !== "Escape") return;
-      setNavOpen(false);
-      toggle.current?.focus();
-    };
-    document.addEventListener("keydown", onKey);
-    return () => document.removeEventListener("keydown", onKey);
-  }, [navOpen]);
+  useEscapeLayer(() => {
+    setNavOpen(false);
+    toggle.current?.focus();
+  }, navOpen);
 
   // The next page's files are fetched from the moment its link is pointed at, not clicked.
   const headingTo = (event: SyntheticEvent) => {

@@ -60,3 +60,19 @@ test("nothing unread: no badge, no mark-all, and an empty list says so", () => {
   );
   expect(screen.queryByRole("button", { name: "Mark all read" })).toBeNull();
 });
+
+test("Escape closes the panel and gives the focus back to the bell; a press outside closes it", () => {
+  withInbox(1);
+  const bell = screen.getByRole("button", { name: "Notifications, 1 unread" });
+  fireEvent.click(bell);
+  screen.getByRole("button", { name: "Mark all read" }).focus();
+  fireEvent.keyDown(document.activeElement ?? document.body, { key: "Escape" });
+  expect(screen.queryByRole("dialog")).toBeNull();
+  expect(bell).toHaveFocus();
+
+  fireEvent.click(bell);
+  fireEvent.pointerDown(screen.getByRole("dialog", { name: "Notifications" }));
+  expect(screen.getByRole("dialog", { name: "Notifications" })).toBeInTheDocument();
+  fireEvent.pointerDown(document.body);
+  expect(screen.queryByRole("dialog")).toBeNull();
+});

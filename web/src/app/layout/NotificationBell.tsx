@@ -5,8 +5,8 @@ import { NotificationRow } from "../../notifications/NotificationRow";
 import { useNotifications, useOpenNotification } from "../../notifications/NotificationsProvider";
 import type { NotificationItem } from "../../notifications/types";
 import { headerButtonClass } from "../../ui/menuClasses";
+import { usePopoverLayer } from "../../ui/usePopoverLayer";
 import { badgeText } from "./navigation";
-import { useDismiss } from "./useDismiss";
 
 /** The header's bell: the unread count and a panel of the latest notifications. */
 export function NotificationBell() {
@@ -14,7 +14,16 @@ export function NotificationBell() {
   const openNotification = useOpenNotification();
   const [open, setOpen] = useState(false);
   const button = useRef<HTMLButtonElement>(null);
-  const wrapper = useDismiss(open, () => setOpen(false));
+  const wrapper = useRef<HTMLDivElement>(null);
+  usePopoverLayer({
+    area: () => wrapper.current,
+    onEscape: () => {
+      setOpen(false);
+      button.current?.focus();
+    },
+    onPressOutside: () => setOpen(false),
+    active: open,
+  });
   const panelId = useId();
   const badge = badgeText(unreadCount);
 
