@@ -40,9 +40,8 @@ export function useTransactionList(query: TransactionQuery, queryKey: string, re
   // Sent as the page commits rather than once its first frame is drawn (effects wait for that),
   // so the service answers while the frame is drawn.
   useLayoutEffect(() => {
-    const query = queryRef.current;
     void newest.run(
-      () => fetchTransactions(query),
+      () => fetchTransactions(queryRef.current),
       (page) =>
         setAnswered((current) => ({ page, error: null, loads: current.loads + 1, request })),
       (failure) =>
