@@ -1,4 +1,4 @@
-import type { Page } from "playwright-core";
+import type { Page, Request } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { shortDate } from "../src/ui/chartMath";
 import { afterAnswer, collectErrors } from "./browser";
@@ -63,17 +63,30 @@ test("the last range chosen wins, even when an earlier answer arrives later", as
   expect(await page.getByRole("button", { name: "1Y" }).getAttribute("aria-pressed")).toBe("true");
 });
 
-test("a search typed while an earlier answer is slow cancels it and ends on the rows of the last text", async () => {
+test("a search typed while an earlier answer is slow lets that answer arrive, and the last text's rows stay", async () => {
   await signInAs(page, "owner@talvik.test");
   const search = page.getByRole("searchbox", { name: "Search recent activity" });
   await search.waitFor();
   await delayNext("/api/plaid/transactions", 1_500);
-  const overtaken = page.waitForEvent("requestfailed", (r) => r.url().includes("search=Starbucks"));
+  // How the earlier search's request ended: answered, or cut off by the page.
+  const earlier = new Promise<{ request: Request; failure: string | null }>((resolve) => {
+    const isEarlier = (request: Request) => request.url().includes("search=Starbucks");
+    page.on("requestfinished", (request) => {
+      if (isEarlier(request)) resolve({ request, failure: null });
+    });
+    page.on("requestfailed", (request) => {
+      if (isEarlier(request)) resolve({ request, failure: request.failure()?.errorText ?? "" });
+    });
+  });
   const last = page.waitForResponse((r) => r.url().includes("search=Netflix"));
   await search.fill("Starbucks");
   await search.fill("Netflix");
-  await overtaken;
-  await afterAnswer(page, last);
+  await last;
+  const { request, failure } = await earlier;
+  expect(failure).toBeNull();
+  const late = await request.response();
+  expect(late?.status()).toBe(200);
+  if (late) await afterAnswer(page, late);
   const rows = await page.getByTestId("transaction-row").allTextContents();
   expect(rows.length).toBeGreaterThan(0);
   for (const row of rows) expect(row).toContain("Netflix");

@@ -1,4 +1,4 @@
-import type { Page } from "playwright-core";
+import type { Page, Request } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { oddFlagKey, streamIds } from "../stand-in/recurring.mjs";
 import { afterAnswer } from "./browser";
@@ -109,25 +109,31 @@ test("the cancellation dialog: Escape in its calendar keeps it open; saving mark
 
 test("a slow first load does not overwrite the reload that followed it", async () => {
   let first = true;
-  let taken: () => void = () => {};
-  const answerTaken = new Promise<void>((resolve) => {
+  let taken: (request: Request) => void = () => {};
+  const answerTaken = new Promise<Request>((resolve) => {
     taken = resolve;
   });
   let release: () => void = () => {};
   const released = new Promise<void>((resolve) => {
     release = resolve;
   });
+  let delivered: () => void = () => {};
+  const deliveryTried = new Promise<void>((resolve) => {
+    delivered = resolve;
+  });
   await page.route("**/api/plaid/recurring", async (route) => {
     if (!first) return route.continue();
     first = false;
     // The answer is taken now and delivered late, after the household changed something.
     const response = await route.fetch();
-    taken();
+    taken(route.request());
     await released;
-    await route.fulfill({ response });
+    // The page may have cancelled the overtaken request meanwhile: then nobody takes the answer.
+    await route.fulfill({ response }).catch(() => {});
+    delivered();
   });
   await open(page, "Recurring");
-  await answerTaken;
+  const slow = await answerTaken;
   const owner = await asMember("owner@talvik.test");
   const path = `/api/plaid/recurring/${encodeURIComponent(streamIds.netflix)}/dismiss`;
   expect((await owner(path, "POST", { flag: "price_increased" })).status).toBe(204);
@@ -137,9 +143,10 @@ test("a slow first load does not overwrite the reload that followed it", async (
     .click();
   const detail = page.getByRole("region", { name: "Netflix" });
   await detail.getByRole("button", { name: "Undo" }).waitFor();
-  const late = page.waitForResponse((r) => r.url().endsWith("/api/plaid/recurring"));
   release();
-  await afterAnswer(page, late);
+  await deliveryTried;
+  const late = await slow.response();
+  if (late) await afterAnswer(page, late);
   expect(await detail.getByRole("button", { name: "Undo" }).count()).toBe(1);
 });
 

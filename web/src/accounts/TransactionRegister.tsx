@@ -1,5 +1,6 @@
 import { Pencil, Trash2 } from "lucide-react";
 import { useCallback, useEffect, useId, useRef, useState } from "react";
+import { errorMessage } from "../api/errors";
 import { isDebtAccount } from "../domain/accounts";
 import { localDateString } from "../domain/dates";
 import { formatMoney } from "../domain/money";
@@ -35,7 +36,7 @@ export function useRegisterPages(accountId: string) {
     (page: number) => {
       loading.current = true;
       void newest.run(
-        fetchRegisterPage(accountId, page),
+        () => fetchRegisterPage(accountId, page),
         (answer) => {
           loading.current = false;
           setError(null);
@@ -45,9 +46,9 @@ export function useRegisterPages(accountId: string) {
             page,
           }));
         },
-        (message) => {
+        (failure) => {
           loading.current = false;
-          setError(message);
+          setError(errorMessage(failure));
         },
       );
     },

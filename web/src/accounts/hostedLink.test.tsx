@@ -207,6 +207,31 @@ describe("link hooks", () => {
     expect(onExit).not.toHaveBeenCalled();
   });
 
+  test.each([
+    ["answered", (answer: typeof token) => Promise.resolve(answer)],
+    ["refused", () => Promise.reject(new Error("Service down"))],
+  ])("a token %s after the page left opens nothing and reports nothing", async (_name, settle) => {
+    let respond: () => void = () => {};
+    const requestToken = vi.fn(
+      () =>
+        new Promise<typeof token>((resolve, reject) => {
+          respond = () => settle(token).then(resolve, reject);
+        }),
+    );
+    const onSuccess = vi.fn();
+    const onExit = vi.fn();
+    const { result, unmount } = renderHook(() =>
+      useHostedLink({ enabled: true, requestToken, onSuccess, onExit }),
+    );
+    act(() => result.current.open());
+    unmount();
+    respond();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(state.opened).toEqual([]);
+    expect(onSuccess).not.toHaveBeenCalled();
+    expect(onExit).not.toHaveBeenCalled();
+  });
+
   test("a relink after a failed one asks for a new token", async () => {
     const relinkToken = vi.mocked(requestRelinkToken);
     relinkToken.mockResolvedValue(token);

@@ -1,8 +1,12 @@
-// The accounts page's two lists, loaded side by side; each applies only its newest answer.
-import { useCallback, useEffect, useRef, useState } from "react";
+// The accounts page's two lists, asked for side by side and applied together once both have
+// ended; only the newest load applies, and nothing after the page left.
+import { useCallback, useEffect, useState } from "react";
+import { errorMessage } from "../api/errors";
 import { useNewest } from "../ui/useNewest";
 import { fetchItems, fetchManualGroups } from "./api";
 import type { ManualGroup, PlaidItem } from "./types";
+
+const ignore = () => {};
 
 export function useAccountsData() {
   const [items, setItems] = useState<PlaidItem[]>([]);
@@ -10,39 +14,32 @@ export function useAccountsData() {
   const [itemsError, setItemsError] = useState<string | null>(null);
   const [groupsError, setGroupsError] = useState<string | null>(null);
   const [loading, setLoading] = useState(true);
-  const itemsRequest = useNewest();
-  const groupsRequest = useNewest();
-  const mounted = useRef(true);
+  const loads = useNewest();
 
-  const load = useCallback(async () => {
-    await Promise.all([
-      itemsRequest.run(
-        fetchItems(),
-        (value) => {
-          setItems(value);
-          setItemsError(null);
+  /** Resolves once the load has ended, applied or overtaken. */
+  const load = useCallback(
+    () =>
+      loads.run(
+        () => Promise.allSettled([fetchItems(), fetchManualGroups()]),
+        ([itemsAnswer, groupsAnswer]) => {
+          // A failed list keeps what it showed before, beside its error.
+          if (itemsAnswer.status === "fulfilled") setItems(itemsAnswer.value);
+          setItemsError(
+            itemsAnswer.status === "rejected" ? errorMessage(itemsAnswer.reason) : null,
+          );
+          if (groupsAnswer.status === "fulfilled") setGroups(groupsAnswer.value);
+          setGroupsError(
+            groupsAnswer.status === "rejected" ? errorMessage(groupsAnswer.reason) : null,
+          );
+          setLoading(false);
         },
-        setItemsError,
+        ignore,
       ),
-      groupsRequest.run(
-        fetchManualGroups(),
-        (value) => {
-          setGroups(value);
-          setGroupsError(null);
-        },
-        setGroupsError,
-      ),
-    ]);
-    if (mounted.current) setLoading(false);
-  }, [itemsRequest, groupsRequest]);
+    [loads],
+  );
 
-  // Nothing answered after the page left is applied: the handles drop their requests then.
   useEffect(() => {
-    mounted.current = true;
     void load();
-    return () => {
-      mounted.current = false;
-    };
   }, [load]);
 
   return {

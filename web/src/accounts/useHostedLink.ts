@@ -1,5 +1,6 @@
 // A new bank link from a page: ask for a token, run one session at a time, report its outcome.
 import { useCallback, useEffect, useRef, useState } from "react";
+import { useNewest } from "../ui/useNewest";
 import { type HostedLinkSession, startHostedLinkSession } from "./hostedLinkSession";
 import type { HostedLinkToken, LinkOutcome } from "./types";
 
@@ -27,17 +28,17 @@ export function useHostedLink(options: HostedLinkOptions): HostedLink {
   latest.current = options;
   const session = useRef<HostedLinkSession | null>(null);
   const requesting = useRef(false);
-  const mounted = useRef(true);
+  // A token that answers after the page left starts nothing.
+  const tokenRequest = useNewest();
   const [waiting, setWaiting] = useState(false);
 
-  useEffect(() => {
-    mounted.current = true;
-    return () => {
-      mounted.current = false;
+  useEffect(
+    () => () => {
       session.current?.stop();
       session.current = null;
-    };
-  }, []);
+    },
+    [],
+  );
 
   const finish = useCallback((outcome: LinkOutcome) => {
     session.current = null;
@@ -54,10 +55,10 @@ export function useHostedLink(options: HostedLinkOptions): HostedLink {
   const open = useCallback(() => {
     if (requesting.current || session.current) return;
     requesting.current = true;
-    latest.current.requestToken().then(
+    void tokenRequest.run(
+      () => latest.current.requestToken(),
       (token) => {
         requesting.current = false;
-        if (!mounted.current) return;
         if (!token.hostedLinkUrl) {
           finish("failed");
           return;
@@ -70,10 +71,10 @@ export function useHostedLink(options: HostedLinkOptions): HostedLink {
       },
       () => {
         requesting.current = false;
-        if (mounted.current) finish("cancelled");
+        finish("cancelled");
       },
     );
-  }, [finish]);
+  }, [finish, tokenRequest]);
 
   const cancel = useCallback(() => {
     if (!session.current) return;

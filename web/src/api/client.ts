@@ -110,9 +110,9 @@ function isWrite(init?: RequestInit): boolean {
 
 /**
  * Runs `start` so that every read `apiRequest` it sends before its first `await` is cancelled
- * when `signal` fires: a page that is left, or a search that is overtaken, stops holding a
- * connection. Writes are never cancelled this way, since a write cut off mid-way leaves its
- * outcome unknown. A cancelled read rejects with the platform's abort error.
+ * when `signal` fires: a page that is left, or a read its caller lets go once overtaken, stops
+ * holding a connection. Writes are never cancelled this way, since a write cut off mid-way
+ * leaves its outcome unknown. A cancelled read rejects with the platform's abort error.
  */
 export function abortableBy<T>(signal: AbortSignal, start: () => T): T {
   const outer = scopeSignal;

@@ -1,5 +1,6 @@
 import { useEffect, useState } from "react";
 import { errorMessage } from "../api/errors";
+import { useShellSubscription } from "../desktop/useShellSubscription";
 
 const loadUpdates = () => import("../desktop/updates");
 
@@ -9,29 +10,15 @@ const failureShownMs = 8_000;
 /** The version of an update the shell has downloaded, or null. */
 export function useUpdateReady(): string | null {
   const [version, setVersion] = useState<string | null>(null);
-  useEffect(() => {
-    let mounted = true;
-    let stop: (() => void) | undefined;
+  useShellSubscription(loadUpdates, async (updates, gone) => {
     const show = (next: string | null) => {
-      if (mounted && next) setVersion(next);
+      if (!gone.aborted && next) setVersion(next);
     };
-    (async () => {
-      const updates = await loadUpdates();
-      if (!mounted) return;
-      // Listen before asking, so an update finished between the two is not missed.
-      const unlisten = await updates.onUpdateReady(show).catch(() => undefined);
-      if (!mounted) {
-        unlisten?.();
-        return;
-      }
-      stop = unlisten;
-      show(await updates.pendingUpdate().catch(() => null));
-    })().catch(() => {});
-    return () => {
-      mounted = false;
-      stop?.();
-    };
-  }, []);
+    // Listen before asking, so an update finished between the two is not missed.
+    const unlisten = await updates.onUpdateReady(show).catch(() => undefined);
+    updates.pendingUpdate().then(show, () => {});
+    return unlisten;
+  });
   return version;
 }
 

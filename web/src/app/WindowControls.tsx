@@ -1,5 +1,6 @@
 import { Copy, Minus, Square, X } from "lucide-react";
-import { useEffect, useState } from "react";
+import { useState } from "react";
+import { useShellSubscription } from "../desktop/useShellSubscription";
 
 const loadWindow = () => import("../desktop/window");
 
@@ -19,25 +20,13 @@ const closeClass = `${baseClass} hover:bg-negative hover:text-white`;
 export function WindowControls() {
   const [maximized, setMaximized] = useState(false);
 
-  useEffect(() => {
-    let mounted = true;
-    let stop: (() => void) | undefined;
-    (async () => {
-      const window = await loadWindow();
-      if (!mounted) return;
-      window.isMaximized().then(
-        (value) => mounted && setMaximized(value),
-        () => {},
-      );
-      const unlisten = await window.onMaximizedChange((value) => mounted && setMaximized(value));
-      if (mounted) stop = unlisten;
-      else unlisten();
-    })().catch(() => {});
-    return () => {
-      mounted = false;
-      stop?.();
+  useShellSubscription(loadWindow, (window, gone) => {
+    const show = (value: boolean) => {
+      if (!gone.aborted) setMaximized(value);
     };
-  }, []);
+    window.isMaximized().then(show, () => {});
+    return window.onMaximizedChange(show);
+  });
 
   return (
     <div className="flex h-full items-stretch">

@@ -34,19 +34,19 @@ const idleState: HouseholdState = {
 
 const HouseholdContext = createContext<HouseholdState>(idleState);
 
-/** The state after a load ended; the access mode is set before anyone sees the data. */
-export function afterHouseholdLoad(
-  outcome: { ok: true; household: Household } | { ok: false; error: unknown },
-): HouseholdLoad {
-  if (outcome.ok) {
-    setReadOnlyMode(readOnlyModeFor(outcome.household));
-    return { data: outcome.household, error: null, noMembership: false, loading: false };
-  }
+/** The state after a load; the access mode is set before anyone sees the data. */
+function householdLoaded(household: Household): HouseholdLoad {
+  setReadOnlyMode(readOnlyModeFor(household));
+  return { data: household, error: null, noMembership: false, loading: false };
+}
+
+/** The state after a failed load: no access mode, and a 403 means the user is in no household. */
+function householdFailed(failure: unknown): HouseholdLoad {
   setReadOnlyMode(null);
   return {
     data: null,
-    error: errorMessage(outcome.error),
-    noMembership: outcome.error instanceof ApiError && outcome.error.status === 403,
+    error: errorMessage(failure),
+    noMembership: failure instanceof ApiError && failure.status === 403,
     loading: false,
   };
 }
@@ -56,18 +56,14 @@ export function HouseholdProvider({ children }: { children: ReactNode }) {
   const [load, setLoad] = useState<HouseholdLoad>(idleState);
   const newest = useNewest();
 
+  // An answer for a provider that is gone must not set the access mode of the next one, and
+  // an older answer must not overwrite a newer one (a member's role may have just changed).
   const reload = useCallback(async () => {
     setLoad((state) => ({ ...state, loading: true }));
-    const outcome: Promise<Parameters<typeof afterHouseholdLoad>[0]> = fetchHousehold().then(
-      (household) => ({ ok: true, household }),
-      (error: unknown) => ({ ok: false, error }),
-    );
-    // An answer for a provider that is gone must not set the access mode of the next one, and
-    // an older answer must not overwrite a newer one (a member's role may have just changed).
     await newest.run(
-      outcome,
-      (answered) => setLoad(afterHouseholdLoad(answered)),
-      () => {},
+      () => fetchHousehold(),
+      (household) => setLoad(householdLoaded(household)),
+      (failure) => setLoad(householdFailed(failure)),
     );
   }, [newest]);
 

@@ -1,10 +1,12 @@
 // The dashboard's live data: connections, manual accounts, recent activity and the net-worth
-// history. Activity and history apply only their newest request's outcome, so a slow answer for
-// an earlier search or range never replaces a later one. Reads still out when the page is left,
-// or overtaken by a newer search or range, are cancelled rather than left holding connections.
+// history. Each applies only its newest request's outcome, so a slow answer for an earlier
+// search or range never replaces a later one. Reads still out when the page is left are
+// cancelled, and so is a range overtaken by a newer one; an overtaken search is not: every
+// search the member typed is asked for and allowed to finish, and only its answer is dropped.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { fetchItems, fetchManualGroups } from "../accounts/api";
 import type { ManualGroup, PlaidItem } from "../accounts/types";
+import { errorMessage } from "../api/errors";
 import type { NetWorthRange } from "../ledger/netWorth";
 import { fetchTransactions } from "../transactions/api";
 import type { TransactionRow } from "../transactions/types";
@@ -33,17 +35,18 @@ export function useOverviewData() {
   const searchRef = useRef(search);
   const rangeRef = useRef(range);
 
+  const failPage = useCallback((failure: unknown) => setPageError(errorMessage(failure)), []);
   const loadItems = useCallback(() => {
-    void itemsRequest.run(fetchItems, setItems, setPageError);
-  }, [itemsRequest]);
+    void itemsRequest.run(() => fetchItems(), setItems, failPage);
+  }, [itemsRequest, failPage]);
   const loadGroups = useCallback(() => {
     void groupsRequest.run(
-      fetchManualGroups,
+      () => fetchManualGroups(),
       (value) => {
         setGroups(value);
         setManualError(null);
       },
-      setManualError,
+      (failure) => setManualError(errorMessage(failure)),
     );
   }, [groupsRequest]);
   const loadActivity = useCallback(
@@ -56,19 +59,20 @@ export function useOverviewData() {
           setShownSearch(trimmed);
           setActivityLoaded(true);
         },
-        (message) => {
-          setPageError(message);
+        (failure) => {
+          setPageError(errorMessage(failure));
           setActivityLoaded(true);
         },
+        { cancelOvertaken: false },
       );
     },
     [activityRequest],
   );
   const loadHistory = useCallback(
     (key: NetWorthRange) => {
-      void historyRequest.run(() => fetchHistory(key), setHistory, setPageError);
+      void historyRequest.run(() => fetchHistory(key), setHistory, failPage);
     },
-    [historyRequest],
+    [historyRequest, failPage],
   );
 
   const refresh = useCallback(() => {

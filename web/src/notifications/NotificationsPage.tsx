@@ -69,14 +69,15 @@ export function NotificationsPage() {
     (cursor?: string) => {
       setState((current) => ({ ...current, loading: true }));
       return newest.run(
-        listNotifications({
-          unread: filter === "unread",
-          group: group ?? undefined,
-          cursor,
-          limit: inboxPageSize,
-        }),
+        () =>
+          listNotifications({
+            unread: filter === "unread",
+            group: group ?? undefined,
+            cursor,
+            limit: inboxPageSize,
+          }),
         (list) => setState((current) => withInboxPage(current, list, cursor !== undefined)),
-        (error) => setState((current) => withInboxError(current, error)),
+        (failure) => setState((current) => withInboxError(current, errorMessage(failure))),
       );
     },
     [filter, group, newest],
@@ -105,33 +106,32 @@ export function NotificationsPage() {
   const openId = params.get("open");
   const openRef = useRef(open);
   openRef.current = open;
+  // The fetch of an id belongs to that id: a change of the address or leaving drops it.
+  const opening = useNewest();
   useEffect(() => {
     if (!openId) return;
-    let live = true;
-    void getNotification(openId)
-      .then(
-        (item) => {
-          if (live) openRef.current(item);
+    const forgetId = () =>
+      setParams(
+        (current) => {
+          const next = new URLSearchParams(current);
+          next.delete("open");
+          return next;
         },
-        (error: unknown) => {
-          if (live) toast.error(errorMessage(error));
-        },
-      )
-      .finally(() => {
-        if (!live) return;
-        setParams(
-          (current) => {
-            const next = new URLSearchParams(current);
-            next.delete("open");
-            return next;
-          },
-          { replace: true },
-        );
-      });
-    return () => {
-      live = false;
-    };
-  }, [openId, setParams, toast]);
+        { replace: true },
+      );
+    void opening.run(
+      () => getNotification(openId),
+      (item) => {
+        openRef.current(item);
+        forgetId();
+      },
+      (failure) => {
+        toast.error(errorMessage(failure));
+        forgetId();
+      },
+    );
+    return () => opening.drop();
+  }, [openId, setParams, toast, opening]);
 
   const markAll = async () => {
     await markAllRead();

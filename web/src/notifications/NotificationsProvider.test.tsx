@@ -122,16 +122,25 @@ describe("pushes", () => {
     expect(notify).toHaveBeenCalledTimes(1);
   });
 
-  test("a payload without a title fetches once, then steps the version", async () => {
-    const service = fakeService([], 0);
-    const { channel, emit } = fakeChannel();
-    await mount(channel);
-    const before = service.count("GET /api/notifications");
-    await emit("notification", { changed: true });
-    await waitFor(() => expect(text("version")).toBe("1"));
-    expect(service.count("GET /api/notifications")).toBe(before + 1);
-    expect(text("unread")).toBe("0");
-  });
+  test.each([
+    ["alone", false, 1],
+    ["while a focus asks again", true, 2],
+  ])(
+    "a payload without a title, %s, fetches the list, then steps the version once",
+    async (_name, focus, fetches) => {
+      const service = fakeService([], 0);
+      const { channel, emit } = fakeChannel();
+      await mount(channel);
+      const before = service.count("GET /api/notifications");
+      const pushed = emit("notification", { changed: true });
+      // The focus's list overtakes the one the push asked for.
+      if (focus) window.dispatchEvent(new Event("focus"));
+      await pushed;
+      await waitFor(() => expect(text("version")).toBe("1"));
+      expect(service.count("GET /api/notifications")).toBe(before + fetches);
+      expect(text("unread")).toBe("0");
+    },
+  );
 
   test("the first connection fetches nothing; each reconnection fetches once", async () => {
     const service = fakeService([], 0);

@@ -61,10 +61,10 @@ export function NotificationsProvider({
   const knownIds = useRef(new Set<string>());
   // Ids this page has marked read, so no view lowers the count for them twice.
   const markedIds = useRef(new Set<string>());
-  const mounted = useRef(false);
+  // Pushes that said only "the inbox changed": the next list to end steps the version for them.
+  const versionSteps = useRef(0);
 
   const commit = useCallback((next: InboxState) => {
-    if (!mounted.current) return;
     if (next.items !== current.current.items) {
       knownIds.current = new Set(next.items.map((item) => item.id));
     }
@@ -72,24 +72,23 @@ export function NotificationsProvider({
     setInbox(next);
   }, []);
 
-  // A focus, a push and a reconnection may each ask at once: only the newest answer applies.
+  // A focus, a push and a reconnection may each ask at once: only the newest answer applies,
+  // and nothing once the provider is gone.
   const newest = useNewest();
-  const refresh = useCallback(
-    () =>
-      newest.run(
-        listNotifications({ limit: providerItemLimit }),
-        (list) =>
-          commit({
-            ...current.current,
-            items: list.items,
-            unreadCount: list.unreadCount,
-            loading: false,
-          }),
-        // the last list stays; the next focus or reconnection tries again
-        () => commit({ ...current.current, loading: false }),
-      ),
-    [commit, newest],
-  );
+  const refresh = useCallback(() => {
+    const ended = (list: Partial<InboxState>) => {
+      const steps = versionSteps.current;
+      versionSteps.current = 0;
+      const { version } = current.current;
+      commit({ ...current.current, ...list, loading: false, version: version + steps });
+    };
+    return newest.run(
+      () => listNotifications({ limit: providerItemLimit }),
+      (list) => ended({ items: list.items, unreadCount: list.unreadCount }),
+      // the last list stays; the next focus or reconnection tries again
+      () => ended({}),
+    );
+  }, [commit, newest]);
 
   const markRead = useCallback(
     async (ids: readonly string[], count?: number) => {
@@ -123,15 +122,13 @@ export function NotificationsProvider({
   const closeItem = useCallback(() => setOpen(null), []);
 
   useEffect(() => {
-    mounted.current = true;
     void refresh();
 
     const onPush = (payload: unknown) => {
       if (!hasTitle(payload)) {
         // Only says the inbox changed: fetch it, then tell the pages with lists of their own.
-        void refresh().then(() =>
-          commit({ ...current.current, version: current.current.version + 1 }),
-        );
+        versionSteps.current += 1;
+        void refresh();
         return;
       }
       const item = parseNotificationItem(payload);
@@ -152,7 +149,6 @@ export function NotificationsProvider({
     const onFocus = () => void refresh();
     window.addEventListener("focus", onFocus);
     return () => {
-      mounted.current = false;
       window.removeEventListener("focus", onFocus);
       channel.close();
     };

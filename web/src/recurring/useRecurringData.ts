@@ -13,41 +13,51 @@ const emptyOverview: RecurringOverview = {
 const ignore = () => {};
 
 /**
- * The streams and the forecast of the recurring page. Each kind applies only its newest
- * answer, and nothing after the page left, so a slow first load never overwrites the reload
- * that followed a change. A full load's outcome (its error and the end of loading) belongs to
- * that load alone, even when a forecast reload has since overtaken its forecast.
+ * The streams and the forecast of the recurring page. A full load asks for both at once and
+ * shows each answer as it arrives; its error and the end of loading are its own, applied only
+ * while it is the newest full load. Its forecast goes through the handle of the forecast
+ * reloads the panel asks for, so whichever forecast was asked for last is the one shown.
+ * Nothing applies after the page left.
  */
 export function useRecurringData() {
   const [overview, setOverview] = useState(emptyOverview);
   const [forecast, setForecast] = useState<Forecast | null>(null);
   const [loading, setLoading] = useState(true);
   const [error, setError] = useState<string | null>(null);
-  const streamsRequest = useNewest();
-  const forecastRequest = useNewest();
-  // Runs in step with the streams: both are started only by a full load.
-  const loadRequest = useNewest();
+  const loads = useNewest();
+  const forecasts = useNewest();
 
-  const load = useCallback(async () => {
+  const load = useCallback(() => {
     setLoading(true);
-    const streams = fetchRecurring();
-    const nextForecast = fetchForecast();
-    void streamsRequest.run(streams, setOverview, ignore);
-    void forecastRequest.run(nextForecast, setForecast, ignore);
-    await loadRequest.run(
-      Promise.allSettled([streams, nextForecast]),
-      (results) => {
-        const failed = results.find((result) => result.status === "rejected");
-        setError(failed ? errorMessage(failed.reason) : null);
+    let failure: unknown = null;
+    const failed = (reason: unknown) => {
+      failure ??= reason;
+    };
+    return loads.run(
+      (signal) =>
+        Promise.all([
+          fetchRecurring().then((streams) => {
+            if (!signal.aborted) setOverview(streams);
+          }, failed),
+          // Overtaken by a forecast reload, this forecast ends without a word.
+          forecasts.run(() => fetchForecast(), setForecast, failed),
+        ]),
+      () => {
+        setError(failure === null ? null : errorMessage(failure));
         setLoading(false);
       },
       ignore,
     );
-  }, [streamsRequest, forecastRequest, loadRequest]);
+  }, [loads, forecasts]);
 
   const reloadForecast = useCallback(
-    () => forecastRequest.run(fetchForecast(), setForecast, setError),
-    [forecastRequest],
+    () =>
+      forecasts.run(
+        () => fetchForecast(),
+        setForecast,
+        (reason) => setError(errorMessage(reason)),
+      ),
+    [forecasts],
   );
 
   useEffect(() => {

@@ -9,6 +9,7 @@ import {
   useState,
 } from "react";
 import QRCode from "react-qr-code";
+import { errorMessage } from "../api/errors";
 import { PasswordInput } from "../ui/PasswordInput";
 import { useNewest } from "../ui/useNewest";
 import { useRun } from "../ui/useRun";
@@ -64,9 +65,9 @@ export function TwoFactorSection({
     dispatch({ type: "sent" });
     setBusy(true);
     await attempt.run(
-      enableTwoFactor(password),
+      () => enableTwoFactor(password),
       (setup) => dispatch({ type: "started", setup }),
-      (message) => dispatch({ type: "failed", error: message }),
+      (failure) => dispatch({ type: "failed", error: errorMessage(failure) }),
     );
     setBusy(false);
   };

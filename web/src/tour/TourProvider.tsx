@@ -3,6 +3,7 @@
 // each one loads its data afresh when the tour begins and again when it ends.
 import { type ReactNode, useCallback, useEffect, useState } from "react";
 import { useNavigate } from "react-router";
+import { useNewest } from "../ui/useNewest";
 import { fetchTourState } from "./api";
 import { installDemoFetch, removeDemoFetch } from "./demoFetch";
 import { TourOverlay } from "./TourOverlay";
@@ -21,20 +22,19 @@ export function TourProvider({ children }: { children: ReactNode }) {
     startTour();
   }, [startTour]);
 
+  // The answer starts the tour only while this provider is still there to show it.
+  const asked = useNewest();
   useEffect(() => {
-    let mounted = true;
-    fetchTourState().then(
+    void asked.run(
+      () => fetchTourState(),
       ({ completed }) => {
-        if (mounted && !completed) start();
+        if (!completed) start();
       },
       () => {
         // no tour without an answer
       },
     );
-    return () => {
-      mounted = false;
-    };
-  }, [start]);
+  }, [start, asked]);
 
   // However the tour ended, the pages go back to the household's own data.
   useEffect(() => {

@@ -1,6 +1,7 @@
 // The record the transaction drawer shows: its load, the answers of the drawer's writes, the
 // hide and unhide change, and the note box, saved when it is left.
 import { useCallback, useEffect, useRef, useState } from "react";
+import { errorMessage } from "../api/errors";
 import { useCanWrite } from "../household/useCanWrite";
 import { useNewest } from "../ui/useNewest";
 import { useRun } from "../ui/useRun";
@@ -72,12 +73,12 @@ export function useTransactionDetail(
 
   const reload = useCallback(() => {
     void requests.run(
-      fetchTransaction(transactionId),
+      () => fetchTransaction(transactionId),
       (answer) => {
         apply(answer);
         setError(null);
       },
-      setError,
+      (failure) => setError(errorMessage(failure)),
     );
   }, [requests, transactionId, apply]);
 

@@ -1,4 +1,5 @@
 import { useCallback, useLayoutEffect, useRef, useState } from "react";
+import { errorMessage } from "../api/errors";
 import { useNewest } from "../ui/useNewest";
 import { fetchTransactions } from "./api";
 import type { TransactionPage, TransactionQuery } from "./types";
@@ -40,12 +41,13 @@ export function useTransactionList(query: TransactionQuery, queryKey: string, re
   // so the service answers while the frame is drawn.
   useLayoutEffect(() => {
     void newest.run(
-      fetchTransactions(queryRef.current),
+      () => fetchTransactions(queryRef.current),
       (page) =>
         setAnswered((current) => ({ page, error: null, loads: current.loads + 1, request })),
-      (error) => setAnswered((current) => ({ ...current, error, request })),
+      (failure) =>
+        setAnswered((current) => ({ ...current, error: errorMessage(failure), request })),
     );
-    // The request is stale once the query changes or the page leaves.
+    // The request is stale once the query changes or the page leaves; its read is cancelled.
     return () => newest.drop();
   }, [request, newest]);
 

@@ -1,5 +1,6 @@
 import { type DependencyList, useCallback, useEffect, useRef, useState } from "react";
-import { useNewest } from "./useNewest";
+import { errorMessage } from "../api/errors";
+import { type Request, useNewest } from "./useNewest";
 
 export interface Load<T> {
   /** The newest answer; kept while a reload runs and after a failed one. */
@@ -20,8 +21,9 @@ export interface Load<T> {
 /**
  * Loads on mount, whenever one of `keys` changes and on `reload()`. Only the newest request's
  * answer (or failure) is applied, and nothing after unmount, so a slow old answer never
- * overwrites a newer one. The reads a loader sends before its first `await` are cancelled once
- * they are stale, so a page that is left stops holding connections the next page needs.
+ * overwrites a newer one. The reads a loader sends before its first `await` (and any it hands
+ * the signal it is given) are cancelled once they are stale, so a page that is left stops
+ * holding connections the next page needs.
  *
  * How a page uses it:
  * - Keyed reload: pass what the request depends on as `keys`, as plain values (a query's
@@ -34,7 +36,7 @@ export interface Load<T> {
  *   replaces the data, edit and all, as the service's word is newer than what the page
  *   guessed. A page whose edit must survive reloads after its write has gone through.
  */
-export function useLoad<T>(loader: () => Promise<T>, keys: DependencyList): Load<T> {
+export function useLoad<T>(loader: Request<T>, keys: DependencyList): Load<T> {
   const [data, setData] = useState<T | null>(null);
   const [error, setError] = useState<string | null>(null);
   const [loading, setLoading] = useState(true);
@@ -47,14 +49,14 @@ export function useLoad<T>(loader: () => Promise<T>, keys: DependencyList): Load
   useEffect(() => {
     setLoading(true);
     void newest.run(
-      () => loaderRef.current(),
+      (signal) => loaderRef.current(signal),
       (value) => {
         setData(value);
         setError(null);
         setLoading(false);
       },
-      (message) => {
-        setError(message);
+      (failure) => {
+        setError(errorMessage(failure));
         setLoading(false);
       },
     );

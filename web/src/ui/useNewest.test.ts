@@ -1,11 +1,12 @@
 import { act, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { apiRequest } from "../api/client";
-import { useNewest } from "./useNewest";
+import { ApiError } from "../api/errors";
+import { type RunOptions, useNewest } from "./useNewest";
 
 /** Reads that answer only when told, and reject as the platform does once aborted. */
 const fetchMock = vi.fn<typeof fetch>();
-const answers: Array<(body: string) => void> = [];
+const answers: Array<(body: string, status?: number) => void> = [];
 
 beforeEach(() => {
   answers.length = 0;
@@ -13,7 +14,7 @@ beforeEach(() => {
   fetchMock.mockImplementation(
     (_url, init) =>
       new Promise((resolve, reject) => {
-        answers.push((body) => resolve(new Response(body, { status: 200 })));
+        answers.push((body, status = 200) => resolve(new Response(body, { status })));
         init?.signal?.addEventListener("abort", () =>
           reject(new DOMException("aborted", "AbortError")),
         );
@@ -24,60 +25,83 @@ beforeEach(() => {
 afterEach(() => vi.unstubAllGlobals());
 
 const signalOf = (call: number) => fetchMock.mock.calls[call]?.[1]?.signal;
+const read = (path: string) => () => apiRequest(path);
 
-describe("useNewest with a request to start", () => {
+describe("useNewest", () => {
+  test.each<[string, RunOptions | undefined, boolean]>([
+    ["left to the handle", undefined, true],
+    ["asked to be cancelled", { cancelOvertaken: true }, true],
+    ["asked to run on", { cancelOvertaken: false }, false],
+  ])(
+    "an overtaken read %s: cancelled %s; only the newer answer applies",
+    async (_name, options, cancelled) => {
+      const { result } = renderHook(() => useNewest());
+      const onValue = vi.fn();
+      const onError = vi.fn();
+      const first = result.current.run(read("/api/a"), onValue, onError, options);
+      const second = result.current.run(read("/api/b"), onValue, onError);
+      expect(signalOf(0)?.aborted).toBe(cancelled);
+      answers[1]?.('"newer"');
+      await act(() => second);
+      answers[0]?.('"older"');
+      await act(() => first);
+      expect(onValue.mock.calls).toEqual([["newer"]]);
+      expect(onError).not.toHaveBeenCalled();
+    },
+  );
+
   test.each([
-    [
-      "a newer request",
-      (newest: ReturnType<typeof useNewest>) =>
-        void newest.run(
-          async () => 2,
-          () => {},
-          () => {},
-        ),
-    ],
-    ["drop()", (newest: ReturnType<typeof useNewest>) => newest.drop()],
-  ])("%s cancels the read still out, which ends silently", async (_name, overtake) => {
+    ["drop()", (newest: { drop: () => void }, _unmount: () => void) => newest.drop()],
+    ["unmounting", (_newest: { drop: () => void }, unmount: () => void) => unmount()],
+  ])(
+    "%s cancels even a read that runs on when overtaken, and a request chained after it is never sent",
+    async (_name, leave) => {
+      const { result, unmount } = renderHook(() => useNewest());
+      const onValue = vi.fn();
+      const onError = vi.fn();
+      const ended = result.current.run(
+        async (signal) => {
+          await apiRequest("/api/a");
+          return apiRequest("/api/b", { signal });
+        },
+        onValue,
+        onError,
+        { cancelOvertaken: false },
+      );
+      leave(result.current, unmount);
+      await act(() => ended);
+      expect(signalOf(0)?.aborted).toBe(true);
+      expect(fetchMock).toHaveBeenCalledTimes(1);
+      expect(onValue).not.toHaveBeenCalled();
+      expect(onError).not.toHaveBeenCalled();
+    },
+  );
+
+  test("the newest request's failure reaches onError whole, its status included", async () => {
     const { result } = renderHook(() => useNewest());
-    const onValue = vi.fn();
     const onError = vi.fn();
-    const ended = result.current.run(() => apiRequest("/api/plaid/items"), onValue, onError);
-    overtake(result.current);
-    expect(signalOf(0)?.aborted).toBe(true);
+    const ended = result.current.run(read("/api/household"), () => {}, onError);
+    answers[0]?.('{"message":"Not a member"}', 403);
     await act(() => ended);
-    expect(onValue).not.toHaveBeenCalled();
-    expect(onError).not.toHaveBeenCalled();
+    expect(onError).toHaveBeenCalledTimes(1);
+    const [failure] = onError.mock.calls[0] ?? [];
+    expect(failure).toBeInstanceOf(ApiError);
+    expect(failure).toMatchObject({ status: 403, message: "Not a member" });
   });
 
-  test("unmounting cancels the read, and a request chained after it is never sent", async () => {
-    const { result, unmount } = renderHook(() => useNewest());
-    const onError = vi.fn();
-    const ended = result.current.run(
-      async () => {
-        await apiRequest("/api/plaid/items");
-        return apiRequest("/api/plaid/transactions");
-      },
-      () => {},
-      onError,
-    );
-    unmount();
-    await act(() => ended);
-    expect(signalOf(0)?.aborted).toBe(true);
-    expect(fetchMock).toHaveBeenCalledTimes(1);
-    expect(onError).not.toHaveBeenCalled();
-  });
-
-  test("the newest request's answer still applies", async () => {
+  test("a request that throws before sending anything fails through onError", async () => {
     const { result } = renderHook(() => useNewest());
-    const onValue = vi.fn();
-    const ended = result.current.run(
-      () => apiRequest("/api/plaid/items"),
-      onValue,
-      () => {},
+    const onError = vi.fn();
+    const broken = new Error("no query");
+    await act(() =>
+      result.current.run(
+        () => {
+          throw broken;
+        },
+        () => {},
+        onError,
+      ),
     );
-    answers[0]?.('["a"]');
-    await act(() => ended);
-    expect(onValue).toHaveBeenCalledWith(["a"]);
-    expect(signalOf(0)?.aborted).toBe(false);
+    expect(onError).toHaveBeenCalledWith(broken);
   });
 });

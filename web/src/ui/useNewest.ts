@@ -1,71 +1,87 @@
 import { useEffect, useState } from "react";
 import { abortableBy } from "../api/client";
-import { errorMessage } from "../api/errors";
 
-/** A request already sent, or one to send, whose reads are cancelled once they are stale. */
-export type Request<T> = Promise<T> | (() => Promise<T>);
+/**
+ * A request to send: the reads it sends before its first `await` end when `signal` fires (a
+ * later read ends with them only when the request hands it the signal itself). Writes never do.
+ */
+export type Request<T> = (signal: AbortSignal) => Promise<T>;
+
+export interface RunOptions {
+  /**
+   * Whether the request's reads are cancelled once a newer request of the handle overtakes it.
+   * Left out, they are: nobody waits for a stale answer. A search whose every answer is allowed
+   * to arrive says `false`. Either way a stale answer is never applied, and `drop()` or unmount
+   * cancels every read still out.
+   */
+  cancelOvertaken?: boolean;
+}
 
 export interface Newest {
   /**
-   * Waits for `request` and hands its answer to `onValue` (or its failure's text to
-   * `onError`) only while it is still the newest request run through this handle, and never
-   * after `drop()` or unmount. Never rejects; resolves once the request has ended.
-   *
-   * Given as a function, the request is started here, and the reads it sends are cancelled as
-   * soon as it is stale (a newer request, `drop()`, unmount), so a page that was left holds
-   * no connection; a cancelled request ends silently.
+   * Sends `request` and hands its answer to `onValue`, or its failure to `onError` whole (so a
+   * caller can tell a refusal's status from other failures), only while it is still the newest
+   * request run through this handle, and never after `drop()` or unmount; a stale request ends
+   * silently. Never rejects; resolves once the request has ended.
    */
   run<T>(
     request: Request<T>,
     onValue: (value: T) => void,
-    onError: (message: string) => void,
+    onError: (error: unknown) => void,
+    options?: RunOptions,
   ): Promise<void>;
-  /** Makes every request still out stale. */
+  /** Makes every request still out stale and cancels its reads. */
   drop(): void;
 }
 
-/** Starts a request given as a function so that its reads end when `signal` fires. */
-function sendRequest<T>(request: Request<T>, signal: AbortSignal): Promise<T> {
-  if (typeof request !== "function") return request;
+function send<T>(request: Request<T>, signal: AbortSignal): Promise<T> {
   try {
-    return abortableBy(signal, request);
+    return abortableBy(signal, () => request(signal));
   } catch (failure) {
     return Promise.reject(failure);
   }
 }
 
+type Out = { controller: AbortController; cancelOvertaken: boolean };
+
 /** A counter of tickets with no React in it; `useNewest` holds one per component. */
 function newestRequests(): Newest {
   let latest = 0;
-  // Cancels the reads of the newest request; replaced by each request, fired once it is stale.
-  let current = new AbortController();
-  const staleNow = () => {
-    latest++;
-    current.abort();
-    current = new AbortController();
+  const out = new Set<Out>();
+  const cancel = (request: Out) => {
+    request.controller.abort();
+    out.delete(request);
   };
   return {
-    run(request, onValue, onError) {
-      staleNow();
+    run(request, onValue, onError, { cancelOvertaken = true } = {}) {
+      latest++;
+      for (const overtaken of out) if (overtaken.cancelOvertaken) cancel(overtaken);
       const ticket = latest;
-      return sendRequest(request, current.signal).then(
+      const sent: Out = { controller: new AbortController(), cancelOvertaken };
+      out.add(sent);
+      return send(request, sent.controller.signal).then(
         (value) => {
+          out.delete(sent);
           if (ticket === latest) onValue(value);
         },
         (failure: unknown) => {
-          if (ticket === latest) onError(errorMessage(failure));
+          out.delete(sent);
+          if (ticket === latest) onError(failure);
         },
       );
     },
-    drop: staleNow,
+    drop() {
+      latest++;
+      for (const request of out) cancel(request);
+    },
   };
 }
 
 /**
  * "Newest request wins" for loads a component starts by hand (paging with a cursor, several
  * lists side by side: one handle each). The handle is stable for the component's life and
- * drops whatever is still out when the component unmounts. For one loader whose answer is the
- * data, `useLoad` (built on this) does the rest.
+ * drops whatever is still out when the component unmounts, so a page that was left holds no
+ * connection. For one loader whose answer is the data, `useLoad` (built on this) does the rest.
  */
 export function useNewest(): Newest {
   const [newest] = useState(newestRequests);

@@ -1,6 +1,7 @@
-import { useEffect, useRef } from "react";
+import { useRef } from "react";
 import { useNavigate } from "react-router";
 import type { MenuAction } from "../../desktop/menu";
+import { useShellSubscription } from "../../desktop/useShellSubscription";
 import { toggleTheme } from "../../ui/theme";
 
 const loadMenu = () => import("../../desktop/menu");
@@ -29,23 +30,9 @@ export function useShellMenu(): void {
   const navigateNow = useNavigate();
   const navigate = useRef(navigateNow);
   navigate.current = navigateNow;
-  useEffect(() => {
-    let mounted = true;
-    let stop: (() => void) | undefined;
-    (async () => {
-      const { onMenu } = await loadMenu();
-      if (!mounted) return;
-      const unlisten = await onMenu((action) => {
-        if (mounted) runMenuAction(action, (to) => void navigate.current(to));
-      });
-      if (mounted) stop = unlisten;
-      else unlisten();
-    })().catch(() => {
-      // no shell: there is no application menu to follow
-    });
-    return () => {
-      mounted = false;
-      stop?.();
-    };
-  }, []);
+  useShellSubscription(loadMenu, ({ onMenu }, gone) =>
+    onMenu((action) => {
+      if (!gone.aborted) runMenuAction(action, (to) => void navigate.current(to));
+    }),
+  );
 }

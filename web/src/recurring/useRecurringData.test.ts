@@ -1,0 +1,56 @@
+import { act, renderHook } from "@testing-library/react";
+import { beforeEach, expect, test, vi } from "vitest";
+import type { Forecast, RecurringOverview } from "../planning/types";
+import { fetchForecast, fetchRecurring } from "./api";
+import { useRecurringData } from "./useRecurringData";
+
+vi.mock("./api", () => ({ fetchRecurring: vi.fn(), fetchForecast: vi.fn() }));
+
+/** Answers that arrive when the test says so, in the order the requests were sent. */
+function pending<T>() {
+  const answers: Array<{ resolve: (value: T) => void; reject: (reason: unknown) => void }> = [];
+  const send = () =>
+    new Promise<T>((resolve, reject) => {
+      answers.push({ resolve, reject });
+    });
+  return { send, answer: (index: number) => answers[index] };
+}
+
+const overview = (today: string): RecurringOverview => ({
+  streams: [],
+  totals: { outflowMonthlyCents: 0, inflowMonthlyCents: 0, netMonthlyCents: 0, alertCount: 0 },
+  today,
+});
+const forecast = (end: string): Forecast => ({ today: "2026-03-01", end, accounts: [] });
+
+let streams: ReturnType<typeof pending<RecurringOverview>>;
+let forecasts: ReturnType<typeof pending<Forecast>>;
+beforeEach(() => {
+  streams = pending();
+  forecasts = pending();
+  vi.mocked(fetchRecurring).mockImplementation(streams.send);
+  vi.mocked(fetchForecast).mockImplementation(forecasts.send);
+});
+
+test("a forecast reload overtakes the load's forecast; the load still ends, with its own outcome", async () => {
+  const { result } = renderHook(() => useRecurringData());
+  await act(async () => void result.current.reloadForecast());
+  await act(async () => forecasts.answer(1)?.resolve(forecast("reloaded")));
+  await act(async () => streams.answer(0)?.resolve(overview("2026-03-01")));
+  expect(result.current.loading).toBe(true);
+  await act(async () => forecasts.answer(0)?.resolve(forecast("first")));
+  expect(result.current).toMatchObject({
+    forecast: { end: "reloaded" },
+    overview: { today: "2026-03-01" },
+    loading: false,
+    error: null,
+  });
+});
+
+test("each answer shows as it arrives; a failed one is the load's error, after both ended", async () => {
+  const { result } = renderHook(() => useRecurringData());
+  await act(async () => forecasts.answer(0)?.resolve(forecast("first")));
+  expect(result.current).toMatchObject({ forecast: { end: "first" }, loading: true });
+  await act(async () => streams.answer(0)?.reject(new Error("Streams are down")));
+  expect(result.current).toMatchObject({ loading: false, error: "Streams are down" });
+});
