@@ -218,7 +218,7 @@ test("drawer: a split saved, Escape closes only the confirmation, notes sent on 
   await drawer().getByText("Paired transfer").waitFor({ state: "detached" });
 });
 
-test("paging shows the next page from its top; a write updates the rows in place", async () => {
+test("paging shows the next page from its top; every answer plays the list's entrance again", async () => {
   await signInAs(page, "owner@talvik.test");
   await openList();
   await page.getByRole("button", { name: "All", exact: true }).click();
@@ -240,8 +240,15 @@ test("paging shows the next page from its top; a write updates the rows in place
   await row.getByRole("button", { name: /^Actions for/ }).click();
   await page.getByRole("menuitem", { name: "Hide from ledger" }).click();
   await page.getByText(new RegExp(`^Showing 26–\\d+ of ${total - 1}$`)).waitFor();
-  // The same list, not one re-created to play its entrance again.
-  expect(await list?.evaluate((element) => element.isConnected)).toBe(true);
+  // The write's reload re-creates the list; the last page change still sets its turn.
+  expect(await list?.evaluate((element) => element.isConnected)).toBe(false);
+  expect(await page.getByTestId("transaction-list").getAttribute("class")).toBe("turn-forward");
+
+  const turned = await page.getByTestId("transaction-list").elementHandle();
+  await page.getByRole("button", { name: "30 days" }).click();
+  await page.getByText(/^Showing 1–25 of \d+$/).waitFor();
+  expect(await turned?.evaluate((element) => element.isConnected)).toBe(false);
+  expect(await page.getByTestId("transaction-list").getAttribute("class")).toBe("rise");
 });
 
 test("a row's category picker low in the column opens whole inside the column", async () => {
