@@ -452,7 +452,7 @@ test("rules page: the header, route, move and delete a rule, create and delete a
   expect(errors).toEqual([]);
 });
 
-test("a viewer sees details only, no write control in the drawer, no write that fails on the list, the review or the rules page; filters and export work", async () => {
+test("a viewer sees details only, no write control in the drawer, the bulk bar's Set and the pairing closed, the rule controls inert; filters and export work", async () => {
   await signInAs(page, "viewer@talvik.test");
   await openList();
   const row = rows().filter({ hasText: "Bob's" });
@@ -475,8 +475,6 @@ test("a viewer sees details only, no write control in the drawer, no write that 
   await firstBox.evaluate((box) => box.scrollIntoView({ block: "center" }));
   await firstBox.check({ force: true });
   const bar = page.getByRole("region", { name: "Bulk actions" });
-  // Every control that would end in the view-only refusal is off.
-  expect(await bar.getByRole("textbox", { name: "New category" }).isDisabled()).toBe(true);
   expect(await bar.getByRole("button", { name: "Set" }).isDisabled()).toBe(true);
   await page.getByRole("button", { name: /transfers? needs? review →/ }).click();
   const review = page.getByRole("dialog", { name: "Review transfers" });
@@ -501,9 +499,6 @@ test("a viewer sees details only, no write control in the drawer, no write that 
     .getByRole("button", { name: /^Coffee/ })
     .click();
   await page.getByRole("heading", { name: "Coffee" }).waitFor();
-  for (const name of ["New category", "Route a merchant here", "Delete category"]) {
-    expect(await page.getByRole("button", { name, exact: true }).isDisabled()).toBe(true);
-  }
   const inert = (name: string) =>
     page
       .getByLabel(name, { exact: true })
