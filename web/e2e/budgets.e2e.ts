@@ -1,8 +1,7 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { afterAnswer } from "./browser";
-import { open, planningSuite } from "./planningSession";
-import { signInAs } from "./session";
+import { planningSuite } from "./planningSession";
 import { standInHook } from "./standIn";
 
 const session = planningSuite("Budgets", (p) => p.getByText("March 2026").waitFor());
@@ -121,19 +120,5 @@ test("“+ Add budget” offers no budgeted, transfer or income category, and bu
   await page.getByLabel("Limit", { exact: true }).fill("300");
   await page.getByLabel("Limit", { exact: true }).press("Enter");
   await card("Rent and utilities").getByText("of $300.00").waitFor();
-  expect(errors).toEqual([]);
-});
-
-test("a member who may only view is offered no limit to type", async () => {
-  await signInAs(page, "viewer@talvik.test");
-  await open(page, "Budgets");
-  await page.getByText("March 2026").waitFor();
-  const openers = [
-    page.getByRole("button", { name: "Edit limit for Entertainment" }),
-    page.getByRole("button", { name: "+ Add budget" }),
-    page.getByRole("button", { name: "Set a limit" }).first(),
-  ];
-  for (const opener of openers) expect(await opener.isDisabled()).toBe(true);
-  expect(await page.getByLabel("Limit", { exact: true }).count()).toBe(0);
   expect(errors).toEqual([]);
 });

@@ -3,7 +3,6 @@ import { beforeEach, expect, test } from "vitest";
 import { oddFlagKey, streamIds } from "../stand-in/recurring.mjs";
 import { afterAnswer } from "./browser";
 import { open, planningSuite } from "./planningSession";
-import { signInAs } from "./session";
 import { asMember } from "./standIn";
 
 const session = planningSuite(null);
@@ -196,25 +195,5 @@ test("forecast: plan a payment, adjust a prediction and reset it, remove a plann
   await dialog.getByRole("button", { name: "Remove" }).click();
   await page.getByText("Forecast entry removed").waitFor();
   await panel.getByRole("button", { name: "Edit Car registration" }).waitFor({ state: "detached" });
-  expect(errors).toEqual([]);
-});
-
-test("a member who may only view is offered no cancellation or forecast entry dialog", async () => {
-  await signInAs(page, "viewer@talvik.test");
-  await openRecurring();
-  await streamList()
-    .getByRole("button", { name: /Netflix/ })
-    .click();
-  expect(await page.getByRole("button", { name: "Cancellation" }).isDisabled()).toBe(true);
-  const panel = page.getByRole("region", { name: "Next 30 days" });
-  await panel.getByRole("combobox", { name: "Forecast account" }).click();
-  await page.getByRole("option", { name: "Chase · Total Checking ···4321" }).click();
-  const openers = [
-    panel.getByRole("button", { name: "Plan a payment or deposit" }),
-    panel.getByRole("button", { name: "Adjust Wells Fargo mortgage" }),
-    panel.getByRole("button", { name: "Edit Car registration" }),
-  ];
-  for (const opener of openers) expect(await opener.isDisabled()).toBe(true);
-  expect(await page.getByRole("dialog").count()).toBe(0);
   expect(errors).toEqual([]);
 });

@@ -1,7 +1,6 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { open, planningSuite } from "./planningSession";
-import { signInAs } from "./session";
+import { planningSuite } from "./planningSession";
 import { standInHook } from "./standIn";
 
 const session = planningSuite("Savings", (p) => p.getByText("Emergency fund").waitFor());
@@ -93,18 +92,5 @@ test("a target date typed month first and sent with Enter is saved as a date", a
   await dialog.getByLabel("Target date (optional)").press("Enter");
   expect((await sent).postDataJSON()).toMatchObject({ name: "Bike", targetDate: "2027-03-05" });
   await dialog.waitFor({ state: "detached" });
-  expect(errors).toEqual([]);
-});
-
-test("a member who may only view is offered no goal or pool dialog", async () => {
-  await signInAs(page, "viewer@talvik.test");
-  await open(page, "Savings");
-  await page.getByText("Emergency fund").waitFor();
-  const openers = [
-    page.getByRole("button", { name: "+ Add goal" }),
-    page.getByRole("button", { name: "Actions for Emergency fund" }),
-    page.getByRole("button", { name: /^\d+ of \d+$/ }),
-  ];
-  for (const opener of openers) expect(await opener.isDisabled()).toBe(true);
   expect(errors).toEqual([]);
 });

@@ -218,7 +218,7 @@ test("drawer: a split saved, Escape closes only the confirmation, notes sent on 
   await drawer().getByText("Paired transfer").waitFor({ state: "detached" });
 });
 
-test("paging shows the next page from its top; a write updates the rows in place", async () => {
+test("paging shows the next page from its top; every answer plays the list's entrance again", async () => {
   await signInAs(page, "owner@talvik.test");
   await openList();
   await page.getByRole("button", { name: "All", exact: true }).click();
@@ -240,8 +240,15 @@ test("paging shows the next page from its top; a write updates the rows in place
   await row.getByRole("button", { name: /^Actions for/ }).click();
   await page.getByRole("menuitem", { name: "Hide from ledger" }).click();
   await page.getByText(new RegExp(`^Showing 26–\\d+ of ${total - 1}$`)).waitFor();
-  // The same list, not one re-created to play its entrance again.
-  expect(await list?.evaluate((element) => element.isConnected)).toBe(true);
+  // The write's reload re-creates the list; the last page change still sets its turn.
+  expect(await list?.evaluate((element) => element.isConnected)).toBe(false);
+  expect(await page.getByTestId("transaction-list").getAttribute("class")).toBe("turn-forward");
+
+  const turned = await page.getByTestId("transaction-list").elementHandle();
+  await page.getByRole("button", { name: "30 days" }).click();
+  await page.getByText(/^Showing 1–25 of \d+$/).waitFor();
+  expect(await turned?.evaluate((element) => element.isConnected)).toBe(false);
+  expect(await page.getByTestId("transaction-list").getAttribute("class")).toBe("rise");
 });
 
 test("a row's category picker low in the column opens whole inside the column", async () => {
@@ -445,7 +452,7 @@ test("rules page: the header, route, move and delete a rule, create and delete a
   expect(errors).toEqual([]);
 });
 
-test("a viewer sees details only, no write control in the drawer, no write that fails on the list, the review or the rules page; filters and export work", async () => {
+test("a viewer sees details only, no write control in the drawer, the bulk bar's Set and the pairing closed, the rule controls inert; filters and export work", async () => {
   await signInAs(page, "viewer@talvik.test");
   await openList();
   const row = rows().filter({ hasText: "Bob's" });
@@ -468,8 +475,6 @@ test("a viewer sees details only, no write control in the drawer, no write that 
   await firstBox.evaluate((box) => box.scrollIntoView({ block: "center" }));
   await firstBox.check({ force: true });
   const bar = page.getByRole("region", { name: "Bulk actions" });
-  // Every control that would end in the view-only refusal is off.
-  expect(await bar.getByRole("textbox", { name: "New category" }).isDisabled()).toBe(true);
   expect(await bar.getByRole("button", { name: "Set" }).isDisabled()).toBe(true);
   await page.getByRole("button", { name: /transfers? needs? review →/ }).click();
   const review = page.getByRole("dialog", { name: "Review transfers" });
@@ -494,9 +499,6 @@ test("a viewer sees details only, no write control in the drawer, no write that 
     .getByRole("button", { name: /^Coffee/ })
     .click();
   await page.getByRole("heading", { name: "Coffee" }).waitFor();
-  for (const name of ["New category", "Route a merchant here", "Delete category"]) {
-    expect(await page.getByRole("button", { name, exact: true }).isDisabled()).toBe(true);
-  }
   const inert = (name: string) =>
     page
       .getByLabel(name, { exact: true })

@@ -1,9 +1,10 @@
 // A member who may only view walks every page and presses every control that could write:
 // buttons, menu items, lists, editable amounts, and what the dialogs they open offer. None may
 // end in the view-only refusal, and the service must refuse no write of theirs.
-import type { Page } from "playwright-core";
+import type { Locator, Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { fakeShell } from "./fakeShell";
+import { fixDay } from "./planningSession";
 import { appOrigin, standInOrigin } from "./ports";
 import { signInAs, withBrowserPage } from "./session";
 
@@ -235,4 +236,271 @@ test.each(places)(
     expect(sweep.findings).toEqual([]);
   },
   600_000,
+);
+
+// The openers of write dialogs and menus stay open to a member who may only view; what they open
+// keeps its writes closed: the guard disables the primary and danger buttons (also once a filled
+// form would switch them on) and makes the marked controls inert.
+type Look = (page: Page) => Locator;
+type Opener = {
+  name: string;
+  reach?: (page: Page) => Promise<unknown>;
+  control: Look;
+  state: "enabled" | "disabled" | "inert";
+  /** What pressing an enabled control shows, what is typed there, and what stays closed. */
+  shows?: Look;
+  fill?: [Look, string][];
+  disabled?: Look[];
+  inert?: Look[];
+};
+
+const button =
+  (name: string | RegExp): Look =>
+  (p) =>
+    p.getByRole("button", { name, exact: true });
+const inDialog =
+  (dialog: string, name: string): Look =>
+  (p) =>
+    p.getByRole("dialog", { name: dialog }).getByRole("button", { name, exact: true });
+const dialog =
+  (name: string): Look =>
+  (p) =>
+    p.getByRole("dialog", { name });
+const labelled =
+  (label: string, within?: Look): Look =>
+  (p) =>
+    (within ? within(p) : p.locator(".app-main")).getByLabel(label, { exact: true });
+
+const isInert = (control: Locator) =>
+  control.evaluate((element) => element.closest("[inert]") !== null);
+
+const pickChecking = async (p: Page) => {
+  await p
+    .getByRole("region", { name: "Next 30 days" })
+    .getByRole("combobox", { name: "Forecast account" })
+    .click();
+  await p.getByRole("option", { name: "Chase · Total Checking ···4321" }).click();
+};
+const openGoalMenu = (p: Page) => button("Actions for Emergency fund")(p).click();
+const chooseCoffee = async (p: Page) => {
+  await p
+    .getByRole("navigation", { name: "Categories" })
+    .getByRole("button", { name: /^Coffee/ })
+    .click();
+  await p.getByRole("heading", { name: "Coffee" }).waitFor();
+};
+const selectFirstRow = async (p: Page) => {
+  const box = p.getByRole("checkbox", { name: /^Select/ }).first();
+  // The day's sticky heading can cover a row scrolled to the top; a user scrolls it into view.
+  await box.evaluate((element) => element.scrollIntoView({ block: "center" }));
+  await box.check({ force: true });
+};
+const bulkBar = (p: Page) => p.getByRole("region", { name: "Bulk actions" });
+
+const openers: [string, string, Look, Opener[]][] = [
+  [
+    "Budgets",
+    "/budgets",
+    (p) => p.getByText("March 2026"),
+    [
+      {
+        name: "a limit opens with its field inert",
+        control: button("Edit limit for Entertainment"),
+        state: "enabled",
+        shows: (p) => p.getByRole("article", { name: "Limit for Entertainment" }),
+        inert: [labelled("Limit")],
+      },
+      {
+        name: "a new limit opens with its field inert",
+        control: (p) => button("Set a limit")(p).first(),
+        state: "enabled",
+        shows: (p) => p.getByRole("article", { name: /^Limit for / }),
+        inert: [labelled("Limit")],
+      },
+      {
+        name: "the category picker opens with Next closed",
+        control: button("+ Add budget"),
+        state: "enabled",
+        shows: (p) => p.getByText("Budget a category"),
+        fill: [[labelled("New category"), "Gifts"]],
+        disabled: [button("Next")],
+      },
+      {
+        name: "This month moves the view",
+        reach: async (p) => {
+          await button("Previous month")(p).click();
+          await p.getByText("February 2026").waitFor();
+        },
+        control: button("This month"),
+        state: "enabled",
+        shows: (p) => p.getByText("March 2026"),
+      },
+    ],
+  ],
+  [
+    "Savings",
+    "/savings",
+    button("Actions for Emergency fund"),
+    [
+      { name: "a new goal", control: (p) => button("+ Add goal")(p).first(), state: "disabled" },
+      { name: "the order", control: labelled("Move Emergency fund down"), state: "inert" },
+      {
+        name: "the row menu offers its actions",
+        control: button("Actions for Emergency fund"),
+        state: "enabled",
+        shows: (p) => p.getByRole("menu", { name: "Actions for Emergency fund" }),
+      },
+      {
+        name: "the goal dialog opens with Save closed",
+        reach: openGoalMenu,
+        control: (p) => p.getByRole("menuitem", { name: "Edit goal…" }),
+        state: "enabled",
+        shows: dialog("Edit goal"),
+        fill: [[labelled("Name", dialog("Edit goal")), "Rainy day"]],
+        disabled: [inDialog("Edit goal", "Save")],
+      },
+      {
+        name: "the delete confirmation opens with Delete closed",
+        reach: openGoalMenu,
+        control: (p) => p.getByRole("menuitem", { name: "Delete" }),
+        state: "enabled",
+        shows: dialog("Delete Emergency fund?"),
+        disabled: [inDialog("Delete Emergency fund?", "Delete")],
+      },
+      {
+        name: "the pool dialog opens with Save closed",
+        control: button(/^\d+ of \d+$/),
+        state: "enabled",
+        shows: dialog("Savings accounts"),
+        disabled: [inDialog("Savings accounts", "Save")],
+      },
+    ],
+  ],
+  [
+    "Recurring",
+    "/recurring",
+    (p) =>
+      p
+        .getByRole("navigation", { name: "Recurring streams" })
+        .getByRole("button", { name: /Netflix/ }),
+    [
+      {
+        name: "the cancellation dialog opens with Save closed",
+        reach: (p) =>
+          p
+            .getByRole("navigation", { name: "Recurring streams" })
+            .getByRole("button", { name: /Netflix/ })
+            .click(),
+        control: button("Cancellation"),
+        state: "enabled",
+        shows: dialog("Netflix"),
+        fill: [[labelled("Note", dialog("Netflix")), "Called them"]],
+        disabled: [inDialog("Netflix", "Save")],
+      },
+      {
+        name: "a planned entry's dialog opens with Save closed once filled in",
+        reach: pickChecking,
+        control: button("Plan a payment or deposit"),
+        state: "enabled",
+        shows: dialog("Plan a payment or deposit"),
+        fill: [
+          [labelled("Name", dialog("Plan a payment or deposit")), "Car repair"],
+          [labelled("Amount", dialog("Plan a payment or deposit")), "120.50"],
+        ],
+        disabled: [inDialog("Plan a payment or deposit", "Save")],
+      },
+      {
+        name: "a planned entry opens with Save closed and Remove inert",
+        reach: pickChecking,
+        control: button("Edit Car registration"),
+        state: "enabled",
+        shows: dialog("Car registration"),
+        disabled: [inDialog("Car registration", "Save")],
+        inert: [(p) => dialog("Car registration")(p).locator("button", { hasText: /^Remove$/ })],
+      },
+      {
+        name: "a prediction opens with Save closed",
+        reach: pickChecking,
+        control: button("Adjust Wells Fargo mortgage"),
+        state: "enabled",
+        shows: dialog("Adjust Wells Fargo mortgage"),
+        disabled: [inDialog("Adjust Wells Fargo mortgage", "Save")],
+      },
+    ],
+  ],
+  [
+    "Rules",
+    "/rules",
+    (p) => p.getByRole("navigation", { name: "Categories" }),
+    [
+      { name: "a new category", control: button("New category"), state: "disabled" },
+      {
+        name: "the merchant picker opens with Route it here closed",
+        reach: chooseCoffee,
+        control: button("Route a merchant here"),
+        state: "enabled",
+        shows: (p) => p.getByRole("combobox", { name: "Merchant" }),
+        disabled: [button("Route it here")],
+      },
+      {
+        name: "the delete confirmation opens with its button closed",
+        reach: chooseCoffee,
+        control: button("Delete category"),
+        state: "enabled",
+        shows: dialog("Delete “Coffee”?"),
+        disabled: [inDialog("Delete “Coffee”?", "Delete category")],
+      },
+    ],
+  ],
+  [
+    "Transactions",
+    "/transactions",
+    (p) => p.getByTestId("transaction-row").first(),
+    [
+      {
+        name: "the bulk bar's text box takes a name and Set stays closed",
+        reach: selectFirstRow,
+        control: (p) => bulkBar(p).getByRole("textbox", { name: "New category" }),
+        state: "enabled",
+        fill: [[(p) => bulkBar(p).getByRole("textbox", { name: "New category" }), "Dining"]],
+        disabled: [(p) => bulkBar(p).getByRole("button", { name: "Set", exact: true })],
+      },
+      {
+        name: "the bulk bar's category list",
+        reach: selectFirstRow,
+        control: labelled("Set category", bulkBar),
+        state: "inert",
+      },
+    ],
+  ],
+];
+
+test.each(openers)(
+  "on %s a view-only member's openers work and what they open keeps its writes closed",
+  async (_place, path, ready, rows) => {
+    await fixDay(page);
+    await signInAs(page, "viewer@talvik.test");
+    for (const row of rows) {
+      // Each case starts from a fresh page, nothing open.
+      await page.goto(`${appOrigin}${path}`);
+      await page.locator(".app-main").getByText(refusal).waitFor();
+      await ready(page).waitFor();
+      await row.reach?.(page);
+      const control = row.control(page);
+      await control.waitFor({ state: "attached" });
+      if (row.state === "inert") expect(await isInert(control), row.name).toBe(true);
+      else expect(await control.isDisabled(), row.name).toBe(row.state === "disabled");
+      if (row.state !== "enabled") continue;
+      await control.click();
+      await row.shows?.(page).waitFor();
+      for (const [field, text] of row.fill ?? []) await field(page).fill(text);
+      for (const closed of row.disabled ?? []) {
+        expect(await closed(page).isDisabled(), `${row.name}: ${closed(page)}`).toBe(true);
+      }
+      for (const marked of row.inert ?? []) {
+        expect(await isInert(marked(page)), `${row.name}: ${marked(page)}`).toBe(true);
+      }
+    }
+  },
+  120_000,
 );

@@ -1,7 +1,6 @@
 import { Link } from "react-router";
 import { categoryLabel } from "../domain/categories";
 import { formatMoney } from "../domain/money";
-import { useCanWrite } from "../household/useCanWrite";
 import { budgetFill, budgetPace, cardQuery, topTransactionCount } from "../planning/budgetFigures";
 import type { BudgetLine, BudgetMonth } from "../planning/types";
 import { cardClass, linkClass } from "../ui/classes";
@@ -25,7 +24,6 @@ export function BudgetCard({ line, month, onEdit }: BudgetCardProps) {
   const { fill, tick, over, ahead } = budgetFill(line, month);
   const pace = budgetPace(line, month);
   const label = categoryLabel(line.category);
-  const canWrite = useCanWrite();
   return (
     <article
       aria-label={label}
@@ -36,7 +34,6 @@ export function BudgetCard({ line, month, onEdit }: BudgetCardProps) {
         <button
           type="button"
           aria-label={`Edit limit for ${label}`}
-          disabled={!canWrite}
           onClick={onEdit}
           className="shrink-0 text-meta text-ink-muted hover:text-ink-primary"
         >

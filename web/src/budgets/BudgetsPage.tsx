@@ -4,7 +4,6 @@ import { useSearchParams } from "react-router";
 import { categoryLabel } from "../domain/categories";
 import { addMonths, localDateString, monthKey, monthName, shortMonthName } from "../domain/dates";
 import { formatMoney } from "../domain/money";
-import { useCanWrite } from "../household/useCanWrite";
 import { addableCategories, monthFromQuery } from "../planning/budgetFigures";
 import type { BudgetMonth } from "../planning/types";
 import { CategoryPicker } from "../transactions/CategoryPicker";
@@ -174,8 +173,6 @@ function Grid({
   onSave: (category: string, cents: number) => void;
   onCancel: () => void;
 }) {
-  // A member who may only view is never offered a limit to type: the save would be refused.
-  const canWrite = useCanWrite();
   const lineOf = (category: string) => data.budgeted.find((line) => line.category === category);
   const newCard = editing?.fresh && !lineOf(editing.category) ? editing.category : null;
   const limitCard = (category: string, initialCents: number | null) => (
@@ -236,7 +233,6 @@ function Grid({
                 <button
                   type="button"
                   className={`${ghostButtonClass} shrink-0`}
-                  disabled={!canWrite}
                   onClick={() => onEdit({ category: line.category ?? "", fresh: true })}
                 >
                   Set a limit
@@ -292,7 +288,6 @@ function AddBudget({
   onChoose: (category: string) => void;
 }) {
   const [open, setOpen] = useState(false);
-  const canWrite = useCanWrite();
   const area = useRef<HTMLDivElement>(null);
   useEscapeLayer(() => setOpen(false), open);
   useEffect(() => {
@@ -305,12 +300,7 @@ function AddBudget({
   }, [open]);
   return (
     <div ref={area} className="relative">
-      <button
-        type="button"
-        className={secondaryButtonClass}
-        disabled={!canWrite}
-        onClick={() => setOpen(!open)}
-      >
+      <button type="button" className={secondaryButtonClass} onClick={() => setOpen(!open)}>
         + Add budget
       </button>
       {open && (

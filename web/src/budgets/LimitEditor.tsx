@@ -1,4 +1,5 @@
 import { useEffect, useId, useRef, useState } from "react";
+import { useCanWrite } from "../household/useCanWrite";
 import { limitText, parseLimit } from "../planning/budgetFigures";
 
 interface LimitEditorProps {
@@ -17,9 +18,12 @@ export function LimitEditor({ initialCents, saving, onSave, onCancel }: LimitEdi
   // Escape ends the edit; the blur that follows must not save it.
   const cancelled = useRef(false);
 
+  // A member who may only view meets the field inert; focused before the guard marks it, it
+  // would lose the focus at once and that blur would save.
+  const canWrite = useCanWrite();
   useEffect(() => {
-    field.current?.focus();
-  }, []);
+    if (canWrite) field.current?.focus();
+  }, [canWrite]);
 
   const commit = () => {
     if (saving || cancelled.current) return;

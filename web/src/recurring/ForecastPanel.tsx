@@ -2,7 +2,6 @@ import { useState } from "react";
 import { accountLabel } from "../domain/accountLabel";
 import { addDays } from "../domain/dates";
 import { formatMoney } from "../domain/money";
-import { useCanWrite } from "../household/useCanWrite";
 import { allCashAccounts } from "../planning/forecast";
 import { fullDate } from "../planning/streams";
 import type { Forecast, ForecastAccount, ForecastEvent, RecurringStream } from "../planning/types";
@@ -48,8 +47,6 @@ export function ForecastPanel({
   const accounts = real.length > 1 ? [allCashAccounts(real), ...real] : real;
   const account = accounts.find((candidate) => candidate.id === pickedId) ?? accounts[0];
   const editable = account !== undefined && account.id !== "all";
-  // A member who may only view cannot save an entry, so no entry dialog opens for them.
-  const canWrite = useCanWrite();
   const firstDay = today ? addDays(today, 1) : "";
   const lastDay = today ? addDays(today, forecastDays) : "";
 
@@ -114,7 +111,7 @@ export function ForecastPanel({
           const event = account?.events.find((candidate) => candidate.id === tick.key);
           if (!event) return;
           if (event.streamId !== null) onSelectStream(event.streamId);
-          else if (editable && canWrite) open(event);
+          else if (editable) open(event);
         }}
       />
       {account && account.points.length > 0 && (
@@ -126,13 +123,7 @@ export function ForecastPanel({
       </div>
 
       {account && forecast && (
-        <EntryList
-          account={account}
-          editable={editable}
-          canWrite={canWrite}
-          onOpen={open}
-          onShow={onSelectStream}
-        />
+        <EntryList account={account} editable={editable} onOpen={open} onShow={onSelectStream} />
       )}
 
       <div className="flex items-center justify-between gap-3 text-meta text-ink-muted">
@@ -140,7 +131,6 @@ export function ForecastPanel({
           <button
             type="button"
             className={`${linkClass} text-ink-secondary`}
-            disabled={!canWrite}
             onClick={() =>
               setEditing({
                 entry: {
@@ -186,13 +176,11 @@ export function ForecastPanel({
 function EntryList({
   account,
   editable,
-  canWrite,
   onOpen,
   onShow,
 }: {
   account: ForecastAccount;
   editable: boolean;
-  canWrite: boolean;
   onOpen: (event: ForecastEvent) => void;
   onShow: (streamId: string) => void;
 }) {
@@ -213,7 +201,7 @@ function EntryList({
             <button
               type="button"
               aria-label={label}
-              disabled={editable ? !canWrite : event.streamId === null}
+              disabled={!editable && event.streamId === null}
               onClick={() => {
                 if (editable) onOpen(event);
                 else if (event.streamId !== null) onShow(event.streamId);

@@ -1,7 +1,6 @@
 import { useState } from "react";
 import { accountLabel } from "../domain/accountLabel";
 import { formatMoney } from "../domain/money";
-import { useCanWrite } from "../household/useCanWrite";
 import {
   activeFlags,
   flagLabel,
@@ -31,8 +30,6 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
   const { run } = useRun();
   const [busyFlag, setBusyFlag] = useState<string | null>(null);
   const [editing, setEditing] = useState(false);
-  // The dialog's Save is closed to a member who may only view; so is the way in.
-  const canWrite = useCanWrite();
   const siblings = sameMerchantStreams(streams, stream);
   const active = activeFlags(stream);
   const dismissed = stream.flags.filter((flag) => flag.dismissed);
@@ -58,12 +55,7 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
               </span>
             )}
           </h2>
-          <button
-            type="button"
-            className={secondaryButtonClass}
-            disabled={!canWrite}
-            onClick={() => setEditing(true)}
-          >
+          <button type="button" className={secondaryButtonClass} onClick={() => setEditing(true)}>
             Cancellation
           </button>
         </div>

@@ -1,7 +1,6 @@
 import { ChevronDown, ChevronUp, Pencil, Trash2 } from "lucide-react";
 import { useState } from "react";
 import { formatMoney } from "../domain/money";
-import { useCanWrite } from "../household/useCanWrite";
 import type { Goal } from "../planning/types";
 import { ActionsMenu } from "../transactions/ActionsMenu";
 import { RowMenuButton } from "../transactions/RowMenuButton";
@@ -35,8 +34,6 @@ export function GoalRow({
   onDelete,
 }: GoalRowProps) {
   const [menuOpen, setMenuOpen] = useState(false);
-  // Editing and deleting are writes a member who may only view would see refused.
-  const canWrite = useCanWrite();
   const status = goalStatus(goal, observedMonthlyCents);
   const tone = toneClasses[status.tone];
   const badge = goal.complete ? "Funded" : filling ? "Filling now" : "Waiting";
@@ -109,17 +106,18 @@ export function GoalRow({
         <RowMenuButton
           label={`Actions for ${goal.name}`}
           revealOnHover={false}
-          disabled={!canWrite}
           onClick={() => setMenuOpen(!menuOpen)}
         />
         {menuOpen && (
           <ActionsMenu
             label={`Actions for ${goal.name}`}
             onClose={() => setMenuOpen(false)}
+            // Offered to a member who may only view too: the guard closes the dialogs' confirm
+            // buttons, and the service refuses a write sent anyway.
             actions={[
               {
                 key: "edit",
-                writes: true,
+                writes: false,
                 label: "Edit goal…",
                 icon: Pencil,
                 onSelect: () => {
@@ -129,7 +127,7 @@ export function GoalRow({
               },
               {
                 key: "delete",
-                writes: true,
+                writes: false,
                 label: "Delete",
                 icon: Trash2,
                 onSelect: () => {

@@ -1,6 +1,5 @@
 import type { ReactNode } from "react";
 import { formatMoney } from "../domain/money";
-import { useCanWrite } from "../household/useCanWrite";
 import type { SavingsState } from "../planning/types";
 import { cardClass, linkClass, monoLabelClass } from "../ui/classes";
 import { poolTrend } from "./savingsText";
@@ -12,8 +11,6 @@ interface PoolSummaryProps {
 
 /** The pool: what it holds, where it is heading, and how much of it the goals take. */
 export function PoolSummary({ state, onEditPool }: PoolSummaryProps) {
-  // The pool dialog's Save is closed to a member who may only view; so is the way in.
-  const canWrite = useCanWrite();
   const observed = state.observedMonthlyCents;
   const trend = poolTrend(observed);
   const inPool = state.accounts.filter((account) => account.inPool).length;
@@ -32,7 +29,7 @@ export function PoolSummary({ state, onEditPool }: PoolSummaryProps) {
         <Figure label="Committed">{formatMoney(state.allocatedCents)}</Figure>
         <Figure label="Free">{formatMoney(Math.max(state.unallocatedCents, 0))}</Figure>
         <Figure label="Accounts">
-          <button type="button" className={linkClass} disabled={!canWrite} onClick={onEditPool}>
+          <button type="button" className={linkClass} onClick={onEditPool}>
             {inPool} of {state.accounts.length}
           </button>
         </Figure>

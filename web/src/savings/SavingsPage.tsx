@@ -1,5 +1,4 @@
 import { useCallback, useRef, useState } from "react";
-import { useCanWrite } from "../household/useCanWrite";
 import type { Goal, SavingsState } from "../planning/types";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { primaryButtonClass } from "../ui/classes";
@@ -21,7 +20,6 @@ export function SavingsPage() {
   const [poolOpen, setPoolOpen] = useState(false);
   const [deleting, setDeleting] = useState<Goal | null>(null);
   const [busy, setBusy] = useState(false);
-  const canWrite = useCanWrite();
   const busyNow = useRef(false);
 
   const { data: state, loading, error, reload, update } = useLoad(fetchSavings, []);
@@ -91,12 +89,7 @@ export function SavingsPage() {
         <div className="flex flex-col items-center gap-2 py-10 text-center">
           <p className="text-lead font-medium text-ink-primary">Pick your savings accounts</p>
           <p className="text-ui text-ink-muted">Goals draw from the accounts you choose.</p>
-          <button
-            type="button"
-            className={primaryButtonClass}
-            disabled={!canWrite}
-            onClick={() => setPoolOpen(true)}
-          >
+          <button type="button" className={primaryButtonClass} onClick={() => setPoolOpen(true)}>
             Choose accounts
           </button>
         </div>
@@ -107,7 +100,6 @@ export function SavingsPage() {
             type="button"
             data-demo="add-goal"
             className={primaryButtonClass}
-            disabled={!canWrite}
             onClick={() => setGoalEdit({ goal: null })}
           >
             + Add goal
@@ -136,7 +128,6 @@ export function SavingsPage() {
               type="button"
               data-demo="add-goal"
               className={primaryButtonClass}
-              disabled={!canWrite}
               onClick={() => setGoalEdit({ goal: null })}
             >
               + Add goal

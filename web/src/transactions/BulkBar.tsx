@@ -33,7 +33,7 @@ export function BulkBar({ selectedIds, categories, onClear, onApplied }: BulkBar
 
   const apply = async (text: string) => {
     const name = text.trim();
-    if (!canWrite || !name || busy) return;
+    if (!name || busy) return;
     const ids = [...selectedIds];
     const result = await run(() => bulkCategorize(ids, name), undefined, { busy: setBusy });
     if (!result.ok) return;
@@ -69,7 +69,6 @@ export function BulkBar({ selectedIds, categories, onClear, onApplied }: BulkBar
         value={typed}
         placeholder="New category"
         aria-label="New category"
-        disabled={!canWrite}
         onChange={(event) => setTyped(event.target.value)}
         onKeyDown={(event) => {
           if (event.key === "Enter") {

@@ -2,7 +2,6 @@ import { Plus, Trash2 } from "lucide-react";
 import { useState } from "react";
 import { categoryLabel } from "../domain/categories";
 import { writes } from "../household/markers";
-import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { secondaryButtonClass } from "../ui/classes";
 import { Select } from "../ui/Select";
@@ -31,8 +30,6 @@ export function CategoryDetail({
   onChanged,
 }: CategoryDetailProps) {
   const { run } = useRun();
-  // A viewer is not offered the forms whose confirm buttons it may not press.
-  const canWrite = useCanWrite();
   const [busyRule, setBusyRule] = useState<string | null>(null);
   const [routing, setRouting] = useState(false);
   const [confirming, setConfirming] = useState(false);
@@ -133,9 +130,8 @@ export function CategoryDetail({
         ) : (
           <button
             type="button"
-            disabled={!canWrite}
             onClick={() => setRouting(true)}
-            className="inline-flex items-center justify-center gap-1.5 rounded-md border border-dashed border-border-subtle px-3 py-2 text-ui text-ink-secondary hover:text-ink-primary disabled:opacity-40"
+            className="inline-flex items-center justify-center gap-1.5 rounded-md border border-dashed border-border-subtle px-3 py-2 text-ui text-ink-secondary hover:text-ink-primary"
           >
             <Plus aria-hidden size={14} />
             Route a merchant here
@@ -149,7 +145,6 @@ export function CategoryDetail({
             <button
               type="button"
               className={secondaryButtonClass}
-              disabled={!canWrite}
               onClick={() => setConfirming(true)}
             >
               Delete category

@@ -163,7 +163,7 @@ export function TransactionsPage() {
   const loanAccount = items.some((item) =>
     item.accounts.some((account) => account.id === filters.accountId && account.type === "loan"),
   );
-  const entrance = listEntrance(view.turn, list.loads);
+  const entrance = listEntrance(view.turn);
 
   let listArea: ReactNode = null;
   if (!list.error) {
@@ -180,7 +180,9 @@ export function TransactionsPage() {
       );
     } else {
       listArea = (
-        <div key={current.page} className={entrance} data-testid="transaction-list">
+        // A new element for every answer (a write's reload, a filter, a page), so the
+        // entrance plays each time the rows arrive.
+        <div key={list.loads} className={entrance} data-testid="transaction-list">
           <TransactionGroups
             groups={groups}
             categories={categories}

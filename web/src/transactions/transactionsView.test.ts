@@ -154,11 +154,34 @@ test.each<[string, Partial<TransactionsView>, object]>([
   expect(listQuery(view(fields), now)).toEqual(expected);
 });
 
-test.each([
-  ["forward", 5, "turn-forward"],
-  ["back", 5, "turn-back"],
-  [null, 1, "rise"],
-  [null, 2, ""],
-] as const)("the entrance after a %s turn at answer %i is %j", (turn, answers, expected) => {
-  expect(listEntrance(turn, answers)).toBe(expected);
+// Every answer plays an entrance: the turn of the last page change, else the rise. Each case
+// starts on page 4 with no turn, as after a filter change there.
+test.each<[string, TransactionsViewEvent[], string]>([
+  ["a later page", [{ type: "page", page: 5 }], "turn-forward"],
+  ["an earlier page", [{ type: "page", page: 3 }], "turn-back"],
+  ["a filter", [{ type: "filters", filters: { search: "x" } }], "rise"],
+  [
+    "a filter after a page change",
+    [
+      { type: "page", page: 5 },
+      { type: "preset", preset: "all" },
+    ],
+    "rise",
+  ],
+  ["a custom range", [{ type: "custom", range: { from: "2024-01-01", to: "" } }], "rise"],
+  ["the uncategorized switch", [{ type: "toggleUncategorized" }], "rise"],
+  ["a write's reload", [{ type: "reload" }], "rise"],
+  ["a bulk change", [{ type: "bulkApplied" }], "rise"],
+  [
+    "a write's reload after paging back",
+    [{ type: "page", page: 3 }, { type: "reload" }],
+    "turn-back",
+  ],
+])("the entrance after %s", (_name, events, expected) => {
+  const after = events.reduce(transactionsView, view({ page: 4, turn: null }));
+  expect(listEntrance(after.turn)).toBe(expected);
+});
+
+test("the first answer rises in", () => {
+  expect(listEntrance(fresh.turn)).toBe("rise");
 });

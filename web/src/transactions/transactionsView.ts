@@ -120,11 +120,11 @@ export function listQuery(
 }
 
 /**
- * The list's entrance class: it turns with the pages and rises in on the first answer; any
- * other answer (a reload after a write) updates the rows in place and plays nothing.
+ * The list's entrance class, played by every answer: it turns with the last page change and
+ * rises in when a filter change cleared the turn (and on the first answer).
  */
-export function listEntrance(turn: Turn, answers: number): string {
+export function listEntrance(turn: Turn): string {
   if (turn === "forward") return "turn-forward";
   if (turn === "back") return "turn-back";
-  return answers <= 1 ? "rise" : "";
+  return "rise";
 }
