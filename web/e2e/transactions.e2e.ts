@@ -240,9 +240,9 @@ test("paging shows the next page from its top; every answer plays the list's ent
   await row.getByRole("button", { name: /^Actions for/ }).click();
   await page.getByRole("menuitem", { name: "Hide from ledger" }).click();
   await page.getByText(new RegExp(`^Showing 26–\\d+ of ${total - 1}$`)).waitFor();
-  // The write's reload re-creates the list; the last page change still sets its turn.
+  // The write's reload re-creates the list, which rises in: only a page change's answer turns.
   expect(await list?.evaluate((element) => element.isConnected)).toBe(false);
-  expect(await page.getByTestId("transaction-list").getAttribute("class")).toBe("turn-forward");
+  expect(await page.getByTestId("transaction-list").getAttribute("class")).toBe("rise");
 
   const turned = await page.getByTestId("transaction-list").elementHandle();
   await page.getByRole("button", { name: "30 days" }).click();

@@ -154,8 +154,8 @@ test.each<[string, Partial<TransactionsView>, object]>([
   expect(listQuery(view(fields), now)).toEqual(expected);
 });
 
-// Every answer plays an entrance: the turn of the last page change, else the rise. Each case
-// starts on page 4 with no turn, as after a filter change there.
+// Every answer plays an entrance: the answer to a page change turns, every other one rises.
+// Each case starts on page 4 with no turn, as after a filter change there.
 test.each<[string, TransactionsViewEvent[], string]>([
   ["a later page", [{ type: "page", page: 5 }], "turn-forward"],
   ["an earlier page", [{ type: "page", page: 3 }], "turn-back"],
@@ -175,7 +175,12 @@ test.each<[string, TransactionsViewEvent[], string]>([
   [
     "a write's reload after paging back",
     [{ type: "page", page: 3 }, { type: "reload" }],
-    "turn-back",
+    "rise",
+  ],
+  [
+    "a hidden drawer row after paging forward",
+    [{ type: "page", page: 5 }, { type: "openHidden" }],
+    "rise",
   ],
 ])("the entrance after %s", (_name, events, expected) => {
   const after = events.reduce(transactionsView, view({ page: 4, turn: null }));

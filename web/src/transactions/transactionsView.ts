@@ -80,7 +80,7 @@ export function transactionsView(
     case "pastEnd":
       return { ...state, page: event.lastPage };
     case "reload":
-      return { ...state, reload: state.reload + 1 };
+      return { ...state, reload: state.reload + 1, turn: null };
     case "select":
       return {
         ...state,
@@ -93,11 +93,11 @@ export function transactionsView(
     case "clearSelection":
       return { ...state, selection: new Set() };
     case "bulkApplied":
-      return { ...state, selection: new Set(), reload: state.reload + 1 };
+      return { ...state, selection: new Set(), reload: state.reload + 1, turn: null };
     case "open":
       return { ...state, openId: event.id };
     case "openHidden":
-      return { ...state, openId: null, reload: state.reload + 1 };
+      return { ...state, openId: null, reload: state.reload + 1, turn: null };
     case "reviewing":
       return { ...state, reviewing: event.open };
   }
@@ -120,8 +120,8 @@ export function listQuery(
 }
 
 /**
- * The list's entrance class, played by every answer: it turns with the last page change and
- * rises in when a filter change cleared the turn (and on the first answer).
+ * The list's entrance class, played by every answer: the answer to a page change turns in its
+ * direction; every other answer (the first, a filter's, a write's reload) rises in.
  */
 export function listEntrance(turn: Turn): string {
   if (turn === "forward") return "turn-forward";
