@@ -25,11 +25,8 @@ export function focusSearch(): void {
   document.querySelector<HTMLInputElement>('input[type="search"]')?.focus();
 }
 
-/**
- * One document listener for the page's life, reading the newest map; only mapped keys are taken.
- * Escape stays here rather than in the kit's escape layer: a layer's handler never sees the key
- * press, so it could not leave Escape to the search box or a filter being typed in.
- */
+/** One document listener for the page's life, reading the newest map; only mapped keys are taken. */
+// Escape stays off the kit's escape layer: its handler never sees the key, so typing could not keep it.
 export function useShortcuts(map: ShortcutMap): void {
   const latest = useRef(map);
   latest.current = map;
