@@ -1,7 +1,7 @@
 import { Check } from "lucide-react";
 import { PersonCell } from "./AdminTable";
 import type { AdminColumn } from "./adminColumns";
-import { ListDrawerPage, type ListQuery } from "./ListDrawerPage";
+import { ListDrawerPage } from "./ListDrawerPage";
 import { RelativeTime } from "./RelativeTime";
 import { StatusPill } from "./StatusPill";
 import type { AdminUser } from "./types";
@@ -56,7 +56,7 @@ export function UsersPage() {
           <YesNoFilter label="2FA" value={twoFactor} onChange={setTwoFactor} />
         </>
       }
-      listPath={(query: ListQuery) => usersPath({ ...query, verified, twoFactor })}
+      listPath={(query) => usersPath({ ...query, verified, twoFactor })}
       parseRow={parseAdminUser}
       columns={columns}
       empty="No users match."
