@@ -1,6 +1,7 @@
 import * as OTPAuth from "otpauth";
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
+import { homelessUserEmail } from "../stand-in/adminPeople.mjs";
 import { seedPassword, twoStepSecret } from "../stand-in/seed.mjs";
 import { newContext } from "./browser";
 import { fakeShell } from "./fakeShell";
@@ -185,7 +186,7 @@ test("users: search and j/k, a ban through its question with its record, a typed
 
 for (const [who, email, id, marker] of [
   ["a household member", "owner@talvik.test", "u-owner", "Main navigation"],
-  ["a user without a household", "elif.eklund@example.test", "u-seed-05", null],
+  ["a user without a household", homelessUserEmail, "u-seed-05", null],
 ] as const) {
   test(`viewing as ${who} shows the banner, and Stop returns to the console`, async () => {
     await signInAsStaffAt(`/admin/users?id=${id}`);

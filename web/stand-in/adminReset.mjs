@@ -13,7 +13,7 @@ import {
 } from "./adminSeed.mjs";
 import { defaultPageSize, recordAudit, state } from "./adminState.mjs";
 import { putHousehold } from "./household.mjs";
-import { randomToken, store } from "./store.mjs";
+import { randomToken, store, storedUser } from "./store.mjs";
 
 /** @typedef {import("./adminState.mjs").Invite} Invite */
 
@@ -47,21 +47,20 @@ function seedAccounts() {
     invites: [],
   }));
   for (const seed of extraUsers) {
-    store.users.set(seed.id, {
-      id: seed.id,
-      name: seed.name,
-      email: seed.email,
-      image: null,
-      emailVerified: seed.emailVerified,
-      role: "user",
-      passwordHash,
-      totpSecret: seed.twoFactor ? "JBSWY3DPEHPK3PXPJBSWY3DPEHPK3PXQ" : null,
-      backupCodes: new Set(),
-      lastTotpCounter: -1,
-      createdAt: ago(seed.daysAgo * day),
-      banned: seed.banned,
-      banReason: seed.banned ? "Chargeback fraud reported by the bank" : null,
-    });
+    store.users.set(
+      seed.id,
+      storedUser({
+        id: seed.id,
+        name: seed.name,
+        email: seed.email,
+        emailVerified: seed.emailVerified,
+        passwordHash,
+        totpSecret: seed.twoFactor ? "JBSWY3DPEHPK3PXPJBSWY3DPEHPK3PXQ" : null,
+        createdAt: ago(seed.daysAgo * day),
+        banned: seed.banned,
+        banReason: seed.banned ? "Chargeback fraud reported by the bank" : null,
+      }),
+    );
     state.lastActive.set(
       seed.id,
       seed.activeHoursAgo === null ? null : ago(seed.activeHoursAgo * hour),

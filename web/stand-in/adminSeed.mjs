@@ -1,4 +1,5 @@
 // What the staff console finds when the stand-in starts: a year of a small running service.
+import { homelessUserEmail } from "./adminPeople.mjs";
 
 const day = 86_400_000;
 const hour = 3_600_000;
@@ -61,21 +62,21 @@ const lastNames = [
  * Extra accounts beside the sign-in seed. Household index -1 means no household.
  * @type {{ id: string, name: string, email: string, emailVerified: boolean, twoFactor: boolean, banned: boolean, daysAgo: number, activeHoursAgo: number | null, household: number, role: "OWNER" | "MEMBER" | "VIEWER" }[]}
  */
-export const extraUsers = firstNames.map((first, index) => ({
-  id: `u-seed-${String(index + 1).padStart(2, "0")}`,
-  name: `${first} ${lastNames[index]}`,
-  email: `${first.toLowerCase()}.${(lastNames[index] ?? "").toLowerCase()}@example.test`,
-  emailVerified: index % 5 !== 3,
-  twoFactor: index % 4 === 0,
-  banned: index === 7,
-  daysAgo: index < 3 ? index + 1 : 12 + index * 15,
-  activeHoursAgo: index % 6 === 5 ? null : index * 7 + 1,
-  household: index === 4 ? -1 : Math.floor(index / 3),
-  role: index % 3 === 0 ? "OWNER" : index % 3 === 1 ? "MEMBER" : "VIEWER",
-}));
-
-/** The user without a household, for "view as user" of someone outside any household. */
-export const homelessUserEmail = "elif.eklund@example.test";
+export const extraUsers = firstNames.map((first, index) => {
+  const email = `${first.toLowerCase()}.${(lastNames[index] ?? "").toLowerCase()}@example.test`;
+  return {
+    id: `u-seed-${String(index + 1).padStart(2, "0")}`,
+    name: `${first} ${lastNames[index]}`,
+    email,
+    emailVerified: index % 5 !== 3,
+    twoFactor: index % 4 === 0,
+    banned: index === 7,
+    daysAgo: index < 3 ? index + 1 : 12 + index * 15,
+    activeHoursAgo: index % 6 === 5 ? null : index * 7 + 1,
+    household: email === homelessUserEmail ? -1 : Math.floor(index / 3),
+    role: index % 3 === 0 ? "OWNER" : index % 3 === 1 ? "MEMBER" : "VIEWER",
+  };
+});
 
 export const extraHouseholdNames = [
   "Aalto family",

@@ -4,7 +4,7 @@ import { Router } from "express";
 import * as OTPAuth from "otpauth";
 import { HttpError, requireText } from "./http.mjs";
 import { hashPassword, verifyPassword } from "./passwords.mjs";
-import { findUserByEmail, publicUser, randomToken, store } from "./store.mjs";
+import { findUserByEmail, publicUser, randomToken, store, storedUser } from "./store.mjs";
 
 /** @typedef {import("express").Request} Request @typedef {import("express").Response} Response @typedef {import("./store.mjs").StoredUser} StoredUser */
 
@@ -192,20 +192,14 @@ export function authRouter(origins) {
     if (findUserByEmail(email)) {
       throw new HttpError(422, "User already exists. Use another email.", "USER_ALREADY_EXISTS");
     }
-    const user = {
+    const user = storedUser({
       id: `u-${randomToken(9)}`,
       name,
       email,
-      image: null,
-      emailVerified: false,
-      role: "user",
       passwordHash: await hashPassword(password),
-      totpSecret: null,
-      backupCodes: new Set(),
-      lastTotpCounter: -1,
       createdAt: new Date().toISOString(),
       tourPending: true,
-    };
+    });
     store.users.set(user.id, user);
     store.invites.set(inviteCode, user.id);
     sendVerification(req, origins, user);

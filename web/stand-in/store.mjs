@@ -56,21 +56,40 @@ export async function resetStore() {
   store.inviteExpiry.clear();
   store.outbox.length = 0;
   for (const seed of seedUsers) {
-    store.users.set(seed.id, {
-      id: seed.id,
-      name: seed.name,
-      email: seed.email,
-      image: null,
-      emailVerified: seed.emailVerified,
-      role: seed.role,
-      passwordHash: seedHash,
-      totpSecret: seed.totpSecret,
-      backupCodes: new Set(seed.backupCodes),
-      lastTotpCounter: -1,
-      createdAt: "2025-08-01T12:00:00.000Z",
-    });
+    store.users.set(
+      seed.id,
+      storedUser({
+        id: seed.id,
+        name: seed.name,
+        email: seed.email,
+        emailVerified: seed.emailVerified,
+        role: seed.role,
+        passwordHash: seedHash,
+        totpSecret: seed.totpSecret,
+        backupCodes: new Set(seed.backupCodes),
+        createdAt: "2025-08-01T12:00:00.000Z",
+      }),
+    );
   }
   for (const code of seedInvites) store.invites.set(code, null);
+}
+
+/**
+ * A stored account: what every account starts with (no picture, unverified, no second step),
+ * then `fields`. Every place that makes an account builds it here.
+ * @param {Pick<StoredUser, "id" | "name" | "email" | "passwordHash" | "createdAt"> & Partial<StoredUser>} fields
+ * @returns {StoredUser}
+ */
+export function storedUser(fields) {
+  return {
+    image: null,
+    emailVerified: false,
+    role: "user",
+    totpSecret: null,
+    backupCodes: new Set(),
+    lastTotpCounter: -1,
+    ...fields,
+  };
 }
 
 /** @param {number} bytes */

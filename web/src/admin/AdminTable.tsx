@@ -156,7 +156,13 @@ export function LoadMore({
   if (!next) return null;
   return (
     <div className="flex justify-center border-t border-border-hairline py-3">
-      <button type="button" disabled={busy} onClick={onLoad} className={secondaryButtonClass}>
+      <button
+        type="button"
+        disabled={busy}
+        // A double click is one press: its second click may land after the page has arrived.
+        onClick={(event) => event.detail < 2 && onLoad()}
+        className={secondaryButtonClass}
+      >
         Load more
       </button>
     </div>

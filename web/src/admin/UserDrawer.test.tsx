@@ -1,15 +1,17 @@
 import { render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { beforeEach, expect, test, vi } from "vitest";
+import { apiRequest } from "../api/client";
 import { ToastProvider } from "../ui/toast";
-import { adminGet } from "./api";
 import { UserDrawer } from "./UserDrawer";
 import { userActions } from "./userActions";
 
-vi.mock("./api", async (original) => ({
-  ...(await original<typeof import("./api")>()),
-  adminGet: vi.fn(),
+vi.mock("../api/client", async (original) => ({
+  ...(await original<typeof import("../api/client")>()),
+  apiRequest: vi.fn(),
 }));
+
+const askedPaths = () => vi.mocked(apiRequest).mock.calls.map(([path]) => path);
 
 const user = {
   id: "u-1",
@@ -28,7 +30,7 @@ const user = {
 };
 
 beforeEach(() => {
-  vi.mocked(adminGet).mockReset();
+  vi.mocked(apiRequest).mockReset();
 });
 
 function renderDrawer(id: string) {
@@ -45,24 +47,24 @@ test.each([
   ["verified", true, "Mark email unverified", "Resend verification email"],
   ["unverified", false, "Resend verification email", "Mark email unverified"],
 ])("a %s user is offered the fitting e-mail action", async (_name, verified, shown, hidden) => {
-  vi.mocked(adminGet).mockImplementation(async (path: string) =>
+  vi.mocked(apiRequest).mockImplementation(async (path: string) =>
     path.startsWith("/api/admin/users/") ? { ...user, emailVerified: verified } : { rows: [] },
   );
   renderDrawer("u-1");
   expect(await screen.findByText(shown)).toBeInTheDocument();
   expect(screen.queryByText(hidden)).toBeNull();
   expect(screen.getByText("No active sessions.")).toBeInTheDocument();
-  expect(adminGet).toHaveBeenCalledWith("/api/admin/users/u-1");
+  expect(askedPaths()).toContain("/api/admin/users/u-1");
 });
 
 test("an unknown id shows the load error; an id the address would fold is not requested", async () => {
-  vi.mocked(adminGet).mockRejectedValue(new Error("No user with that ID."));
+  vi.mocked(apiRequest).mockRejectedValue(new Error("No user with that ID."));
   renderDrawer("nobody");
   expect(await screen.findByText("No user with that ID.")).toBeInTheDocument();
-  vi.mocked(adminGet).mockClear();
+  vi.mocked(apiRequest).mockClear();
   renderDrawer("..");
   expect(await screen.findByText("That user ID cannot be opened.")).toBeInTheDocument();
-  expect(adminGet).not.toHaveBeenCalledWith(expect.stringContaining("/api/admin/users/."));
+  expect(askedPaths().filter((path) => path.startsWith("/api/admin/users/."))).toEqual([]);
 });
 
 test.each([

@@ -1,17 +1,20 @@
 import { act, renderHook, waitFor } from "@testing-library/react";
 import { beforeEach, expect, test, vi } from "vitest";
-import { adminGet } from "./api";
+import { apiRequest } from "../api/client";
 import { useAdminData, useAdminList } from "./useAdminData";
 
-vi.mock("./api", () => ({ adminGet: vi.fn() }));
+vi.mock("../api/client", async (original) => ({
+  ...(await original<typeof import("../api/client")>()),
+  apiRequest: vi.fn(),
+}));
 
 type Pending = { path: string; resolve: (value: unknown) => void; reject: (error: Error) => void };
 let pending: Pending[] = [];
 
 beforeEach(() => {
   pending = [];
-  vi.mocked(adminGet).mockClear();
-  vi.mocked(adminGet).mockImplementation(
+  vi.mocked(apiRequest).mockClear();
+  vi.mocked(apiRequest).mockImplementation(
     (path: string) =>
       new Promise((resolve, reject) => {
         pending.push({ path, resolve, reject });
@@ -108,5 +111,5 @@ test("overlapping reloads of one path apply only the newest answer; a failure dr
 test("an empty path sends nothing", async () => {
   const { result } = renderHook(() => useAdminData("", (value) => value));
   await waitFor(() => expect(result.current.loading).toBe(false));
-  expect(adminGet).not.toHaveBeenCalled();
+  expect(apiRequest).not.toHaveBeenCalled();
 });

@@ -1,7 +1,7 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useRef, useState } from "react";
 import { withCursor } from "../api/client";
-import { errorMessage } from "../api/errors";
 import { useLoad } from "../ui/useLoad";
+import { usePathRead } from "../ui/usePathRead";
 import { parsePaged } from "./adminAnswers";
 import { adminGet } from "./api";
 import { withAppended } from "./appendPage";
@@ -18,38 +18,13 @@ export interface AdminData<T> {
 
 /** GET of a console path, read by `parse`; only the newest request's answer is applied. */
 export function useAdminData<T>(path: string, parse: (value: unknown) => T): AdminData<T> {
-  const parseRef = useRef(parse);
-  parseRef.current = parse;
-  const load = useLoad<T | null>(
-    async () => (path ? parseRef.current(await adminGet(path)) : null),
-    [path],
-  );
-  const waiting = useRef<(() => void)[]>([]);
-  const { loading, reload: reloadLoad } = load;
-  useEffect(() => {
-    if (loading) return;
-    const done = waiting.current;
-    waiting.current = [];
-    for (const resolve of done) resolve();
-  }, [loading]);
-  const reload = useCallback(
-    () =>
-      new Promise<void>((resolve) => {
-        waiting.current.push(resolve);
-        reloadLoad();
-      }),
-    [reloadLoad],
-  );
-  return {
-    loading,
-    // A failed load drops what an older one brought.
-    data: load.error ? null : load.data,
-    error: load.error,
-    reload,
-  };
+  const { loading, data, error, reload } = usePathRead(path, parse);
+  return { loading, data, error, reload };
 }
 
-type Appended<T> = { base: Paged<T>; rows: T[]; next: string | null; error: string | null };
+/** "Load more" asked for the page after `cursor` of the first page `base` of `path`. */
+type MoreAsked<T> = { path: string; base: Paged<T>; cursor: string; appended: T[] };
+type MorePages<T> = { base: Paged<T>; rows: T[]; next: string | null };
 
 export interface AdminList<T> extends AdminData<Paged<T>> {
   rows: T[];
@@ -71,64 +46,33 @@ export function useAdminList<T extends { id: string }>(
   );
   const first = useAdminData(path, parsePage);
   const base = first.data;
-  const [appended, setAppended] = useState<Appended<T> | null>(null);
-  const [loadingMore, setLoadingMore] = useState(false);
-  const out = useRef(false);
-  const current = useRef({ path, base });
-  current.current = { path, base };
-  const mounted = useRef(true);
-  useEffect(() => {
-    mounted.current = true;
-    return () => {
-      mounted.current = false;
-    };
-  }, []);
-
-  // Pages appended to an older first page belong to a list no longer shown.
-  const extra = appended && appended.base === base ? appended : null;
+  const [asked, setAsked] = useState<MoreAsked<T> | null>(null);
+  // A page asked for an older first page (another path, a reload) belongs to a list no longer
+  // shown: dropping the ask cancels its read and forgets what it brought.
+  const live = asked && asked.path === path && asked.base === base ? asked : null;
+  const more = useLoad(
+    async (signal?: AbortSignal): Promise<MorePages<T> | null> => {
+      if (!live) return null;
+      const page = parsePage(await adminGet(withCursor(live.path, live.cursor), signal));
+      const shown = [...live.base.rows, ...live.appended];
+      const rows = withAppended(shown, page.rows).slice(live.base.rows.length);
+      return { base: live.base, rows, next: page.next };
+    },
+    [live],
+  );
+  const extra = live && more.data?.base === live.base ? more.data : null;
   const next = extra ? extra.next : (base?.next ?? null);
-  const extraRef = useRef(extra);
-  extraRef.current = extra;
+  const loadingMore = live !== null && more.loading;
 
   const loadMore = useCallback(() => {
-    const askedBase = current.current.base;
-    const askedPath = current.current.path;
-    const askedExtra = extraRef.current;
-    const cursor = askedExtra ? askedExtra.next : (askedBase?.next ?? null);
-    if (out.current || !askedBase || !cursor) return;
-    out.current = true;
-    setLoadingMore(true);
-    const stillAsked = () =>
-      mounted.current &&
-      current.current.path === askedPath &&
-      current.current.base === askedBase &&
-      (extraRef.current?.next ?? askedBase.next) === cursor;
-    adminGet(withCursor(askedPath, cursor))
-      .then(
-        (value) => {
-          if (!stillAsked()) return;
-          const page = parsePage(value);
-          const had = extraRef.current ?? { base: askedBase, rows: [], next: cursor, error: null };
-          const rows = withAppended([...askedBase.rows, ...had.rows], page.rows).slice(
-            askedBase.rows.length,
-          );
-          setAppended({ base: askedBase, rows, next: page.next, error: null });
-        },
-        (failure: unknown) => {
-          if (!stillAsked()) return;
-          const had = extraRef.current ?? { base: askedBase, rows: [], next: cursor, error: null };
-          setAppended({ ...had, error: errorMessage(failure) });
-        },
-      )
-      .finally(() => {
-        out.current = false;
-        if (mounted.current) setLoadingMore(false);
-      });
-  }, [parsePage]);
+    // Asked twice before the page draws again, the same page is asked once.
+    if (!base || !next || loadingMore) return;
+    setAsked({ path, base, cursor: next, appended: extra?.rows ?? [] });
+  }, [path, base, next, extra, loadingMore]);
 
   return {
     ...first,
-    error: first.error ?? extra?.error ?? null,
+    error: first.error ?? (live ? more.error : null),
     rows: base ? [...base.rows, ...(extra?.rows ?? [])] : [],
     next,
     loadingMore,

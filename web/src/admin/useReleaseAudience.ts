@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { useDebouncedLoad } from "../ui/useDebouncedLoad";
 import { releaseAudience } from "./releasesApi";
 import type { ReleaseAudience } from "./types";
 
@@ -9,32 +9,6 @@ export function useReleaseAudience(version: string): {
   audience: ReleaseAudience | null;
   loading: boolean;
 } {
-  const trimmed = version.trim();
-  const [audience, setAudience] = useState<ReleaseAudience | null>(null);
-  const [loading, setLoading] = useState(true);
-  useEffect(() => {
-    setLoading(true);
-    const controller = new AbortController();
-    let current = true;
-    const timer = setTimeout(() => {
-      releaseAudience(trimmed, controller.signal).then(
-        (answer) => {
-          if (!current) return;
-          setAudience(answer);
-          setLoading(false);
-        },
-        () => {
-          if (!current) return;
-          setAudience(null);
-          setLoading(false);
-        },
-      );
-    }, audienceDelayMs);
-    return () => {
-      current = false;
-      clearTimeout(timer);
-      controller.abort();
-    };
-  }, [trimmed]);
-  return { audience, loading };
+  const { value, loading } = useDebouncedLoad(version.trim(), releaseAudience, audienceDelayMs);
+  return { audience: value, loading };
 }

@@ -26,6 +26,7 @@ export function focusSearch(): void {
 }
 
 /** One document listener for the page's life, reading the newest map; only mapped keys are taken. */
+// Escape stays off the kit's escape layer: its handler never sees the key, so typing could not keep it.
 export function useShortcuts(map: ShortcutMap): void {
   const latest = useRef(map);
   latest.current = map;

@@ -49,7 +49,7 @@ export async function verifyEmail(token: string): Promise<boolean> {
 }
 
 /** Whether an account already uses the address; null when the service gave no answer. */
-export async function emailTaken(email: string, signal: AbortSignal): Promise<boolean | null> {
+export async function emailTaken(email: string, signal?: AbortSignal): Promise<boolean | null> {
   const url = apiUrl(`/api/signup/email-status?email=${encodeURIComponent(email)}`);
   const response = await window.fetch(url, authInit({ signal }));
   if (!response.ok) return null;

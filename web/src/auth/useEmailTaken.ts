@@ -1,30 +1,18 @@
-import { useEffect, useState } from "react";
+import { useDebouncedLoad } from "../ui/useDebouncedLoad";
 import { emailTaken } from "./api";
 
 export const emailPattern = /.+@.+\..+/;
 
-const unknown = { email: "", taken: false };
+export const emailCheckDelayMs = 500;
 
 /** Whether an account already uses the address, asked 500 ms after the last change. */
 export function useEmailTaken(email: string): boolean {
-  const [taken, setTaken] = useState(unknown);
-  useEffect(() => {
-    // An earlier answer for this same address may be out of date.
-    setTaken(unknown);
-    if (!emailPattern.test(email)) return;
-    const controller = new AbortController();
-    const timer = setTimeout(async () => {
-      try {
-        const isTaken = await emailTaken(email, controller.signal);
-        if (isTaken !== null) setTaken({ email, taken: isTaken });
-      } catch {
-        // a failed check never blocks sign-up; the service has the last word
-      }
-    }, 500);
-    return () => {
-      clearTimeout(timer);
-      controller.abort();
-    };
-  }, [email]);
-  return taken.email === email && taken.taken;
+  // A failed check never blocks sign-up; the service has the last word.
+  const check = useDebouncedLoad(
+    emailPattern.test(email) ? email : null,
+    emailTaken,
+    emailCheckDelayMs,
+  );
+  // An earlier answer, even for this same address, may be out of date.
+  return check.current && check.value === true;
 }

@@ -5,10 +5,11 @@ import { useApiData } from "./useApiData";
 type Pending = { path: string; resolve: (value: unknown) => void; reject: (error: Error) => void };
 let pending: Pending[] = [];
 
-vi.mock("./api", () => ({
-  fetchAnswer: (path: string, parse: (value: unknown) => unknown) =>
+vi.mock("../api/client", async (original) => ({
+  ...(await original<typeof import("../api/client")>()),
+  apiRequest: (path: string) =>
     new Promise((resolve, reject) => {
-      pending.push({ path, resolve: (value) => resolve(parse(value)), reject });
+      pending.push({ path, resolve, reject });
     }),
 }));
 

@@ -1,6 +1,5 @@
 // Used by the dashboard's insight cards and the reports page: one read of a path.
-import { useLoad } from "../ui/useLoad";
-import { fetchAnswer } from "./api";
+import { usePathRead } from "../ui/usePathRead";
 
 export type ApiData<T> = { data: T | null; error: string | null };
 
@@ -9,11 +8,10 @@ export type ApiData<T> = { data: T | null; error: string | null };
  * An answer that arrives after unmount or after the path changed is dropped.
  */
 export function useApiData<T>(path: string, parse: (value: unknown) => T): ApiData<T> {
-  const { data, error, loading } = useLoad(
-    async () => ({ path, value: await fetchAnswer(path, parse) }),
-    [path],
-  );
-  // The answer for an earlier path is not this path's answer.
-  const current = data?.path === path ? data.value : null;
-  return { data: current, error: loading ? null : error };
+  const read = usePathRead(path, parse);
+  // Only this path's outcome shows: not an earlier path's answer, nor a failure being asked again.
+  return {
+    data: read.dataPath === path ? read.data : null,
+    error: read.loading ? null : read.error,
+  };
 }
