@@ -43,6 +43,42 @@ test("search narrows the list; the gone box shows cancelled and missing streams"
   expect(errors).toEqual([]);
 });
 
+test("a cut stream name slides left by its hidden width at 45 px a second while its row is hovered", async () => {
+  await openRecurring();
+  const row = streamList().getByRole("button", { name: /Spotify Premium/ });
+  const line = row.getByText("Spotify Premium Family with a name long enough to slide", {
+    exact: true,
+  });
+  const resting = await line.elementHandle();
+  const hidden = await line.evaluate((el) => el.scrollWidth - el.clientWidth);
+  expect(hidden).toBeGreaterThan(0);
+
+  await row.hover();
+  // A transition runs only on the line that was there unmoved; one drawn already moved jumps.
+  await expect.poll(() => line.evaluate((el) => el.getAnimations().length)).toBe(1);
+  const slide = await line.evaluate((el, before) => {
+    const [transition] = el.getAnimations();
+    const timing = transition?.effect?.getTiming();
+    transition?.pause();
+    if (transition) transition.currentTime = Number(timing?.duration) / 2;
+    return {
+      same: el === before,
+      property: transition instanceof CSSTransition ? transition.transitionProperty : null,
+      duration: timing?.duration,
+      easing: timing?.easing,
+      halfway: new DOMMatrix(getComputedStyle(el).transform).m41,
+    };
+  }, resting);
+  expect(slide).toMatchObject({
+    same: true,
+    property: "transform",
+    duration: Math.round((hidden / 45) * 1000),
+    easing: "linear",
+  });
+  expect(slide.halfway).toBeCloseTo(-hidden / 2, 0);
+  expect(errors).toEqual([]);
+});
+
 test("a flag on a stream whose id and key need escaping is dismissed and restored", async () => {
   await openRecurring();
   await streamList()

@@ -1,3 +1,4 @@
+// Used by the overview dashboard and the sign-in page's preview: net worth, its history and range.
 import { useState } from "react";
 import { localDateString } from "../domain/dates";
 import { formatMoney } from "../domain/money";

@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import { paceView } from "./pace";
+import { paceView, projectionLabel, typicalWordShown } from "./pace";
 import { paceRecord } from "./testRecords";
 
 const pace = paceRecord;
@@ -64,3 +64,27 @@ test.each([
     expect(paceView(record, width).showTypicalWord).toBe(shown);
   },
 );
+
+// A wide bar leaves room for the word anywhere; on the narrow ones it would run into an end label.
+const projection = projectionLabel(1_000_00);
+test.each([
+  // [typical mark in %, bar width in px, "typical" drawn]
+  [null, 1000, false],
+  [5, 1000, false],
+  [11, 1000, false],
+  [12, 1000, true],
+  [50, 1000, true],
+  [88, 1000, true],
+  [89, 1000, false],
+  [95, 1000, false],
+  [11, 380, false],
+  [12, 380, true],
+  [50, 380, true],
+  [89, 380, false],
+  [12, 200, false], // would overlap "$0"
+  [50, 200, true],
+  [88, 380, false], // would overlap the projection
+  [88, 200, false],
+])("typical mark at %j percent of a %i px bar: the word drawn is %j", (percent, width, shown) => {
+  expect(typicalWordShown(percent, width, projection)).toBe(shown);
+});

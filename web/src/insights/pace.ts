@@ -12,13 +12,34 @@ export function projectionLabel(projectedCents: number): string {
   return `↦ ${formatMoney(projectedCents)}`;
 }
 
+// Near either end of the scale the word would crowd the end labels at any width.
+const typicalWordMinPercent = 12;
+const typicalWordMaxPercent = 88;
+
 /** Whether "typical" centred at its tick clears both end labels on a bar `width` px wide. */
-export function typicalWordFits(typicalPercent: number, width: number, rightLabel: string) {
+function typicalWordFits(typicalPercent: number, width: number, rightLabel: string) {
   const half = ("typical".length * labelCharPx) / 2;
   const centre = (typicalPercent / 100) * width;
   const leftEnd = "$0".length * labelCharPx + labelGapPx;
   const rightStart = width - rightLabel.length * labelCharPx - labelGapPx;
   return centre - half >= leftEnd && centre + half <= rightStart;
+}
+
+/**
+ * Whether "typical" is written under its tick: only with the tick between 12 % and 88 % of the
+ * scale, and never where it would run into "$0" or the projection (overlapping text is unreadable).
+ */
+export function typicalWordShown(
+  typicalPercent: number | null,
+  width: number,
+  rightLabel: string,
+): boolean {
+  return (
+    typicalPercent !== null &&
+    typicalPercent >= typicalWordMinPercent &&
+    typicalPercent <= typicalWordMaxPercent &&
+    typicalWordFits(typicalPercent, width, rightLabel)
+  );
 }
 
 export type PaceView = {
@@ -40,9 +61,7 @@ export function paceView(pace: SpendingPace, width = 320): PaceView {
     fillPercent: (pace.spentCents / scale) * 100,
     typicalPercent,
     projectionPercent: (pace.projectedCents / scale) * 100,
-    showTypicalWord:
-      typicalPercent !== null &&
-      typicalWordFits(typicalPercent, width, projectionLabel(pace.projectedCents)),
+    showTypicalWord: typicalWordShown(typicalPercent, width, projectionLabel(pace.projectedCents)),
     over: typical !== null && pace.spentCents > typical,
     differencePercent:
       typical === null || typical === 0

@@ -18,30 +18,32 @@ interface MarqueeLabelProps {
 
 /** A one-line label cut with an ellipsis that, while its row is pointed at, slides to its end. */
 export function MarqueeLabel({ text, sliding }: MarqueeLabelProps) {
-  const box = useRef<HTMLSpanElement>(null);
+  const line = useRef<HTMLSpanElement>(null);
   const [hidden, setHidden] = useState(0);
   useLayoutEffect(() => {
-    const node = box.current;
+    const node = line.current;
+    // Measured at rest, where the line is as wide as its box and its overflow is the hidden part.
     setHidden(sliding && node && !prefersReducedMotion() ? node.scrollWidth - node.clientWidth : 0);
   }, [sliding]);
   const moving = hidden > 0;
-  // At rest the text sits straight in the ellipsis box: inside an inline-block it would be cut
-  // mid-word with no ellipsis. The full name is always the hover title.
-  if (!moving) {
-    return (
-      <span ref={box} title={text} className="block min-w-0 truncate">
-        {text}
-      </span>
-    );
-  }
+  // One line element throughout: it is drawn unmoved first, so the change of its transform runs
+  // as a transition instead of jumping to the end. At rest it carries the ellipsis itself (an
+  // inline-block inside an ellipsis box would be cut mid-word); while moving it is as wide as the
+  // text and the outer box clips it. The full name is always the hover title.
   return (
-    <span ref={box} title={text} className="block min-w-0 overflow-hidden whitespace-nowrap">
+    <span className="block min-w-0 overflow-hidden whitespace-nowrap">
       <span
-        className="inline-block"
-        style={{
-          transform: `translateX(-${hidden}px)`,
-          transition: `transform ${Math.round((hidden / slideSpeed) * 1000)}ms linear`,
-        }}
+        ref={line}
+        title={text}
+        className={moving ? "block w-max" : "block truncate"}
+        style={
+          moving
+            ? {
+                transform: `translateX(-${hidden}px)`,
+                transition: `transform ${Math.round((hidden / slideSpeed) * 1000)}ms linear`,
+              }
+            : { transform: "translateX(0px)" }
+        }
       >
         {text}
       </span>

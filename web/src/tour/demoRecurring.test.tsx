@@ -10,7 +10,7 @@ beforeEach(() => {
 });
 afterEach(() => vi.useRealTimers());
 
-test("the tour's forecast lists what its chart and its lowest balance are made of", () => {
+test("the tour's forecast shows its low point on rent day and lists no events", () => {
   const { streams, today } = demoRecurring();
   render(
     <ForecastPanel
@@ -22,14 +22,13 @@ test("the tour's forecast lists what its chart and its lowest balance are made o
       onReload={() => {}}
     />,
   );
-  expect(screen.queryByText(/Nothing predicted/)).toBeNull();
-  const rent = screen.getByRole("button", { name: "Adjust Sunrise Property Rent" });
-  expect(within(rent).getByText("-$1,800.00")).toBeInTheDocument();
+  expect(screen.getByText("Nothing predicted or planned in the next 30 days.")).toBeInTheDocument();
+  expect(screen.queryByRole("button", { name: /^Adjust / })).toBeNull();
   expect(screen.getByText("Lowest balance ahead")).toBeInTheDocument();
-  expect(screen.getByText("$4,823.50")).toBeInTheDocument();
+  expect(screen.getByText("$3,503.50")).toBeInTheDocument();
 });
 
-test("the tour's streams going out show their minus sign like every other outflow", () => {
+test("the tour's streams show their typical amount unchanged", () => {
   render(
     <StreamList
       streams={demoRecurring().streams}
@@ -42,5 +41,5 @@ test("the tour's streams going out show their minus sign like every other outflo
     />,
   );
   const rent = screen.getByRole("button", { name: /Sunrise Property Rent/ });
-  expect(within(rent).getByText("-$1,800.00")).toBeInTheDocument();
+  expect(within(rent).getByText("$1,800.00")).toBeInTheDocument();
 });

@@ -1,12 +1,11 @@
 // The tour's recurring streams and what the dashboard and forecast build on them.
 import { addDays } from "../domain/dates";
 import { type BillStream, buildCommitments, type CashAccount } from "../planning/bills";
-import { lowestPoint, sortEvents } from "../planning/forecast";
-import { periodDays, toMonthlyCents } from "../planning/frequency";
+import { lowestPoint } from "../planning/forecast";
+import { toMonthlyCents } from "../planning/frequency";
 import type {
   Commitments,
   Forecast,
-  ForecastEvent,
   ForecastPoint,
   RecurringOverview,
   RecurringStream,
@@ -24,15 +23,12 @@ import {
 const historyDays = 180;
 const chargeStepDays = 30;
 
-/** A stream's amount as the service signs it: negative for money going out. */
-const signedCents = (seed: DemoStreamSeed) =>
-  seed.direction === "OUTFLOW" ? -seed.cents : seed.cents;
-
 function demoCharge(seed: DemoStreamSeed, today: string, r: number): StreamCharge {
   return {
     id: `${seed.id}-charge-${r}`,
     date: addDays(today, seed.nextOffset - chargeStepDays * (r + 1)),
-    amountCents: signedCents(seed),
+    // A charge is signed (money going out is negative); the stream's own amounts are not.
+    amountCents: seed.direction === "OUTFLOW" ? -seed.cents : seed.cents,
     name: seed.label,
     pending: false,
     accountId: DEMO_CHECKING.id,
@@ -50,9 +46,8 @@ export function demoStream(seed: DemoStreamSeed): RecurringStream {
     label: seed.label,
     direction: seed.direction,
     frequency: seed.frequency,
-    // Signed like every stream the service answers, so the pages show outflows with their minus.
-    averageCents: signedCents(seed),
-    lastCents: signedCents(seed),
+    averageCents: seed.cents,
+    lastCents: seed.cents,
     monthlyCents: toMonthlyCents(seed.frequency, seed.cents),
     predictedNextDate: addDays(today, seed.nextOffset),
     firstDate: addDays(today, -historyDays),
@@ -118,39 +113,24 @@ export function demoCommitments(): Commitments {
 }
 
 const forecastDays = 30;
+const dailyRiseCents = 3_000;
+const rentOffset = 16;
+const rentCents = 180_000;
 
-/** Every predicted charge and deposit of the streams in the next 30 days (today included). */
-export function demoForecastEvents(today: string): ForecastEvent[] {
-  const end = addDays(today, forecastDays);
-  const events: ForecastEvent[] = [];
-  for (const seed of DEMO_STREAMS) {
-    const step = periodDays(seed.frequency);
-    for (let offset = seed.nextOffset; offset <= forecastDays; offset += step ?? forecastDays + 1) {
-      const date = addDays(today, offset);
-      if (date > end) break;
-      events.push({
-        id: `${seed.id}:${date}`,
-        streamId: seed.id,
-        label: seed.label,
-        date,
-        amountCents: signedCents(seed),
-        manual: false,
-      });
-    }
-  }
-  return sortEvents(events);
-}
-
-/** Checking over the next 30 days: today's balance moved by each predicted event on its day. */
+/**
+ * Checking over the next 30 days: a steady rise with the rent taken on its day, so the chart has
+ * a clear low point; no events are listed under it.
+ */
 export function demoForecast(): Forecast {
   const today = demoToday();
-  const events = demoForecastEvents(today);
-  let balance = DEMO_CHECKING.currentCents;
-  const points = Array.from({ length: forecastDays + 1 }, (_, n): ForecastPoint => {
-    const date = addDays(today, n);
-    for (const event of events) if (event.date === date) balance += event.amountCents;
-    return { date, balanceCents: balance };
-  });
+  const points = Array.from(
+    { length: forecastDays + 1 },
+    (_, n): ForecastPoint => ({
+      date: addDays(today, n),
+      balanceCents:
+        DEMO_CHECKING.currentCents + dailyRiseCents * n - (n >= rentOffset ? rentCents : 0),
+    }),
+  );
   return {
     today,
     end: addDays(today, forecastDays),
@@ -161,7 +141,7 @@ export function demoForecast(): Forecast {
         mask: DEMO_CHECKING.mask,
         institutionName: demoBank,
         points,
-        events,
+        events: [],
         lowest: lowestPoint(points),
         undatedSources: 0,
       },

@@ -7,6 +7,7 @@ import { demoBudgets } from "./demoPlanning";
 import { demoForecast, demoRecurring } from "./demoRecurring";
 import { demoReportInsights, demoReportMonths } from "./demoReports";
 import { demoResponse } from "./demoResponse";
+import { DEMO_STREAMS } from "./demoSeeds";
 import { demoRows } from "./demoTransactions";
 
 // 17:00 UTC on 2026-03-09: in New York the day after clocks went forward, in Auckland already
@@ -139,8 +140,8 @@ describeInZones("the demonstration data", (zone) => {
       alertCount: 0,
     });
     expect(streams[0]).toMatchObject({
-      averageCents: -180_000,
-      lastCents: -180_000,
+      averageCents: 180_000,
+      lastCents: 180_000,
       predictedNextDate: day(16),
       lastDate: day(-14),
       charges: [
@@ -150,28 +151,64 @@ describeInZones("the demonstration data", (zone) => {
     });
   });
 
-  test("the forecast lists every stream's coming dates, and its balance moves by exactly them", () => {
+  test("each stream's average and last amounts are its seed's cents, unsigned", () => {
+    expect(demoRecurring().streams.map((s) => [s.id, s.averageCents, s.lastCents])).toEqual(
+      DEMO_STREAMS.map((seed) => [seed.id, seed.cents, seed.cents]),
+    );
+  });
+
+  test("the forecast rises 3,000 a day from checking's balance, less the rent from day 16, with no events", () => {
     const [checking] = demoForecast().accounts;
-    const events = checking?.events ?? [];
-    expect(events.map((e) => [e.label, e.date, e.amountCents, e.manual])).toEqual([
-      ["Acme Payroll", day(9), 320_000, false],
-      ["Sunrise Property Rent", day(16), -180_000, false],
-      ["Spotify", day(18), -1_099, false],
-      ["City Power & Light", day(19), -9_640, false],
-      ["Acme Payroll", day(23), 320_000, false],
-      ["Netflix", day(24), -1_599, false],
-    ]);
-    const points = checking?.points ?? [];
-    expect(points).toHaveLength(31);
-    let before = 482_350;
-    for (const point of points) {
-      const moved = events
-        .filter((e) => e.date === point.date)
-        .reduce((s, e) => s + e.amountCents, 0);
-      expect(point.balanceCents - before).toBe(moved);
-      before = point.balanceCents;
-    }
-    expect(checking?.lowest).toEqual({ date: day(0), balanceCents: 482_350 });
+    expect(checking?.events).toEqual([]);
+    expect(checking?.points).toEqual(
+      Array.from({ length: 31 }, (_, n) => ({
+        date: day(n),
+        balanceCents: 482_350 + 3_000 * n - (n >= 16 ? 180_000 : 0),
+      })),
+    );
+  });
+
+  const forecastAccount = () => demoForecast().accounts[0];
+  const monthlyOf = (id: string) => demoRecurring().streams.find((s) => s.id === id)?.monthlyCents;
+  test.each<[string, () => unknown, unknown]>([
+    [
+      "a coffee search keeps the three coffee shops, newest first, whatever the page",
+      () => get("/api/plaid/transactions?search=coffee&page=2"),
+      expect.objectContaining({
+        rows: [
+          expect.objectContaining({ name: "Blue Bottle Coffee", date: day(-3) }),
+          expect.objectContaining({ name: "La Colombe Coffee", date: day(-9) }),
+          expect.objectContaining({ name: "Drip Coffee Roasters", date: day(-16) }),
+        ],
+        total: 3,
+      }),
+    ],
+    [
+      "the payroll's monthly amount, 320,000 × 26 ÷ 12 rounded",
+      () => monthlyOf("demo-payroll"),
+      693_333,
+    ],
+    ["the rent's monthly amount", () => monthlyOf("demo-rent"), 180_000],
+    [
+      "the forecast's lowest point, on rent day",
+      () => forecastAccount()?.lowest,
+      { date: day(16), balanceCents: 350_350 },
+    ],
+    [
+      "the forecast's last point, today + 30",
+      () => forecastAccount()?.points.at(-1),
+      { date: day(30), balanceCents: 392_350 },
+    ],
+    [
+      "the one pending row, yesterday's Starbucks",
+      () =>
+        demoRows()
+          .filter((row) => row.pending)
+          .map((row) => [row.name, row.date]),
+      [["Starbucks", day(-1)]],
+    ],
+  ])("%s", (_, actual, expected) => {
+    expect(actual()).toEqual(expected);
   });
 
   test("the dashboard's commitments hold the bills of the next two weeks", () => {
