@@ -172,11 +172,7 @@ test.each<[string, TransactionsViewEvent[], string]>([
   ["the uncategorized switch", [{ type: "toggleUncategorized" }], "rise"],
   ["a write's reload", [{ type: "reload" }], "rise"],
   ["a bulk change", [{ type: "bulkApplied" }], "rise"],
-  [
-    "a write's reload after paging back",
-    [{ type: "page", page: 3 }, { type: "reload" }],
-    "rise",
-  ],
+  ["a write's reload after paging back", [{ type: "page", page: 3 }, { type: "reload" }], "rise"],
   [
     "a hidden drawer row after paging forward",
     [{ type: "page", page: 5 }, { type: "openHidden" }],
