@@ -3,7 +3,7 @@ import { beforeEach, expect, test } from "vitest";
 import { collectErrors } from "./browser";
 import { fakeShell } from "./fakeShell";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
-import { asMember, standInHook } from "./standIn";
+import { asMember, failNext, standInHook } from "./standIn";
 
 const session = withBrowserPage();
 let page: Page;
@@ -83,7 +83,7 @@ test("Sync All over three connections with one failing says so after reloading",
     expect((await api(`/api/plaid/items/${id}`, "DELETE")).status).toBe(204);
   }
   await openAccounts();
-  await standInHook("fail-next", { path: "/api/plaid/items/item-chase%2F01/sync" });
+  await failNext("/api/plaid/items/item-chase%2F01/sync");
   await page.getByRole("button", { name: "Sync All" }).click();
   await page.getByText("Couldn't complete that").waitFor();
   await page.getByText("1 of 3 institutions couldn't sync").waitFor();

@@ -8,7 +8,7 @@ import { fakeShell } from "./fakeShell";
 import { appOrigin, standInOrigin } from "./ports";
 import { withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
-import { serviceToken, standInHook } from "./standIn";
+import { lastMail, serviceToken, standInHook } from "./standIn";
 
 const session = withBrowserPage({
   // The token outlives reloads, as the shell's credential store keeps it.
@@ -82,10 +82,7 @@ test("an invite sent from the console signs up once through its mailed link", as
   expect(new URL(page.url()).searchParams.get("new")).toBeNull();
   await page.getByRole("cell", { name: "newcomer@example.test" }).waitFor();
 
-  const mails = (await (
-    await fetch(`${standInOrigin}/__test/outbox?to=newcomer@example.test`)
-  ).json()) as { kind: string; link: string }[];
-  const link = mails.find((mail) => mail.kind === "invite")?.link ?? "";
+  const { link } = await lastMail("newcomer@example.test", "invite");
   expect(link).toContain("/signup?invite=");
 
   const stranger = await newContext(session.browser());

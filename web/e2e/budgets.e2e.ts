@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { afterAnswer } from "./browser";
 import { planningSuite } from "./planningSession";
-import { standInHook } from "./standIn";
+import { delayNext, failNext } from "./standIn";
 
 const session = planningSuite("Budgets", (p) => p.getByText("March 2026").waitFor());
 let page: Page;
@@ -54,11 +54,7 @@ test("a limit is saved in place", async () => {
 test("a refused save puts the figures back and keeps the editor open", async () => {
   const header = page.getByText("Spent this month").locator("..");
   const before = await header.textContent();
-  await standInHook("fail-next", {
-    path: "/api/plaid/budgets",
-    status: 500,
-    message: "Budgets are down",
-  });
+  await failNext("/api/plaid/budgets", 500, "Budgets are down");
   await page.getByRole("button", { name: "Edit limit for Entertainment" }).click();
   await page.getByLabel("Limit", { exact: true }).fill("900");
   await page.getByLabel("Limit", { exact: true }).press("Enter");
@@ -85,7 +81,7 @@ test("“Infinity” is refused and sends nothing", async () => {
 });
 
 test("the read for a month already left is cancelled, and its answer is not shown", async () => {
-  await standInHook("delay", { path: "/api/plaid/budgets", ms: 2_000 });
+  await delayNext("/api/plaid/budgets", 2_000);
   const left = page.waitForEvent("requestfailed", (r) =>
     r.url().includes("/api/plaid/budgets?month=2026-02"),
   );

@@ -3,7 +3,7 @@ import { beforeEach, expect, test } from "vitest";
 import { collectErrors } from "./browser";
 import { appOrigin, standInOrigin } from "./ports";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
-import { standInHook } from "./standIn";
+import { failNext, standInHook } from "./standIn";
 
 const session = withBrowserPage();
 let page: Page;
@@ -155,11 +155,7 @@ test("a manual and a linked debt are saved through their own endpoints", async (
 test("a failed plan save keeps the draft and its changes", async () => {
   await openDebts();
   await page.getByRole("button", { name: "+$50" }).click();
-  await standInHook("fail-next", {
-    path: "/api/plaid/debts/plan",
-    status: 500,
-    message: "Plan store down",
-  });
+  await failNext("/api/plaid/debts/plan", 500, "Plan store down");
   await saveButton().click();
   await page.getByText("Plan store down").waitFor();
   expect(await saveButton().isEnabled()).toBe(true);

@@ -4,7 +4,7 @@ import { collectErrors } from "./browser";
 import { fakeShell } from "./fakeShell";
 import { appOrigin, standInOrigin } from "./ports";
 import { signInAs, withBrowserPage } from "./session";
-import { standInHook as hook } from "./standIn";
+import { failNext, standInHook as hook } from "./standIn";
 
 const session = withBrowserPage();
 let page: Page;
@@ -115,7 +115,7 @@ test("a user without a household sees only the notice, and can sign out", async 
 });
 
 test.each([
-  ["answers with a failure", () => hook("fail-next", { path: "/api/auth/sign-out", status: 500 })],
+  ["answers with a failure", () => failNext("/api/auth/sign-out")],
   ["cannot be reached", () => page.route(`${standInOrigin}/api/**`, (route) => route.abort())],
 ])(
   "sign-out returns to sign-in and forgets the token when the service %s",

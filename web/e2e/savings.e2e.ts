@@ -1,7 +1,7 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { planningSuite } from "./planningSession";
-import { standInHook } from "./standIn";
+import { failNext } from "./standIn";
 
 const session = planningSuite("Savings", (p) => p.getByText("Emergency fund").waitFor());
 let page: Page;
@@ -48,11 +48,7 @@ test("moving a goal reorders at once; a refused move puts the order back", async
   expect(await page.getByRole("button", { name: "Move Emergency fund up" }).isDisabled()).toBe(
     true,
   );
-  await standInHook("fail-next", {
-    path: "/api/plaid/savings/goals/order",
-    status: 500,
-    message: "No",
-  });
+  await failNext("/api/plaid/savings/goals/order", 500, "No");
   await page.getByRole("button", { name: "Move New roof up" }).click();
   await page.getByText("Couldn't complete that").waitFor();
   expect(await names()).toEqual(["Emergency fund", "Japan trip", "Kitchen refresh", "New roof"]);

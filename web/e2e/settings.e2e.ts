@@ -5,6 +5,7 @@ import { seedPassword } from "../stand-in/seed.mjs";
 import { appOrigin, standInOrigin } from "./ports";
 import { signInAs, withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
+import { failNext } from "./standIn";
 
 const session = withBrowserPage();
 let page: Page;
@@ -13,15 +14,6 @@ beforeEach(() => {
   page = session.page();
   signIn = new SignInPage(page);
 });
-
-async function hook(path: string, body: unknown): Promise<void> {
-  const response = await fetch(`${standInOrigin}/__test/${path}`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify(body),
-  });
-  if (!response.ok) throw new Error(`stand-in hook ${path} failed: ${response.status}`);
-}
 
 /** Moves inside the running page, as its links do: a reload would forget the session token. */
 async function goInApp(path: string): Promise<void> {
@@ -293,7 +285,7 @@ describe("notifications", () => {
     expect(await email.isDisabled()).toBe(true);
     await page.getByText("Turn on In-app to get emails.").waitFor();
 
-    await hook("fail-next", { path: "/api/notifications/preferences", status: 500 });
+    await failNext("/api/notifications/preferences");
     const budget = page.getByRole("switch", { name: "Email for A budget reaches 80%" });
     await budget.click();
     await toast("Couldn't complete that").waitFor();

@@ -5,7 +5,7 @@ import { patience } from "../src/test/patience";
 import { seedPassword } from "../stand-in/seed.mjs";
 import { standInOrigin } from "./ports";
 
-export type Mail = { to: string; kind: "verification" | "reset"; link: string };
+export type Mail = { to: string; kind: "verification" | "reset" | "invite"; link: string };
 
 export async function resetStandIn(): Promise<void> {
   const response = await fetch(`${standInOrigin}/__test/reset`, { method: "POST" });

@@ -4,7 +4,7 @@ import { beforeEach, expect, test } from "vitest";
 import { afterAnswer, collectErrors } from "./browser";
 import { appOrigin } from "./ports";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
-import { asMember, standInHook } from "./standIn";
+import { asMember, delayNext, failNext } from "./standIn";
 
 const session = withBrowserPage();
 let page: Page;
@@ -63,7 +63,7 @@ test("the list asks with from alone, pages, returns to page 1 on a filter, drops
   expect(new URL(all.url()).search).toBe("");
 
   // The first keystroke's answer comes late; the list must show the last one's.
-  await standInHook("delay", { path: listPath, ms: 1_500 });
+  await delayNext(listPath, 1_500);
   const late = listRequest();
   const search = page.getByRole("searchbox", { name: "Search transactions" });
   await search.pressSequentially("Netflix", { delay: 60 });
@@ -341,11 +341,7 @@ test("transfer review: a pair made drops its card and the count; a failed one ke
   const panel = page.getByRole("dialog", { name: "Review transfers" });
   await expect.poll(() => panel.getByTestId("transfer-card").count()).toBe(2);
 
-  await standInHook("fail-next", {
-    path: "/api/plaid/transactions/pairs",
-    status: 409,
-    message: "One side is already paired",
-  });
+  await failNext("/api/plaid/transactions/pairs", 409, "One side is already paired");
   await panel.getByRole("button", { name: "Pair" }).first().click();
   await toast("Couldn't complete that").waitFor();
   expect(await panel.getByTestId("transfer-card").count()).toBe(2);
@@ -378,7 +374,7 @@ test("export: the file is the service's bytes under its name; a failure saves no
   expect(saved.toString("utf8")).toContain('"Bob\'s ""Best"" Tacos, Inc.\nPortland"');
   await toast("Export ready").waitFor();
 
-  await standInHook("fail-next", { path: "/api/reports/transactions/export", status: 500 });
+  await failNext("/api/reports/transactions/export");
   let downloads = 0;
   page.on("download", () => {
     downloads += 1;
