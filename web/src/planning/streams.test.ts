@@ -8,6 +8,7 @@ import {
   streamIndex,
   topSeverity,
 } from "./streams";
+import { recurringStream as stream } from "./testStreams";
 import type { FlagSeverity, RecurringStream, StreamFlag } from "./types";
 
 const flag = (key: string, severity: FlagSeverity, dismissed = false): StreamFlag => ({
@@ -15,33 +16,6 @@ const flag = (key: string, severity: FlagSeverity, dismissed = false): StreamFla
   severity,
   dismissed,
 });
-
-function stream(fields: Partial<RecurringStream> & { id: string }): RecurringStream {
-  return {
-    merchantKey: fields.id,
-    label: fields.id,
-    direction: "OUTFLOW",
-    frequency: "MONTHLY",
-    averageCents: -1_000,
-    lastCents: -1_000,
-    monthlyCents: 1_000,
-    predictedNextDate: null,
-    firstDate: "2026-01-01",
-    lastDate: "2026-12-01",
-    missingSince: null,
-    lifecycle: "ACTIVE",
-    cancelledAt: null,
-    cancelEffective: null,
-    cancelNote: null,
-    chargeCount: 12,
-    flags: [],
-    dismissedFlags: [],
-    plaidStatus: "MATURE",
-    plaidActive: true,
-    charges: [],
-    ...fields,
-  };
-}
 
 test.each([
   ["no flags", [], null],

@@ -1,7 +1,7 @@
 import { render, screen } from "@testing-library/react";
 import { userEvent } from "@testing-library/user-event";
 import { afterEach, expect, test, vi } from "vitest";
-import type { RecurringStream } from "../planning/types";
+import { recurringStream } from "../planning/testStreams";
 import { MarqueeLabel } from "./MarqueeLabel";
 import { StreamList } from "./StreamList";
 
@@ -16,30 +16,13 @@ test("a label at rest ends in an ellipsis box and carries its full name as the h
   expect(label).toHaveAttribute("title", name);
 });
 
-const stream: RecurringStream = {
+const stream = recurringStream({
   id: "spotify",
-  merchantKey: "spotify",
   label: name,
-  direction: "OUTFLOW",
-  frequency: "MONTHLY",
   averageCents: -1_699,
   lastCents: -1_699,
   monthlyCents: 1_699,
-  predictedNextDate: null,
-  firstDate: "2026-01-01",
-  lastDate: "2026-12-01",
-  missingSince: null,
-  lifecycle: "ACTIVE",
-  cancelledAt: null,
-  cancelEffective: null,
-  cancelNote: null,
-  chargeCount: 12,
-  flags: [],
-  dismissedFlags: [],
-  plaidStatus: "MATURE",
-  plaidActive: true,
-  charges: [],
-};
+});
 
 /** The stream list with one long label whose line overflows its box by `hidden` px. */
 function renderRow(hidden: number) {
