@@ -20,12 +20,28 @@ WindowEntry* App::Impl::find(std::string_view label) {
   return found == windows.end() ? nullptr : found->second.get();
 }
 
+namespace {
+
+std::optional<std::string_view> dev_origin(const AppSettings& settings) {
+  if (settings.dev_server_origin) return *settings.dev_server_origin;
+  return std::nullopt;
+}
+
+std::string internal_origin(const AppSettings& settings) {
+  return format("{}://{}", settings.internal_scheme, settings.internal_host);
+}
+
+}  // namespace
+
 bool App::Impl::is_local_uri(const char* uri) const {
   if (uri == nullptr) return false;
-  const std::string internal = format("{}://{}", settings.internal_scheme, settings.internal_host);
-  std::optional<std::string_view> dev;
-  if (settings.dev_server_origin) dev = *settings.dev_server_origin;
-  return origin_of(uri, internal, dev) == OriginKind::Local;
+  return origin_of(uri, internal_origin(settings), dev_origin(settings)) == OriginKind::Local;
+}
+
+bool App::Impl::page_hears_events(const WindowEntry& window) const {
+  const char* shown = webkit_web_view_get_uri(window.view);
+  return hears_events(shown != nullptr ? shown : "", window.committed_uri,
+                      internal_origin(settings), dev_origin(settings));
 }
 
 // ---- events --------------------------------------------------------------------------------
@@ -39,6 +55,9 @@ void App::Impl::dispatch_event(std::optional<std::string> label, std::string eve
     const auto script = event_script(event, payload);
     for (auto& [name, window] : impl->windows) {
       if (label && name != *label) continue;
+      // A remote page (the bank-link window's provider) may define the dispatch function too;
+      // menu actions, updates and deep links are the app's alone.
+      if (!impl->page_hears_events(*window)) continue;
       webkit_web_view_evaluate_javascript(window->view, script.c_str(), -1, nullptr, nullptr,
                                           nullptr, nullptr, nullptr);
     }
@@ -113,6 +132,14 @@ gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
     window->options.on_event(WindowEvent::CloseRequested);
   }
   return FALSE;
+}
+
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  if (auto* window = entry_of(data)) {
+    const char* uri = webkit_web_view_get_uri(view);
+    window->committed_uri = uri != nullptr ? uri : "";
+  }
 }
 
 void on_destroy(GtkWidget*, gpointer data) {
@@ -208,6 +235,7 @@ Result<void> App::Impl::create_window(WindowOptions options) {
   const std::string signal = format("script-message-with-reply-received::{}", kChannelName);
   connect_bound(entry->content.get(), signal.c_str(), on_script_message, this, options.label);
   connect_bound(view, "decide-policy", on_decide_policy, this, options.label);
+  connect_bound(view, "load-changed", on_load_changed, this, options.label);
   connect_bound(view, "button-press-event", on_button_press, this, options.label);
   connect_bound(widget, "delete-event", on_delete, this, options.label);
   connect_bound(widget, "destroy", on_destroy, this, options.label);

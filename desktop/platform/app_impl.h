@@ -57,6 +57,7 @@ struct WindowEntry {
   GObjectPtr<GtkCssProvider> background_css;
   std::optional<Theme> theme;
   Owned<GdkEvent, gdk_event_free> last_press;  // for start_dragging
+  std::string committed_uri;  // of the document the view last committed ("" before the first)
   WindowOptions options;
 };
 
@@ -104,6 +105,7 @@ struct App::Impl {
                                           std::function<void(std::string_view)> on_item);
   void dispatch_event(std::optional<std::string> label, std::string event, nlohmann::json payload);
   [[nodiscard]] bool is_local_uri(const char* uri) const;
+  [[nodiscard]] bool page_hears_events(const WindowEntry& window) const;
 
   // Signal handlers.
   void on_startup();

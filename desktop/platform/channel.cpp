@@ -43,6 +43,13 @@ OriginKind origin_of(std::string_view address, std::string_view internal_origin,
   return local ? OriginKind::Local : OriginKind::Remote;
 }
 
+bool hears_events(std::string_view shown, std::string_view committed,
+                  std::string_view internal_origin,
+                  std::optional<std::string_view> dev_server_origin) {
+  return origin_of(shown, internal_origin, dev_server_origin) == OriginKind::Local &&
+         origin_of(committed, internal_origin, dev_server_origin) == OriginKind::Local;
+}
+
 std::string make_run_key() {
   if (sodium_init() < 0) std::abort();  // no safe key without a working random source
   std::array<unsigned char, 32> bytes{};

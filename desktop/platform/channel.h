@@ -41,6 +41,14 @@ struct ChannelMessage {
 [[nodiscard]] OriginKind origin_of(std::string_view address, std::string_view internal_origin,
                                    std::optional<std::string_view> dev_server_origin);
 
+// Whether the shell's events may run in a web view's page: only in a page of the local origin,
+// whatever the page has defined. Two addresses tell: the one the view shows, which names a
+// navigation's target as soon as it starts, and the one of the document it last committed, which
+// is the page still running until that navigation commits. Both must be local.
+[[nodiscard]] bool hears_events(std::string_view shown, std::string_view committed,
+                                std::string_view internal_origin,
+                                std::optional<std::string_view> dev_server_origin);
+
 enum class CallKind { OwnCommand, PlatformOperation };
 
 struct RoutedCall {

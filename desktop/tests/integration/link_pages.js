@@ -3,6 +3,8 @@
 //   /finish  a page that moves on to /plaid/complete once it has loaded
 //   /stay    a page that stays
 //   /call    a page that calls the shell's channel and reports the answer to /report
+//   /listen  a page that defines the page-side dispatch function and records what it hears;
+//            once /go has been asked for it reports that to /report
 //   /hits    the paths asked for so far (JSON), for the test to read
 const http = require('node:http');
 
@@ -23,7 +25,19 @@ const pages = {
       .postMessage({ key: ipc && ipc.key, cmd: 'read_session_token', args: {} })
       .then((v) => report('answered ' + JSON.stringify(v)), (e) => report(e.message));
   `),
+  // The refused call comes back from the shell after anything the shell sent this page before
+  // it, so what the page reports then includes every event the shell gave it until /go.
+  '/listen': page(`
+    const heard = [];
+    window.__talvikDispatch = (m) => { heard.push(m); };
+    const report = () => fetch('/report?heard=' + encodeURIComponent(JSON.stringify(heard)));
+    fetch('/wait')
+      .then(() => window.webkit.messageHandlers.talvik.postMessage({ cmd: 'read_session_token', args: {} }))
+      .then(report, report);
+  `),
 };
+// Answers of /wait, held until /go is asked for.
+const waiting = [];
 
 const server = http.createServer((req, res) => {
   const url = new URL(req.url, 'http://127.0.0.1');
@@ -33,6 +47,13 @@ const server = http.createServer((req, res) => {
     return;
   }
   hits.push(url.pathname + url.search);
+  if (url.pathname === '/wait') {
+    waiting.push(res);
+    return;
+  }
+  if (url.pathname === '/go') {
+    for (const held of waiting.splice(0)) held.end();
+  }
   const body = pages[url.pathname];
   res.writeHead(body ? 200 : 204, { 'content-type': 'text/html; charset=utf-8' });
   res.end(body ?? '');

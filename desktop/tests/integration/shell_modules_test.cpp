@@ -498,18 +498,12 @@ class LinkPages {
 
   // Every path (with query) asked for so far.
   [[nodiscard]] json hits() const {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    std::string body;
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url("/hits").c_str());
-    curl_easy_setopt(
-        curl.get(), CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t n, void* out) {
-          static_cast<std::string*>(out)->append(data, size * n);
-          return size * n;
-        });
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
-    if (curl_easy_perform(curl.get()) != CURLE_OK) return json::array();
-    return json::parse(body, nullptr, false);
+    const auto body = get("/hits");
+    return body ? json::parse(*body, nullptr, false) : json::array();
   }
+
+  // Lets the /listen page report what it has heard.
+  void go() const { EXPECT_TRUE(get("/go")) << "the loopback pages did not answer /go"; }
 
   [[nodiscard]] bool was_asked_for(const std::string& prefix) const {
     for (const auto& hit : hits()) {
@@ -519,6 +513,20 @@ class LinkPages {
   }
 
  private:
+  [[nodiscard]] std::optional<std::string> get(const std::string& path) const {
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::string body;
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url(path).c_str());
+    curl_easy_setopt(
+        curl.get(), CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t n, void* out) {
+          static_cast<std::string*>(out)->append(data, size * n);
+          return size * n;
+        });
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    if (curl_easy_perform(curl.get()) != CURLE_OK) return std::nullopt;
+    return body;
+  }
+
   pid_t pid_ = -1;
   int stdin_ = -1;
   int port_ = 0;
@@ -562,6 +570,28 @@ TEST_F(ShellModules, LinkWindowOpensOnlyWebAddressesAndItsPageIsRefusedCommands)
   EXPECT_TRUE(
       pages.was_asked_for("/report?text=Command%20read_session_token%20not%20allowed%20by%20ACL"))
       << pages.hits().dump();
+  EXPECT_EQ(call("close_link_window"), kNull);
+}
+
+// The provider's page defines the page-side dispatch function, yet hears nothing: neither an
+// event sent to every window nor one sent to its own window. The app's page hears the first.
+TEST_F(ShellModules, EventsReachOnlyPagesOfTheInternalOrigin) {
+  LinkPages pages;
+  record_events();
+  EXPECT_EQ(call("open_link_window", {{"url", pages.url("/listen")}}), kNull);
+  ASSERT_TRUE(eventually([&] { return pages.was_asked_for("/wait"); }))
+      << "the provider's page never started listening";
+  const json to_all = {{"event", "probe-all"}, {"payload", {{"version", "9.9.9"}}}};
+  EXPECT_EQ(call("event:emit", to_all), kNull);
+  EXPECT_EQ(call("event:emit_to", {{"target", "plaid-link"}, {"event", "probe-link"}}), kNull);
+  EXPECT_TRUE(eventually([&] { return !events("probe").empty(); }));
+  EXPECT_EQ(events("probe"),
+            json::array({{{"event", "probe-all"}, {"payload", to_all["payload"]}}}));
+  // Both events were on their way to the provider's page before its refused call; its report
+  // comes after that call's answer.
+  pages.go();
+  EXPECT_TRUE(eventually([&] { return pages.was_asked_for("/report"); }));
+  EXPECT_TRUE(pages.was_asked_for("/report?heard=%5B%5D")) << pages.hits().dump();
   EXPECT_EQ(call("close_link_window"), kNull);
 }
 

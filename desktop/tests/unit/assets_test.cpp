@@ -211,6 +211,28 @@ TEST(AssetTableLookup, CorruptEntryCountsAsAbsent) {
   EXPECT_FALSE(no_page.serve("/missing").has_value());
 }
 
+// A page reached through a fallback is repaired as UTF-8 like one asked for by its own name:
+// the file served, not the path asked for, decides.
+TEST(AssetTableLookup, PagesReachedThroughTheFallbacksAreValidUtf8) {
+  const auto page = brotli_compress(std::string("caf\xE9\0!", 6));
+  ASSERT_TRUE(page.has_value());
+  AssetServer server(std::make_shared<const AssetTable>(
+      std::vector<EmbeddedAsset>{
+          {"/index.html", *page}, {"/about.html", *page}, {"/docs/index.html", *page}},
+      ScriptHashList{}));
+  const std::pair<const char*, const char*> requests[] = {
+      {"/index.html", "/index.html"},         {"/about", "/about.html"},
+      {"/docs", "/docs/index.html"},          {"/transactions", "/index.html"},
+      {"/assets/gone-123.js", "/index.html"},
+  };
+  for (const auto& [request, served] : requests) {
+    const auto response = server.serve(request);
+    ASSERT_TRUE(response.has_value()) << request;
+    EXPECT_EQ(response->served_path, served) << request;
+    EXPECT_EQ(response->bytes(), std::string("caf\xEF\xBF\xBD\0!", 8)) << request;
+  }
+}
+
 // The plain size only sizes the output buffer: a missing or wrong one still decodes exactly, and
 // a stream cut short or followed by other bytes still fails.
 TEST(BrotliDecompress, AnyPlainSizeGivesTheSameBytes) {

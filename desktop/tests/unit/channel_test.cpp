@@ -111,6 +111,30 @@ INSTANTIATE_TEST_SUITE_P(
                     Origin{"http://127.0.0.1/", OriginKind::Remote, kDevServer},
                     Origin{"talvik://localhost/", OriginKind::Local, kDevServer}));
 
+// A page hears events only while both the address its view shows and the document it last
+// committed are local: a remote page that starts a navigation to the app's origin is still the
+// page that runs until that navigation commits.
+TEST(HearsEvents, OnlyAPageOfTheLocalOriginWhileItIsShownAndCommitted) {
+  const struct {
+    const char* shown;
+    const char* committed;
+    bool hears;
+    std::optional<std::string_view> dev_server = std::nullopt;
+  } cases[] = {
+      {"talvik://localhost/accounts", "talvik://localhost/", true},
+      {"https://provider.example/link", "https://provider.example/link", false},
+      {"talvik://localhost/", "https://provider.example/link", false},
+      {"https://provider.example/link", "talvik://localhost/", false},
+      {"talvik://localhost/", "", false},
+      {"http://127.0.0.1:4200/budgets", "http://127.0.0.1:4200/", true, kDevServer},
+      {"http://127.0.0.1:4200/budgets", "http://127.0.0.1:4200/", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(hears_events(c.shown, c.committed, "talvik://localhost", c.dev_server), c.hears)
+        << c.shown << " / " << c.committed;
+  }
+}
+
 TEST(ChannelMessage, ReadsKeyCommandAndArguments) {
   auto m = parse_channel_message(R"({"key":"k","cmd":"window:set_theme","args":{"theme":null}})");
   ASSERT_TRUE(m);

@@ -155,6 +155,22 @@ TEST_F(DownloadFolder, ANameBeingWrittenStaysTakenUntilItsDownloadEnds) {
   EXPECT_EQ(free_destination(folder_, "report.pdf", claim), folder_ / "report (2).pdf");
 }
 
+// Two downloads being written, both claimed files already deleted by the web view: the end of
+// one frees its name only, and the other's stays taken by its hold alone.
+TEST_F(DownloadFolder, OneDownloadEndingLeavesTheOtherNameHeld) {
+  HeldNames names;
+  const auto claim = names.claim_with(claim_new_file);
+  const auto first = free_destination(folder_, "report.pdf", claim);
+  const auto second = free_destination(folder_, "report.pdf", claim);
+  ASSERT_EQ(first, folder_ / "report.pdf");
+  ASSERT_EQ(second, folder_ / "report (1).pdf");
+  std::filesystem::remove(*first);
+  std::filesystem::remove(*second);
+  names.release(*first);
+  EXPECT_EQ(free_destination(folder_, "report.pdf", claim), folder_ / "report.pdf");
+  EXPECT_EQ(free_destination(folder_, "report.pdf", claim), folder_ / "report (2).pdf");
+}
+
 TEST_F(DownloadFolder, ReportsAFolderItCannotWriteInAsItIs) {
   std::ofstream(folder_ / "plain file") << "not a folder";
   const auto refused = free_destination(folder_ / "plain file", "report.pdf", claim_new_file);
