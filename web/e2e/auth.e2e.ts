@@ -154,7 +154,7 @@ test("the sign-in preview draws the sample series over three months", async () =
   const path = (await line.getAttribute("d")) ?? "";
   expect(path.split(" L")).toHaveLength(91);
   await expect(preview.textContent()).resolves.toContain("since Jun 14");
-  await expect(preview.textContent()).resolves.toContain("Jun 14Jul 29Sep 12");
+  await expect(preview.textContent()).resolves.toContain("Jun 14Jul 29Today");
 
   await preview.getByRole("button", { name: "All" }).click();
   expect(((await line.getAttribute("d")) ?? "").split(" L")).toHaveLength(401);

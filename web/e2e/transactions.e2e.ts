@@ -240,10 +240,11 @@ test("paging shows the next page from its top; every answer plays the list's ent
   await row.getByRole("button", { name: /^Actions for/ }).click();
   await page.getByRole("menuitem", { name: "Hide from ledger" }).click();
   await page.getByText(new RegExp(`^Showing 26–\\d+ of ${total - 1}$`)).waitFor();
-  // The write's reload re-creates the list, which rises in: only a page change's answer turns.
+  // The write's reload re-creates the list, which turns as the last page change did.
   expect(await list?.evaluate((element) => element.isConnected)).toBe(false);
-  expect(await page.getByTestId("transaction-list").getAttribute("class")).toBe("rise");
+  expect(await page.getByTestId("transaction-list").getAttribute("class")).toBe("turn-forward");
 
+  // A filter change clears the turn: its answer rises in.
   const turned = await page.getByTestId("transaction-list").elementHandle();
   await page.getByRole("button", { name: "30 days" }).click();
   await page.getByText(/^Showing 1–25 of \d+$/).waitFor();
@@ -386,6 +387,16 @@ test("export: the file is the service's bytes under its name; a failure saves no
   await toast("Export failed (HTTP 500)").waitFor();
   await afterAnswer(page, failed);
   expect(downloads).toBe(0);
+
+  // A request that never gets an answer is the export's own failure: the app stays online.
+  await page.route("**/api/reports/transactions/export?*", (route) => route.abort());
+  await page.getByRole("button", { name: "Export" }).click();
+  await page.getByRole("menuitem", { name: /JSON/ }).click();
+  await page.getByText("Export failed", { exact: true }).waitFor();
+  await page.getByText("Failed to fetch", { exact: true }).waitFor();
+  expect(await page.getByText(/You're offline/).count()).toBe(0);
+  expect(downloads).toBe(0);
+  await page.unrouteAll();
 });
 
 test("bulk: three rows with one split update two and skip one, then the selection clears", async () => {
@@ -400,7 +411,8 @@ test("bulk: three rows with one split update two and skip one, then the selectio
   const sent = page.waitForRequest((r) => r.url().endsWith("/transactions/bulk"));
   await bar.getByRole("textbox", { name: "New category" }).fill("Dining ");
   await bar.getByRole("button", { name: "Set" }).click();
-  expect(JSON.parse((await sent).postData() ?? "").userCategory).toBe("Dining");
+  // Sent as typed; the service tidies a name itself.
+  expect(JSON.parse((await sent).postData() ?? "").userCategory).toBe("Dining ");
   await toast("2 transactions updated").waitFor();
   await toast("Skipped 1 split transaction").waitFor();
   await bar.waitFor({ state: "detached" });

@@ -41,20 +41,45 @@ const labels = () =>
   screen.getByRole("img", { name: "Net worth over time" }).parentElement?.nextElementSibling
     ?.textContent;
 
-test.each([
-  [[point("2026-09-01", 100), point("2026-09-05", 50)], "Sep 1Sep 5"],
-  [[point("2026-09-01", 100), point("2026-09-02", 50), point("2026-09-05", 80)], "Sep 1Sep 2Sep 5"],
+// The clock says Sep 12; the last label follows the header's own today.
+test.each<[string, NetWorthPoint[], string, string]>([
   [
+    "two points: first and last",
+    [point("2026-09-01", 100), point("2026-09-05", 50)],
+    "2026-09-12",
+    "Sep 1Sep 5",
+  ],
+  [
+    "three points: first, middle, last",
+    [point("2026-09-01", 100), point("2026-09-02", 50), point("2026-09-05", 80)],
+    "2026-09-12",
+    "Sep 1Sep 2Sep 5",
+  ],
+  [
+    "the last point on today",
     [
       point("2026-09-01", 1),
       point("2026-09-02", 2),
       point("2026-09-03", 3),
       point("2026-09-12", 4),
     ],
+    "2026-09-12",
     "Sep 1Sep 2Today",
   ],
-])("date labels of %o", (points, text) => {
-  renderHeader({ points });
+  [
+    "a today other than the clock's",
+    [point("2026-09-01", 100), point("2026-09-05", 50)],
+    "2026-09-05",
+    "Sep 1Today",
+  ],
+  [
+    "the clock's day when today is later",
+    [point("2026-09-01", 100), point("2026-09-12", 50)],
+    "2026-09-13",
+    "Sep 1Sep 12",
+  ],
+])("date labels: %s", (_name, points, today, text) => {
+  renderHeader({ points, today });
   expect(labels()).toBe(text);
 });
 

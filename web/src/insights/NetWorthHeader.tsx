@@ -1,6 +1,5 @@
 // Used by the overview dashboard and the sign-in page's preview: net worth, its history and range.
 import { useState } from "react";
-import { localDateString } from "../domain/dates";
 import { formatMoney } from "../domain/money";
 import {
   dateLabels,
@@ -39,7 +38,7 @@ function AssetsPart({ assetCents, debtCents }: { assetCents: number; debtCents: 
 }
 
 export function NetWorthHeader(props: NetWorthHeaderProps) {
-  const { points, trackingSince, range, loading, onRangeChange } = props;
+  const { points, trackingSince, range, today, loading, onRangeChange } = props;
   const [hovered, setHovered] = useState<NetWorthPoint | null>(null);
   const first = points[0];
   const last = points[points.length - 1];
@@ -103,7 +102,7 @@ export function NetWorthHeader(props: NetWorthHeaderProps) {
             <div className="mt-5">
               <NetWorthChart points={points} hovered={hovered} onHover={setHovered} />
               <div className="mt-1.5 flex justify-between text-caption text-ink-muted">
-                {dateLabels(points, localDateString()).map((label, i) => (
+                {dateLabels(points, today).map((label, i) => (
                   // biome-ignore lint/suspicious/noArrayIndexKey: labels are fixed positions
                   <span key={i}>{label}</span>
                 ))}

@@ -31,16 +31,16 @@ export function BulkBar({ selectedIds, categories, onClear, onApplied }: BulkBar
     return () => document.body.classList.remove("has-bulk-bar");
   }, []);
 
+  // Blanks alone say nothing; any other text goes as typed.
   const apply = async (text: string) => {
-    const name = text.trim();
-    if (!name || busy) return;
+    if (text.trim() === "" || busy) return;
     const ids = [...selectedIds];
-    const result = await run(() => bulkCategorize(ids, name), undefined, { busy: setBusy });
+    const result = await run(() => bulkCategorize(ids, text), undefined, { busy: setBusy });
     if (!result.ok) return;
     const updated = updatedText(ids.length, result.value.skipped);
     if (updated) toast.success(updated);
     setTyped("");
-    onApplied(name, result.value);
+    onApplied(text, result.value);
   };
 
   return (

@@ -13,7 +13,7 @@ export function DetailHeader({ detail }: { detail: TransactionDetail }) {
   return (
     <header className="flex flex-col gap-3 pr-8">
       <div className="flex items-center gap-3">
-        <MerchantLogo row={detail} size={40} />
+        <MerchantLogo row={detail} size={40} fallBackOnError={false} />
         <div className="min-w-0">
           <p className="truncate text-title-sm font-semibold text-ink-primary">
             {merchantText(detail)}

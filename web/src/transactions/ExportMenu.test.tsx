@@ -1,6 +1,7 @@
 import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { expect, test } from "vitest";
+import { expect, test, vi } from "vitest";
+import { apiUrl, isOffline } from "../api/client";
 import { ToastProvider } from "../ui/toast";
 import { ExportMenu } from "./ExportMenu";
 
@@ -25,3 +26,30 @@ test.each(["{Enter}", " ", "{ArrowDown}"])(
     expect(button).toHaveFocus();
   },
 );
+
+test("a request that fails itself says Export failed with its message, and the app stays online", async () => {
+  const fetch = vi.fn(async () => {
+    throw new TypeError("Failed to fetch");
+  });
+  vi.stubGlobal("fetch", fetch);
+  try {
+    const user = userEvent.setup();
+    render(
+      <ToastProvider>
+        <ExportMenu query={{ search: "tacos", page: 3 }} />
+      </ToastProvider>,
+    );
+    await user.click(screen.getByRole("button", { name: "Export" }));
+    await user.click(screen.getByRole("menuitem", { name: /CSV/ }));
+    await screen.findByText("Export failed");
+    expect(screen.getByText("Failed to fetch")).toBeInTheDocument();
+    expect(isOffline()).toBe(false);
+    expect(fetch).toHaveBeenCalledWith(
+      apiUrl("/api/reports/transactions/export?search=tacos&format=csv"),
+      expect.objectContaining({ credentials: "include" }),
+    );
+    expect(screen.getByRole("button", { name: "Export" })).toBeEnabled();
+  } finally {
+    vi.unstubAllGlobals();
+  }
+});

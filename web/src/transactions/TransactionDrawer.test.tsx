@@ -217,3 +217,50 @@ test("opening another transaction sends the first one's typed note and starts th
   expect(screen.queryByRole("dialog", { name: "Remove this split?" })).toBeNull();
   expect(screen.getByRole("textbox", { name: "Note" })).toHaveValue("b's note");
 });
+
+test("the logo stays when it fails to load: no initials in its place", async () => {
+  vi.mocked(api.fetchTransaction).mockResolvedValue(
+    detail("a", { logoUrl: "https://logos.example/a.png" }),
+  );
+  const view = render(drawer("a"));
+  await screen.findByText("Merchant a");
+  const logo = view.container.ownerDocument.querySelector('img[src="https://logos.example/a.png"]');
+  if (!logo) throw new Error("no logo");
+  fireEvent.error(logo);
+  expect(logo.isConnected).toBe(true);
+  expect(screen.queryByText("MA")).toBeNull();
+});
+
+test("Hide from ledger waits for a note that is saving", async () => {
+  const save = deferred<TransactionDetail>();
+  vi.mocked(api.fetchTransaction).mockResolvedValue(detail("a"));
+  vi.mocked(api.updateTransaction).mockReturnValue(save.promise);
+  render(drawer("a"));
+  const note = await screen.findByRole("textbox", { name: "Note" });
+  const hide = screen.getByRole("button", { name: "Hide from ledger" });
+  expect(hide).toBeEnabled();
+  fireEvent.change(note, { target: { value: "Dinner" } });
+  fireEvent.blur(note);
+  expect(hide).toBeDisabled();
+  await act(async () => save.resolve(detail("a", { note: "Dinner" })));
+  expect(hide).toBeEnabled();
+});
+
+test("a failed reload shows its error alone, not the record it had", async () => {
+  vi.mocked(api.fetchTransaction)
+    .mockResolvedValueOnce(
+      detail("a", {
+        pairId: "p",
+        pairedWith: { accountName: "Savings", date: "2024-01-05", amountCents: 4_200 },
+      }),
+    )
+    .mockRejectedValueOnce(new Error("Service down"));
+  vi.mocked(api.unpairTransfer).mockResolvedValue(undefined);
+  render(drawer("a"));
+  fireEvent.click(await screen.findByRole("button", { name: "Unpair" }));
+  await screen.findByText("Service down");
+  expect(screen.queryByText("Merchant a")).toBeNull();
+  expect(screen.queryByRole("textbox", { name: "Note" })).toBeNull();
+  expect(screen.queryByRole("button", { name: "Hide from ledger" })).toBeNull();
+  expect(screen.getByRole("button", { name: "Close" })).toBeInTheDocument();
+});

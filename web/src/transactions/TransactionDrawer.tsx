@@ -81,7 +81,8 @@ function DrawerContent({
     <div className="flex flex-col gap-4 p-5">
       {error && <p className="pr-8 text-ui text-negative">{error}</p>}
       {!detail && !error && <p className="text-ui text-ink-muted">Loading…</p>}
-      {detail && (
+      {/* A failed reload hides the record it had: what shows is what the service says now. */}
+      {detail && !error && (
         <>
           <DetailHeader detail={detail} />
           {editing ? (

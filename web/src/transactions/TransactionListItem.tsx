@@ -20,9 +20,12 @@ interface TransactionListItemProps {
 export function MerchantLogo({
   row,
   size,
+  fallBackOnError = true,
 }: {
   row: Pick<TransactionRow, "logoUrl" | "merchantName" | "name">;
   size: number;
+  /** Shows the initials when the logo fails to load; the drawer keeps the logo instead. */
+  fallBackOnError?: boolean;
 }) {
   const [failed, setFailed] = useState(false);
   return (
@@ -36,7 +39,7 @@ export function MerchantLogo({
           alt=""
           loading="lazy"
           className="size-full object-cover"
-          onError={() => setFailed(true)}
+          onError={fallBackOnError ? () => setFailed(true) : undefined}
         />
       ) : (
         merchantInitials(row)

@@ -2,7 +2,7 @@ import { beforeEach, expect, test, vi } from "vitest";
 import { jsonRequest } from "../api/client";
 import { bulkCategorize, createCategory, saveSplit, updateTransaction } from "./api";
 
-vi.mock("../api/client", () => ({ apiRequest: vi.fn(), apiFetch: vi.fn(), jsonRequest: vi.fn() }));
+vi.mock("../api/client", () => ({ apiRequest: vi.fn(), apiUrl: vi.fn(), jsonRequest: vi.fn() }));
 
 beforeEach(() => {
   // A write the service took without saying what it stored.

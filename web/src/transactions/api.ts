@@ -2,7 +2,7 @@
 // pairs, the review of ambiguous transfers, categories and merchant rules, bulk changes and
 // the export. Every answer is read before use; every id in a path is encoded.
 import { isRecord, listOf, numberOr, text, textOrNull } from "../api/answers";
-import { apiFetch, apiRequest, jsonRequest } from "../api/client";
+import { apiRequest, apiUrl, jsonRequest } from "../api/client";
 import { authInit } from "../api/tokens";
 import { parsePage, parseRow } from "../ledger/api";
 import { queryString } from "./query";
@@ -229,9 +229,13 @@ export async function deleteRule(id: string): Promise<void> {
 /** The export's answer: its bytes, or the status of a refusal. */
 export type ExportAnswer = { ok: true; body: Blob } | { ok: false; status: number };
 
-/** Fetches an export with the session's credentials; not through apiRequest, to keep the bytes. */
+/**
+ * Fetches an export with the session's credentials, straight from the page's fetch: not through
+ * apiRequest, to keep the bytes, and leaving the offline flag alone, as the menu reports its own
+ * failures. Looked up at each call: the product tour swaps the page's fetch while it runs.
+ */
 export async function fetchExport(exportPath: string): Promise<ExportAnswer> {
-  const response = await apiFetch(exportPath, authInit());
+  const response = await window.fetch(apiUrl(exportPath), authInit());
   if (!response.ok) return { ok: false, status: response.status };
   return { ok: true, body: await response.blob() };
 }

@@ -52,7 +52,12 @@ test.each<[string, TransactionsView, TransactionsViewEvent, Partial<Transactions
     { type: "pastEnd", lastPage: 3 },
     { page: 3, turn: "forward" },
   ],
-  ["a reload keeps the page", onPage4, { type: "reload" }, { page: 4, reload: 1 }],
+  [
+    "a reload keeps the page and its turn",
+    onPage4,
+    { type: "reload" },
+    { page: 4, reload: 1, turn: "forward" },
+  ],
   [
     "a click toggles its row off",
     view({ selection: new Set(["b"]), lastClicked: "a" }),
@@ -154,7 +159,8 @@ test.each<[string, Partial<TransactionsView>, object]>([
   expect(listQuery(view(fields), now)).toEqual(expected);
 });
 
-// Every answer plays an entrance: the answer to a page change turns, every other one rises.
+// Every answer plays an entrance: it turns in the direction of the last page change until a
+// filter, the preset, the custom range or the uncategorized switch changes; else it rises.
 // Each case starts on page 4 with no turn, as after a filter change there.
 test.each<[string, TransactionsViewEvent[], string]>([
   ["a later page", [{ type: "page", page: 5 }], "turn-forward"],
@@ -168,14 +174,39 @@ test.each<[string, TransactionsViewEvent[], string]>([
     ],
     "rise",
   ],
-  ["a custom range", [{ type: "custom", range: { from: "2024-01-01", to: "" } }], "rise"],
-  ["the uncategorized switch", [{ type: "toggleUncategorized" }], "rise"],
+  [
+    "a custom range after a page change",
+    [
+      { type: "page", page: 5 },
+      { type: "custom", range: { from: "2024-01-01", to: "" } },
+    ],
+    "rise",
+  ],
+  [
+    "the uncategorized switch after a page change",
+    [{ type: "page", page: 3 }, { type: "toggleUncategorized" }],
+    "rise",
+  ],
   ["a write's reload", [{ type: "reload" }], "rise"],
   ["a bulk change", [{ type: "bulkApplied" }], "rise"],
-  ["a write's reload after paging back", [{ type: "page", page: 3 }, { type: "reload" }], "rise"],
+  [
+    "a write's reload after paging back",
+    [{ type: "page", page: 3 }, { type: "reload" }],
+    "turn-back",
+  ],
+  [
+    "a bulk change after paging forward",
+    [{ type: "page", page: 5 }, { type: "bulkApplied" }],
+    "turn-forward",
+  ],
   [
     "a hidden drawer row after paging forward",
     [{ type: "page", page: 5 }, { type: "openHidden" }],
+    "turn-forward",
+  ],
+  [
+    "a reload after paging forward, then a filter",
+    [{ type: "page", page: 5 }, { type: "reload" }, { type: "filters", filters: {} }],
     "rise",
   ],
 ])("the entrance after %s", (_name, events, expected) => {

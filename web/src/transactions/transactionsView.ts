@@ -5,7 +5,10 @@ import type { LinkStart } from "./linkStart";
 import { type DatePreset, presetRange, selectRange, toggleSelection } from "./listView";
 import type { TransactionFilters, TransactionQuery } from "./types";
 
-/** The direction of the last page change; none after a filter change. */
+/**
+ * The direction of the last page change; a reload keeps it, a change of the filters, the
+ * preset, the custom range or the uncategorized switch clears it.
+ */
 export type Turn = "forward" | "back" | null;
 
 export type TransactionsView = {
@@ -80,7 +83,7 @@ export function transactionsView(
     case "pastEnd":
       return { ...state, page: event.lastPage };
     case "reload":
-      return { ...state, reload: state.reload + 1, turn: null };
+      return { ...state, reload: state.reload + 1 };
     case "select":
       return {
         ...state,
@@ -93,11 +96,11 @@ export function transactionsView(
     case "clearSelection":
       return { ...state, selection: new Set() };
     case "bulkApplied":
-      return { ...state, selection: new Set(), reload: state.reload + 1, turn: null };
+      return { ...state, selection: new Set(), reload: state.reload + 1 };
     case "open":
       return { ...state, openId: event.id };
     case "openHidden":
-      return { ...state, openId: null, reload: state.reload + 1, turn: null };
+      return { ...state, openId: null, reload: state.reload + 1 };
     case "reviewing":
       return { ...state, reviewing: event.open };
   }
@@ -120,8 +123,8 @@ export function listQuery(
 }
 
 /**
- * The list's entrance class, played by every answer: the answer to a page change turns in its
- * direction; every other answer (the first, a filter's, a write's reload) rises in.
+ * The list's entrance class, played by every answer: after a page change every answer (that
+ * page's, and a write's reload on it) turns in its direction; otherwise it rises in.
  */
 export function listEntrance(turn: Turn): string {
   if (turn === "forward") return "turn-forward";

@@ -1,5 +1,5 @@
 // The record the transaction drawer shows: its load, the answers of the drawer's writes, the
-// hide and unhide change, and the note box, saved when it is left.
+// field changes (hide, unhide and the note, saved when it is left).
 import { useCallback, useEffect, useRef, useState } from "react";
 import { errorMessage } from "../api/errors";
 import { useCanWrite } from "../household/useCanWrite";
@@ -22,7 +22,7 @@ interface TransactionDetailState {
   error: string | null;
   /** What the note box holds. */
   note: string;
-  /** True while a hide or unhide runs. */
+  /** True while a field change (hide, unhide or a note's save) runs. */
   changing: boolean;
   /** Asks for the record again. */
   reload: () => void;
@@ -50,7 +50,12 @@ export function useTransactionDetail(
   const requests = useNewest();
   const [detail, setDetail] = useState<TransactionDetail | null>(null);
   const [error, setError] = useState<string | null>(null);
-  const [changing, setChanging] = useState(false);
+  // Field changes on their way: note saves may overlap each other and a hide.
+  const [changes, setChanges] = useState(0);
+  const fieldChange = useCallback(
+    (busy: boolean) => setChanges((running) => running + (busy ? 1 : -1)),
+    [],
+  );
   // The note is read as the drawer goes, after its last render: a ref holds the newest.
   const [note, setNote] = useState<NoteDraft | null>(null);
   const draft = useRef<NoteDraft | null>(null);
@@ -90,13 +95,13 @@ export function useTransactionDetail(
   const change = useCallback(
     async (body: { hidden: boolean }, success: string) => {
       const result = await run(() => updateTransaction(transactionId, body), success, {
-        busy: setChanging,
+        busy: fieldChange,
       });
       if (!result.ok) return;
       settle(result.value);
       if (result.value) onChangedRef.current(result.value);
     },
-    [run, transactionId, settle],
+    [run, transactionId, settle, fieldChange],
   );
 
   const typeNote = useCallback(
@@ -111,19 +116,19 @@ export function useTransactionDetail(
     if (!sending) return;
     commitNote(sending.draft);
     const { save } = sending;
-    void run(() => updateTransaction(transactionId, { note: save.text }), "Note saved").then(
-      (result) => {
-        if (!draft.current) return;
-        const ended = noteSaveEnded(draft.current, save, result.ok);
-        commitNote(ended.draft);
-        // An answer without the transaction leaves the note as typed; an older save's answer
-        // says nothing the newer one won't.
-        if (!result.ok || !result.value || !ended.newest) return;
-        apply(result.value);
-        onChangedRef.current(result.value);
-      },
-    );
-  }, [canWrite, run, transactionId, commitNote, apply]);
+    void run(() => updateTransaction(transactionId, { note: save.text }), "Note saved", {
+      busy: fieldChange,
+    }).then((result) => {
+      if (!draft.current) return;
+      const ended = noteSaveEnded(draft.current, save, result.ok);
+      commitNote(ended.draft);
+      // An answer without the transaction leaves the note as typed; an older save's answer
+      // says nothing the newer one won't.
+      if (!result.ok || !result.value || !ended.newest) return;
+      apply(result.value);
+      onChangedRef.current(result.value);
+    });
+  }, [canWrite, run, transactionId, commitNote, apply, fieldChange]);
 
   const sendNoteRef = useRef(sendNote);
   sendNoteRef.current = sendNote;
@@ -136,7 +141,7 @@ export function useTransactionDetail(
     detail,
     error,
     note: note?.typed ?? "",
-    changing,
+    changing: changes > 0,
     reload,
     settle,
     change,
