@@ -2,21 +2,12 @@ import { act, renderHook } from "@testing-library/react";
 import { beforeEach, expect, test, vi } from "vitest";
 import { pendingAnswers } from "../test/pendingAnswers";
 import { fetchItems, fetchManualGroups } from "./api";
+import { testItem } from "./testAccounts";
 import type { ManualGroup, PlaidItem } from "./types";
 import { useAccountsData } from "./useAccountsData";
 
 vi.mock("./api", () => ({ fetchItems: vi.fn(), fetchManualGroups: vi.fn() }));
 
-const item = (id: string): PlaidItem => ({
-  id,
-  institutionName: id,
-  status: "ACTIVE",
-  newAccountsAvailable: false,
-  consentExpiresAt: null,
-  accountCount: 0,
-  lastSyncedAt: null,
-  accounts: [],
-});
 const group = (label: string): ManualGroup => ({
   kind: "CASH",
   label,
@@ -35,7 +26,7 @@ beforeEach(() => {
 
 test("each list shows as its answer arrives; the load ends once both have", async () => {
   const { result } = renderHook(() => useAccountsData());
-  await act(async () => items.answer(0)?.resolve([item("Chase")]));
+  await act(async () => items.answer(0)?.resolve([testItem({ id: "Chase" })]));
   expect(result.current).toMatchObject({ items: [{ id: "Chase" }], groups: [], loading: true });
   await act(async () => groups.answer(0)?.resolve([group("Cash")]));
   expect(result.current).toMatchObject({ groups: [{ label: "Cash" }], loading: false });
@@ -48,7 +39,7 @@ test("a success replaces its list and clears its error; a failure keeps the list
   expect(result.current).toMatchObject({ itemsError: "Banks are down", groupsError: null });
 
   await act(async () => void result.current.load());
-  await act(async () => items.answer(1)?.resolve([item("Chase")]));
+  await act(async () => items.answer(1)?.resolve([testItem({ id: "Chase" })]));
   expect(result.current).toMatchObject({ items: [{ id: "Chase" }], itemsError: null });
   await act(async () => groups.answer(1)?.reject(new Error("Manual is down")));
   expect(result.current).toMatchObject({
@@ -60,9 +51,9 @@ test("a success replaces its list and clears its error; a failure keeps the list
 test("an answer to an overtaken load is never shown", async () => {
   const { result } = renderHook(() => useAccountsData());
   await act(async () => void result.current.load());
-  await act(async () => items.answer(1)?.resolve([item("Newer")]));
+  await act(async () => items.answer(1)?.resolve([testItem({ id: "Newer" })]));
   await act(async () => groups.answer(1)?.resolve([group("Newer")]));
-  await act(async () => items.answer(0)?.resolve([item("Older")]));
+  await act(async () => items.answer(0)?.resolve([testItem({ id: "Older" })]));
   await act(async () => groups.answer(0)?.reject(new Error("Too late")));
   expect(result.current).toMatchObject({
     items: [{ id: "Newer" }],
