@@ -296,8 +296,59 @@ const selectFirstRow = async (p: Page) => {
   await box.check({ force: true });
 };
 const bulkBar = (p: Page) => p.getByRole("region", { name: "Bulk actions" });
+const bank = (name: string) => (p: Page) => p.getByRole("region", { name, exact: true });
+const inBank =
+  (name: string, control: string): Look =>
+  (p) =>
+    bank(name)(p).getByRole("button", { name: control, exact: true });
+const openChaseMenu = (p: Page) => inBank("Chase", "More account actions")(p).click();
 
 const openers: [string, string, Look, Opener[]][] = [
+  [
+    "Accounts",
+    "/accounts",
+    bank("Chase"),
+    [
+      { name: "Sync All", control: button("Sync All"), state: "inert" },
+      { name: "a connection's sync", control: inBank("Chase", "Sync Now"), state: "inert" },
+      { name: "a reconnect", control: inBank("American Express", "Reconnect"), state: "inert" },
+      { name: "new accounts", control: inBank("Fidelity", "Add accounts"), state: "inert" },
+      {
+        name: "the add button",
+        control: (p) => p.locator('[data-tour="add-account"] button[aria-haspopup="menu"]'),
+        state: "disabled",
+      },
+      {
+        name: "a connection's menu offers its actions",
+        control: inBank("Chase", "More account actions"),
+        state: "enabled",
+        shows: (p) => p.getByRole("menu", { name: "Account actions" }),
+      },
+      {
+        name: "the resync question opens with Resync closed",
+        reach: openChaseMenu,
+        control: (p) => p.getByRole("menuitem", { name: /^Resync history/ }),
+        state: "enabled",
+        shows: dialog("Resync Chase history?"),
+        disabled: [inDialog("Resync Chase history?", "Resync")],
+      },
+      {
+        name: "the disconnect question opens with Disconnect closed",
+        reach: openChaseMenu,
+        control: (p) => p.getByRole("menuitem", { name: "Disconnect institution" }),
+        state: "enabled",
+        shows: dialog("Disconnect Chase?"),
+        disabled: [inDialog("Disconnect Chase?", "Disconnect")],
+      },
+      {
+        name: "a manual row's delete asks with Delete closed",
+        control: button("Delete Cash envelope"),
+        state: "enabled",
+        shows: dialog("Delete Cash envelope?"),
+        disabled: [inDialog("Delete Cash envelope?", "Delete")],
+      },
+    ],
+  ],
   [
     "Budgets",
     "/budgets",
@@ -488,8 +539,9 @@ test.each(openers)(
       await row.reach?.(page);
       const control = row.control(page);
       await control.waitFor({ state: "attached" });
+      // The guard makes a marked control inert; the page itself leaves it enabled.
       if (row.state === "inert") expect(await isInert(control), row.name).toBe(true);
-      else expect(await control.isDisabled(), row.name).toBe(row.state === "disabled");
+      expect(await control.isDisabled(), row.name).toBe(row.state === "disabled");
       if (row.state !== "enabled") continue;
       await control.click();
       await row.shows?.(page).waitFor();

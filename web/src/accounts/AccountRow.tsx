@@ -2,7 +2,6 @@ import { Trash2 } from "lucide-react";
 import { type ReactNode, useState } from "react";
 import { isDebtAccount, signedBalance } from "../domain/accounts";
 import { formatMoney } from "../domain/money";
-import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { AccountIcon } from "./AccountIcon";
 import { accountTypeLabel, availableLabel, subtypeLabel } from "./accountLabels";
@@ -30,7 +29,6 @@ export function AccountRow({
   subtitle,
   children,
 }: AccountRowProps) {
-  const canWrite = useCanWrite();
   const [expanded, setExpanded] = useState(false);
   const [confirming, setConfirming] = useState(false);
   const signed = signedBalance(account);
@@ -68,7 +66,6 @@ export function AccountRow({
             type="button"
             aria-label={`Delete ${account.name}`}
             title="Delete account"
-            disabled={!canWrite}
             onClick={() => setConfirming(true)}
             className="grid size-7 place-items-center rounded-md text-ink-muted transition-colors enabled:hover:bg-surface-sunken enabled:hover:text-negative disabled:opacity-40"
           >

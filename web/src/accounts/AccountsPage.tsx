@@ -5,7 +5,6 @@ import { formatMoney } from "../domain/money";
 import { useHousehold } from "../household/HouseholdProvider";
 import { readOnlyModeFor } from "../household/household";
 import { writes } from "../household/markers";
-import { useCanWrite } from "../household/useCanWrite";
 import { primaryButtonClass, secondaryButtonClass } from "../ui/classes";
 import { RetryBanner } from "../ui/RetryBanner";
 import { useToast } from "../ui/toast";
@@ -33,7 +32,6 @@ export function AccountsPage() {
   const data = useAccountsData();
   const { items, groups, load } = data;
   const household = useHousehold();
-  const canWrite = useCanWrite();
   const toast = useToast();
   const { run } = useRun();
   const [busyKey, setBusyKey] = useState<BusyKey | null>(null);
@@ -83,9 +81,12 @@ export function AccountsPage() {
       { busy: busyFor(setBusyKey, "all") },
     );
 
+  // One write at a time. A relink waiting in the browser holds only the connection cards, so
+  // Sync All and a new link stay at hand meanwhile; for a member who may only view, the
+  // read-only guard turns the writes off (they are marked), not the page.
   const writing = busyKey !== null;
-  // A member who may only view gets no write that would only fail.
-  const cardsDisabled = writing || relink.relinking !== null || !canWrite;
+  const cardsDisabled = writing || relink.relinking !== null;
+  const connectDisabled = !newLink.ready || writing;
   const summary = netWorthSummary(items, groups);
   const securedByAsset = securedByMap(groups);
   const manualDebts = manualDebtAccounts(groups);
@@ -114,7 +115,7 @@ export function AccountsPage() {
             <button
               type="button"
               {...writes}
-              disabled={cardsDisabled}
+              disabled={writing}
               onClick={() => void syncAll()}
               className={`${secondaryButtonClass} inline-flex items-center gap-1.5`}
             >
@@ -126,7 +127,7 @@ export function AccountsPage() {
             </button>
           )}
           <AddAccountMenu
-            connectDisabled={!newLink.ready || cardsDisabled}
+            connectDisabled={connectDisabled}
             connectUnavailable={unavailable}
             connecting={connecting}
             onConnect={newLink.open}
@@ -164,7 +165,7 @@ export function AccountsPage() {
           <button
             type="button"
             className={`${primaryButtonClass} mt-2`}
-            disabled={!newLink.ready || cardsDisabled}
+            disabled={connectDisabled}
             onClick={newLink.open}
           >
             {connecting ? "Connecting…" : "Connect Account"}

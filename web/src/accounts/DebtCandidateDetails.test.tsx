@@ -1,21 +1,19 @@
 import { render, screen } from "@testing-library/react";
 import { expect, test } from "vitest";
 import { DebtCandidateDetails } from "./DebtCandidateDetails";
+import { testAccount } from "./testAccounts";
 
 test("a debt to link shows its rate with two decimals and what is owed", () => {
   render(
     <DebtCandidateDetails
       candidate={{
-        account: {
+        account: testAccount({
           id: "card",
           name: "Sapphire",
           type: "credit",
-          subtype: null,
-          mask: null,
           currentCents: 120_050,
-          availableCents: null,
           interestRateBps: 2_400,
-        },
+        }),
         institutionName: "Chase",
         securing: { id: "van", name: "Van" },
       }}

@@ -1,6 +1,5 @@
 import { useEffect, useId, useRef, useState } from "react";
 import { writes } from "../household/markers";
-import { useCanWrite } from "../household/useCanWrite";
 import { ghostButtonClass } from "../ui/classes";
 import { Dialog } from "../ui/Dialog";
 import { useLoad } from "../ui/useLoad";
@@ -29,7 +28,6 @@ export function DebtLinkPicker({
   const titleId = useId();
   const cancel = useRef<HTMLButtonElement>(null);
   const { run } = useRun();
-  const canWrite = useCanWrite();
   const [busyId, setBusyId] = useState<string | null>(null);
   const items = useLoad(fetchItems, []);
 
@@ -58,7 +56,7 @@ export function DebtLinkPicker({
               key={account.id}
               type="button"
               {...writes}
-              disabled={busyId !== null || !canWrite}
+              disabled={busyId !== null}
               onClick={() =>
                 void run(() => onPick(account.id), "Debt tracked", {
                   busy: (busy) => setBusyId(busy ? account.id : null),

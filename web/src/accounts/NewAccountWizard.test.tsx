@@ -4,31 +4,25 @@ import { expect, test, vi } from "vitest";
 import { ToastProvider } from "../ui/toast";
 import { fetchItems } from "./api";
 import { NewAccountWizard } from "./NewAccountWizard";
+import { testAccount, testItem } from "./testAccounts";
 import type { PlaidItem } from "./types";
 
 vi.mock("./api", () => ({ fetchItems: vi.fn(), createManualAccount: vi.fn() }));
 
-const bank: PlaidItem = {
+const bank = testItem({
   id: "item-1",
   institutionName: "Wells Fargo",
-  status: "ACTIVE",
-  newAccountsAvailable: false,
-  consentExpiresAt: null,
-  accountCount: 1,
-  lastSyncedAt: null,
   accounts: [
-    {
+    testAccount({
       id: "mortgage",
       name: "Home Mortgage",
       type: "loan",
       subtype: "mortgage",
-      mask: null,
       currentCents: 30_000_000,
-      availableCents: null,
       interestRateBps: 650,
-    },
+    }),
   ],
-};
+});
 
 test("the debts asked for once are listed even when the choice flipped while they were out", async () => {
   let answer: (items: PlaidItem[]) => void = () => {};

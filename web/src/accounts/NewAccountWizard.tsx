@@ -242,7 +242,7 @@ export function NewAccountWizard({
         <OwedStep
           entries={entries}
           onChange={change}
-          onSecured={(secured) => setEntries((before) => withSecured(before, secured))}
+          onSecured={(secured) => setEntries((before) => withSecured(before, secured, today))}
           candidates={candidates}
           securedByAsset={securedByAsset}
           manualDebts={manualDebts}

@@ -1,5 +1,6 @@
-// The accounts page's two lists, asked for side by side and applied together once both have
-// ended; only the newest load applies, and nothing after the page left.
+// The accounts page's two lists, asked for side by side; each shows as soon as its own answer
+// arrives, so the connection cards never wait for the manual accounts. Only the newest load
+// applies, and nothing after the page left.
 import { useCallback, useEffect, useState } from "react";
 import { errorMessage } from "../api/errors";
 import { useNewest } from "../ui/useNewest";
@@ -14,28 +15,39 @@ export function useAccountsData() {
   const [itemsError, setItemsError] = useState<string | null>(null);
   const [groupsError, setGroupsError] = useState<string | null>(null);
   const [loading, setLoading] = useState(true);
+  // One handle per list, and one for the load as a whole, which ends when both have.
   const loads = useNewest();
+  const itemLoads = useNewest();
+  const groupLoads = useNewest();
 
   /** Resolves once the load has ended, applied or overtaken. */
   const load = useCallback(
     () =>
       loads.run(
-        () => Promise.allSettled([fetchItems(), fetchManualGroups()]),
-        ([itemsAnswer, groupsAnswer]) => {
-          // A failed list keeps what it showed before, beside its error.
-          if (itemsAnswer.status === "fulfilled") setItems(itemsAnswer.value);
-          setItemsError(
-            itemsAnswer.status === "rejected" ? errorMessage(itemsAnswer.reason) : null,
-          );
-          if (groupsAnswer.status === "fulfilled") setGroups(groupsAnswer.value);
-          setGroupsError(
-            groupsAnswer.status === "rejected" ? errorMessage(groupsAnswer.reason) : null,
-          );
-          setLoading(false);
-        },
+        () =>
+          Promise.all([
+            // A failed list keeps what it showed before, beside its error.
+            itemLoads.run(
+              () => fetchItems(),
+              (value) => {
+                setItems(value);
+                setItemsError(null);
+              },
+              (failure) => setItemsError(errorMessage(failure)),
+            ),
+            groupLoads.run(
+              () => fetchManualGroups(),
+              (value) => {
+                setGroups(value);
+                setGroupsError(null);
+              },
+              (failure) => setGroupsError(errorMessage(failure)),
+            ),
+          ]),
+        () => setLoading(false),
         ignore,
       ),
-    [loads],
+    [loads, itemLoads, groupLoads],
   );
 
   useEffect(() => {

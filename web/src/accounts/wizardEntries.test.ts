@@ -111,9 +111,39 @@ describe("the wizard's checks", () => {
         nextDueDate: null,
       },
     });
-    const outright = checkSubmit(withSecured(linked, "NONE"));
+    const outright = checkSubmit(withSecured(linked, "NONE", today));
     expect(outright.ok && "securedByDebtIds" in outright.value).toBe(false);
     expect(outright.ok && "loan" in outright.value).toBe(false);
+  });
+
+  test("owning it outright closes and empties every manual loan field, as a new wizard has them", () => {
+    const linked = property({
+      name: "Lake cabin",
+      secured: "LINKED",
+      tickedDebtIds: ["mortgage"],
+      loanOpen: true,
+      loanName: "HELOC",
+      loanBalance: "20,000",
+      loanValueDate: "2026-01-02",
+      debtKind: "MORTGAGE",
+      apr: "7.5",
+      minimumPayment: "250",
+      nextDueDate: "2027-01-05",
+    });
+    const fresh = initialEntries("PROPERTY", today);
+    expect(withSecured(linked, "NONE", today)).toEqual({
+      ...linked,
+      secured: "NONE",
+      tickedDebtIds: [],
+      loanOpen: false,
+      loanName: fresh.loanName,
+      loanBalance: fresh.loanBalance,
+      loanValueDate: fresh.loanValueDate,
+      debtKind: fresh.debtKind,
+      apr: fresh.apr,
+      minimumPayment: fresh.minimumPayment,
+      nextDueDate: fresh.nextDueDate,
+    });
   });
 
   test("a kind change resets the kind's entries and mode and keeps the rest", () => {

@@ -56,17 +56,24 @@ export function initialEntries(kind: ManualKind | null, today: string): WizardEn
     value: "",
     valueDate: today,
     details: {},
-    debtKind: "LOAN",
-    apr: "",
-    minimumPayment: "",
-    nextDueDate: "",
     secured: "NONE",
     tickedDebtIds: [],
+    ...emptyLoan(today),
+  };
+}
+
+/** The manual loan's fields closed and as a new wizard has them, with the terms they share. */
+function emptyLoan(today: string) {
+  return {
     loanOpen: false,
     loanName: "",
     loanBalance: "",
     loanValueDate: today,
-  };
+    debtKind: "LOAN",
+    apr: "",
+    minimumPayment: "",
+    nextDueDate: "",
+  } as const satisfies Partial<WizardEntries>;
 }
 
 /** A different kind keeps the name and amounts and resets everything that belongs to a kind. */
@@ -76,10 +83,14 @@ export function withKind(entries: WizardEntries, kind: ManualKind, today: string
   return { ...initialEntries(kind, today), name, openingBalance, openingDate, value, valueDate };
 }
 
-/** "Nothing, I own it outright" drops the ticked debts and the manual loan. */
-export function withSecured(entries: WizardEntries, secured: SecuredChoice): WizardEntries {
+/** "Nothing, I own it outright" drops the ticked debts and closes and empties the manual loan. */
+export function withSecured(
+  entries: WizardEntries,
+  secured: SecuredChoice,
+  today: string,
+): WizardEntries {
   if (secured === "LINKED") return { ...entries, secured };
-  return { ...entries, secured, tickedDebtIds: [], loanOpen: false, loanName: "", loanBalance: "" };
+  return { ...entries, secured, tickedDebtIds: [], ...emptyLoan(today) };
 }
 
 export function hasOwedStep(kind: ManualKind): boolean {

@@ -1,5 +1,11 @@
 import { describe, expect, test } from "vitest";
-import { aprMessage, dateMessage, type LiabilityForm, liabilityFromForm } from "./liability";
+import {
+  aprMessage,
+  dateMessage,
+  formFromDebt,
+  type LiabilityForm,
+  liabilityFromForm,
+} from "./liability";
 
 const form: LiabilityForm = {
   kind: "LOAN",
@@ -52,5 +58,24 @@ describe("the edit form's terms", () => {
     ["a payoff date not on the calendar", { payoff: "2030-02-30" }, dateMessage],
   ])("%s is refused", (_case, change, error) => {
     expect(liabilityFromForm({ ...form, ...change })).toEqual({ ok: false, error });
+  });
+});
+
+describe("the edit form's first values", () => {
+  const terms = {
+    kind: "AUTO",
+    interestRateBps: null,
+    nextDueDate: null,
+    expectedPayoffDate: null,
+  } as const;
+
+  test.each([
+    [123_400, "1234"],
+    [123_456, "1234.56"],
+    [null, ""],
+  ])("the amounts of %s cents start as %j", (cents, text) => {
+    expect(
+      formFromDebt({ ...terms, minimumPaymentCents: cents, originationPrincipalCents: cents }),
+    ).toMatchObject({ minimum: text, loan: text });
   });
 });

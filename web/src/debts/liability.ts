@@ -4,7 +4,6 @@ import type { DebtKind } from "../domain/accounts";
 import { bpsPercentText, centsToInput } from "../domain/money";
 import type { Debt } from "../planning/types";
 import {
-  formatAmountInput,
   maxAmountCents,
   maxAmountMessage,
   parseApr,
@@ -95,12 +94,12 @@ export function formFromDebt(
     | "expectedPayoffDate"
   >,
 ): LiabilityForm {
-  const toInput = (cents: number) => formatAmountInput(centsToInput(cents));
   return {
     kind: debt.kind,
     apr: aprText(debt.interestRateBps),
-    minimum: debt.minimumPaymentCents === null ? "" : toInput(debt.minimumPaymentCents),
-    loan: debt.originationPrincipalCents === null ? "" : toInput(debt.originationPrincipalCents),
+    minimum: debt.minimumPaymentCents === null ? "" : centsToInput(debt.minimumPaymentCents),
+    loan:
+      debt.originationPrincipalCents === null ? "" : centsToInput(debt.originationPrincipalCents),
     nextDue: debt.nextDueDate ?? "",
     payoff: debt.expectedPayoffDate ?? "",
   };

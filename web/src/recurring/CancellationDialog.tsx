@@ -39,7 +39,7 @@ export function CancellationDialog({ stream, onSaved, onCancel }: CancellationDi
     const change = {
       lifecycle: status,
       cancelEffective: date.trim() === "" ? null : date.trim(),
-      cancelNote: note.trim() === "" ? null : note,
+      cancelNote: note === "" ? null : note,
     };
     const result = await run(() => saveLifecycle(stream.id, change), savedMessage(status), {
       busy: setSaving,

@@ -1,20 +1,11 @@
 import { act, renderHook } from "@testing-library/react";
 import { beforeEach, expect, test, vi } from "vitest";
 import type { Forecast, RecurringOverview } from "../planning/types";
+import { pendingAnswers } from "../test/pendingAnswers";
 import { fetchForecast, fetchRecurring } from "./api";
 import { useRecurringData } from "./useRecurringData";
 
 vi.mock("./api", () => ({ fetchRecurring: vi.fn(), fetchForecast: vi.fn() }));
-
-/** Answers that arrive when the test says so, in the order the requests were sent. */
-function pending<T>() {
-  const answers: Array<{ resolve: (value: T) => void; reject: (reason: unknown) => void }> = [];
-  const send = () =>
-    new Promise<T>((resolve, reject) => {
-      answers.push({ resolve, reject });
-    });
-  return { send, answer: (index: number) => answers[index] };
-}
 
 const overview = (today: string): RecurringOverview => ({
   streams: [],
@@ -23,11 +14,11 @@ const overview = (today: string): RecurringOverview => ({
 });
 const forecast = (end: string): Forecast => ({ today: "2026-03-01", end, accounts: [] });
 
-let streams: ReturnType<typeof pending<RecurringOverview>>;
-let forecasts: ReturnType<typeof pending<Forecast>>;
+let streams: ReturnType<typeof pendingAnswers<RecurringOverview>>;
+let forecasts: ReturnType<typeof pendingAnswers<Forecast>>;
 beforeEach(() => {
-  streams = pending();
-  forecasts = pending();
+  streams = pendingAnswers();
+  forecasts = pendingAnswers();
   vi.mocked(fetchRecurring).mockImplementation(streams.send);
   vi.mocked(fetchForecast).mockImplementation(forecasts.send);
 });

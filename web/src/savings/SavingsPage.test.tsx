@@ -65,11 +65,9 @@ test("a write answered without the state asks for it again and keeps the goals",
   expect(screen.queryByText(/undefined|NaN/)).toBeNull();
 });
 
-test('with no goals yet, its lone "+ Add goal" is the add-goal target', async () => {
+test('a pool without goals shows "No goals yet." and an add button without the tour marker', async () => {
   vi.mocked(fetchSavings).mockResolvedValue(state([]));
   renderPage();
-  expect(await screen.findByRole("button", { name: "+ Add goal" })).toHaveAttribute(
-    "data-demo",
-    "add-goal",
-  );
+  expect(await screen.findByText("No goals yet.")).toBeInTheDocument();
+  expect(screen.getByRole("button", { name: "+ Add goal" })).not.toHaveAttribute("data-demo");
 });

@@ -98,7 +98,6 @@ export function SavingsPage() {
           <p className="text-body text-ink-muted">No goals yet.</p>
           <button
             type="button"
-            data-demo="add-goal"
             className={primaryButtonClass}
             onClick={() => setGoalEdit({ goal: null })}
           >
