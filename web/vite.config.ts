@@ -2,6 +2,18 @@ import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vite";
 
+// The two shared modules the main script imports at once get files of their own, which the
+// page preloads: the theme with the session token, and the kit with the API client.
+const themeSessionModule = /src[\\/](ui[\\/]theme|api[\\/]tokens)\.ts$/;
+const kitModule = /src[\\/](ui|api)[\\/][^.]+\.tsx?$/;
+// Below the start-up code and the route tree (`app/`, `main.tsx`): the libraries and the lower
+// layers. Those the first screen runs ride in the kit's file; left to themselves, the ones later
+// parts share too (a window button's icon, the shell check) became files of their own, each one
+// more preload.
+const belowApp = /node_modules[\\/]|src[\\/](desktop|domain)[\\/]|src[\\/]config\.ts$/;
+// The modules the entry runs at once, noted by the bundler's own first-screen tag.
+const firstScreen = new Set<string>();
+
 // The desktop shell embeds `dist-desktop`; development runs on port 4200,
 // where debug shells load the interface from.
 export default defineConfig({
@@ -16,18 +28,33 @@ export default defineConfig({
     sourcemap: false,
     // One stylesheet for the whole interface, the fonts import at its head.
     cssCodeSplit: false,
+    modulePreload: {
+      // The bundler keeps its helpers in a file of their own (a group's file may hold them only
+      // when no other file needs them); the scripts that need it import it, unpreloaded.
+      resolveDependencies: (_file, deps, { hostType }) =>
+        hostType === "html" ? deps.filter((dep) => !/rolldown-runtime/.test(dep)) : deps,
+    },
     rolldownOptions: {
       output: {
-        // The two shared modules the main script imports at once get files of their own,
-        // which the page preloads: theme with the session token, and the kit with the API client.
         codeSplitting: {
           groups: [
+            { name: "theme-session", test: themeSessionModule, priority: 3 },
             {
-              name: "theme-session",
-              test: /src[\\/](app[\\/]theme|api[\\/]session)\.tsx?$/,
+              // Takes nothing: only notes what the first screen runs, for the kit's group below
+              // (the bundler runs the groups in the order they are declared).
+              debugName: "first-screen",
+              name: (id) => {
+                firstScreen.add(id);
+                return null;
+              },
+              tags: ["$initial"],
               priority: 2,
             },
-            { name: "kit-api", test: /src[\\/](ui|api)[\\/][^.]+\.tsx?$/, priority: 1 },
+            {
+              name: "kit-api",
+              test: (id) => kitModule.test(id) || (firstScreen.has(id) && belowApp.test(id)),
+              priority: 1,
+            },
           ],
         },
       },

@@ -74,6 +74,39 @@ test.each(["/login", "/signup", "/verify", "/reset"])(
   },
 );
 
+test("the page holds the main script and preloads the two shared modules it imports at once", async () => {
+  // The page as served: once running, the start-up adds preloads of its own for what it
+  // loads on demand.
+  const served = await (await page.request.get(`${appOrigin}/`)).text();
+  await page.goto(appOrigin);
+  const head = await page.evaluate((html) => {
+    const doc = new DOMParser().parseFromString(html, "text/html");
+    return {
+      scripts: [...doc.querySelectorAll("script")].map((script) => [
+        script.type,
+        script.getAttribute("src"),
+      ]),
+      preloads: [...doc.querySelectorAll('link[rel="modulepreload"]')].map((link) =>
+        link.getAttribute("href"),
+      ),
+    };
+  }, served);
+  expect(head.scripts).toEqual([["module", expect.stringMatching(/^\/assets\/index-[^/]+\.js$/)]]);
+  expect(head.preloads).toEqual([
+    expect.stringMatching(/^\/assets\/theme-session-[^/]+\.js$/),
+    expect.stringMatching(/^\/assets\/kit-api-[^/]+\.js$/),
+  ]);
+  // Each file holds what its name says: the theme's storage key with the session token's
+  // header, and the kit's toasts.
+  const [themeSession, kitApi] = await Promise.all(
+    head.preloads.map(async (path) => (await page.request.get(`${appOrigin}${path}`)).text()),
+  );
+  expect(themeSession).toContain("talvik-theme");
+  expect(themeSession).toContain("Bearer ");
+  expect(kitApi).toContain("useToast must be used inside ToastProvider");
+  expect(errors).toEqual([]);
+});
+
 test("the sign-in page's file is fetched first, the error-reporting library after it", async () => {
   const scripts: string[] = [];
   page.on("request", (request) => {

@@ -143,26 +143,12 @@ export function PersonCell({ name, email }: { name?: string | null; email?: stri
   );
 }
 
-/** "Load more" under a list while it has a next page; off while a page is on its way. */
-export function LoadMore({
-  next,
-  onLoad,
-  busy = false,
-}: {
-  next: string | null;
-  onLoad: () => void;
-  busy?: boolean;
-}) {
+/** "Load more" under a list while it has a next page: every press asks for it. */
+export function LoadMore({ next, onLoad }: { next: string | null; onLoad: () => void }) {
   if (!next) return null;
   return (
     <div className="flex justify-center border-t border-border-hairline py-3">
-      <button
-        type="button"
-        disabled={busy}
-        // A double click is one press: its second click may land after the page has arrived.
-        onClick={(event) => event.detail < 2 && onLoad()}
-        className={secondaryButtonClass}
-      >
+      <button type="button" onClick={() => onLoad()} className={secondaryButtonClass}>
         Load more
       </button>
     </div>

@@ -150,7 +150,7 @@ export function InvitesPage() {
               <SearchBox value={query} onChange={setQuery} placeholder="Search email or code" />
             </div>
             <AdminTable columns={columns} rows={list.rows} empty="No invites match." />
-            <LoadMore next={list.next} onLoad={list.loadMore} busy={list.loadingMore} />
+            <LoadMore next={list.next} onLoad={list.loadMore} />
           </div>
         }
         drawer={

@@ -65,7 +65,7 @@ export function ListDrawerPage<T extends { id: string }>({
               onSort={chooseSort}
               empty={empty}
             />
-            <LoadMore next={list.next} onLoad={list.loadMore} busy={list.loadingMore} />
+            <LoadMore next={list.next} onLoad={list.loadMore} />
           </div>
         }
         drawer={

@@ -119,7 +119,7 @@ export function SystemHealthPage() {
           <SearchBox value={targetId} onChange={setTargetId} placeholder="Target ID (exact)" />
         </div>
         <AdminTable columns={auditColumns} rows={audit.rows} empty="No admin actions yet." />
-        <LoadMore next={audit.next} onLoad={audit.loadMore} busy={audit.loadingMore} />
+        <LoadMore next={audit.next} onLoad={audit.loadMore} />
       </AdminSection>
     </AdminPage>
   );

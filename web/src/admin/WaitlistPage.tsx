@@ -212,7 +212,7 @@ export function WaitlistPage() {
           rows={list.rows}
           empty={invitedView ? "Nobody invited yet." : "Nobody is waiting."}
         />
-        <LoadMore next={list.next} onLoad={list.loadMore} busy={list.loadingMore} />
+        <LoadMore next={list.next} onLoad={list.loadMore} />
       </div>
       {dialog}
     </AdminPage>

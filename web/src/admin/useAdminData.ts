@@ -29,7 +29,6 @@ type MorePages<T> = { base: Paged<T>; rows: T[]; next: string | null };
 export interface AdminList<T> extends AdminData<Paged<T>> {
   rows: T[];
   next: string | null;
-  loadingMore: boolean;
   loadMore: () => void;
 }
 
@@ -65,7 +64,8 @@ export function useAdminList<T extends { id: string }>(
   const loadingMore = live !== null && more.loading;
 
   const loadMore = useCallback(() => {
-    // Asked twice before the page draws again, the same page is asked once.
+    // A press while a page is on its way asks nothing more: that page is the one it would ask
+    // for. Asked twice before the page draws again, the same page is asked once.
     if (!base || !next || loadingMore) return;
     setAsked({ path, base, cursor: next, appended: extra?.rows ?? [] });
   }, [path, base, next, extra, loadingMore]);
@@ -75,7 +75,6 @@ export function useAdminList<T extends { id: string }>(
     error: first.error ?? (live ? more.error : null),
     rows: base ? [...base.rows, ...(extra?.rows ?? [])] : [],
     next,
-    loadingMore,
     loadMore,
   };
 }

@@ -13,27 +13,32 @@ export type ConfirmRequest = {
   act: () => Promise<unknown>;
 };
 
-/** A question before a write; the write's outcome is a toast, and the question then closes. */
+/**
+ * A question before a write; the write's outcome is a toast, and the question then closes.
+ * Cancelling closes it at any time, also while its write runs (the write still ends, with its
+ * toast); a write's end closes only its own question, never one asked after it.
+ */
 export function useConfirmAsk(after?: () => void): {
   ask: (request: ConfirmRequest) => void;
   dialog: ReactNode;
 } {
   const toast = useToast();
   const [request, setRequest] = useState<ConfirmRequest | null>(null);
-  const [busy, setBusy] = useState(false);
+  const [running, setRunning] = useState<ConfirmRequest | null>(null);
   const ask = useCallback((next: ConfirmRequest) => setRequest(next), []);
-  const confirm = async () => {
-    if (!request || busy) return;
-    setBusy(true);
+  const busy = request !== null && running === request;
+  const confirm = async (asked: ConfirmRequest) => {
+    setRunning(asked);
     try {
-      await request.act();
+      await asked.act();
       after?.();
-      if (request.success) toast.success(request.success);
+      if (asked.success) toast.success(asked.success);
     } catch (error) {
       toast.error(errorMessage(error));
     } finally {
-      setBusy(false);
-      setRequest(null);
+      const ownOnly = (current: ConfirmRequest | null) => (current === asked ? null : current);
+      setRunning(ownOnly);
+      setRequest(ownOnly);
     }
   };
   const dialog = request ? (
@@ -43,10 +48,10 @@ export function useConfirmAsk(after?: () => void): {
       confirmLabel={request.confirmLabel}
       confirmText={request.confirmText}
       busy={busy}
-      onConfirm={() => void confirm()}
-      onCancel={() => {
-        if (!busy) setRequest(null);
+      onConfirm={() => {
+        if (!busy) void confirm(request);
       }}
+      onCancel={() => setRequest(null)}
     />
   ) : null;
   return { ask, dialog };

@@ -1,7 +1,12 @@
 import { render, screen } from "@testing-library/react";
 import { Suspense } from "react";
 import { describe, expect, test, vi } from "vitest";
+import { captureException } from "./errorReporting";
 import { lazyPart, PageArea } from "./lazyPart";
+
+// A failed page file is reported. The real reporter would fetch the reporting library then, a
+// load nobody here waits for, which would end after this file's page is gone.
+vi.mock("./errorReporting", () => ({ captureException: vi.fn() }));
 
 function Greeting({ name }: { name: string }) {
   return <p>Hello {name}</p>;
@@ -26,13 +31,15 @@ test("a loaded page renders with its properties", async () => {
   expect(await screen.findByText("Hello Ada")).toBeInTheDocument();
 });
 
-test("a page whose file fails to load says so in its place, with a way to reload", async () => {
-  renderInFrame(() => Promise.reject(new TypeError("Failed to fetch dynamically imported module")));
+test("a page whose file fails to load says so in its place, with a way to reload, and reports it", async () => {
+  const failure = new TypeError("Failed to fetch dynamically imported module");
+  renderInFrame(() => Promise.reject(failure));
   expect(await screen.findByRole("alert")).toHaveTextContent(
     "Couldn't load this page. Failed to fetch dynamically imported module Reload",
   );
   expect(screen.getByRole("button", { name: "Reload" })).toBeInTheDocument();
   expect(screen.getByRole("heading", { name: "Frame" })).toBeInTheDocument();
+  expect(vi.mocked(captureException).mock.calls).toEqual([[failure]]);
 });
 
 describe("fetching a part ahead of its showing", () => {
