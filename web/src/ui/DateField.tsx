@@ -12,7 +12,7 @@ import {
 } from "./calendar";
 import { cardClass, compactInputClass, ghostButtonClass } from "./classes";
 import { parseDateInput } from "./parsers";
-import { usePopoverLayer } from "./usePopoverLayer";
+import { useDismiss } from "./useDismiss";
 import { usePopoverPlacement } from "./usePopoverPlacement";
 
 interface DateFieldProps {
@@ -27,7 +27,6 @@ const iconButtonClass =
 
 /** A typed date field (2024-03-05 or 3/5/2024) with a calendar popover. */
 export function DateField({ id, value, onChange }: DateFieldProps) {
-  const wrapper = useRef<HTMLDivElement>(null);
   const toggle = useRef<HTMLButtonElement>(null);
   const [open, setOpen] = useState(false);
   const [month, setMonth] = useState<CalendarMonth>(() => calendarMonthOf(null, new Date()));
@@ -43,12 +42,8 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
     close();
   };
 
-  usePopoverLayer({
-    area: () => wrapper.current,
-    onEscape: close,
-    onPressOutside: () => setOpen(false),
-    active: open,
-  });
+  // Escape gives the focus back to the calendar button; a press outside leaves it where it lands.
+  const wrapper = useDismiss(open, (by) => (by === "escape" ? close() : setOpen(false)));
 
   const onBlur = () => {
     const date = parseDateInput(value);
