@@ -80,16 +80,14 @@ test("“Infinity” is refused and sends nothing", async () => {
   expect(puts).toEqual([]);
 });
 
-test("the read for a month already left is cancelled, and its answer is not shown", async () => {
+test("the read for a month already left runs to its end, and its answer is not shown", async () => {
   await delayNext("/api/plaid/budgets", 2_000);
-  const left = page.waitForEvent("requestfailed", (r) =>
-    r.url().includes("/api/plaid/budgets?month=2026-02"),
-  );
+  const left = page.waitForResponse((r) => r.url().includes("/api/plaid/budgets?month=2026-02"));
   const current = page.waitForResponse((r) => r.url().includes("/api/plaid/budgets?month=2026-03"));
   await page.getByRole("button", { name: "Previous month", exact: true }).click();
   await page.getByRole("button", { name: "Next month", exact: true }).click();
-  await left;
   await afterAnswer(page, current);
+  await afterAnswer(page, left);
   await page.getByText("March 2026").waitFor();
   // Only the current month counts its days.
   await page.getByText("10 of 31").waitFor();

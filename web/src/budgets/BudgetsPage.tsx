@@ -1,5 +1,5 @@
 import { ChevronLeft, ChevronRight } from "lucide-react";
-import { useEffect, useRef, useState } from "react";
+import { useState } from "react";
 import { useSearchParams } from "react-router";
 import { categoryLabel } from "../domain/categories";
 import { addMonths, localDateString, monthKey, monthName, shortMonthName } from "../domain/dates";
@@ -9,7 +9,7 @@ import type { BudgetMonth } from "../planning/types";
 import { CategoryPicker } from "../transactions/CategoryPicker";
 import { cardClass, ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
 import { RetryBanner } from "../ui/RetryBanner";
-import { useEscapeLayer } from "../ui/useEscapeLayer";
+import { useDismiss } from "../ui/useDismiss";
 import { BudgetCard } from "./BudgetCard";
 import { LimitEditor } from "./LimitEditor";
 import { useBudgetMonth } from "./useBudgetMonth";
@@ -288,16 +288,7 @@ function AddBudget({
   onChoose: (category: string) => void;
 }) {
   const [open, setOpen] = useState(false);
-  const area = useRef<HTMLDivElement>(null);
-  useEscapeLayer(() => setOpen(false), open);
-  useEffect(() => {
-    if (!open) return;
-    const onPress = (event: PointerEvent) => {
-      if (event.target instanceof Node && !area.current?.contains(event.target)) setOpen(false);
-    };
-    document.addEventListener("pointerdown", onPress);
-    return () => document.removeEventListener("pointerdown", onPress);
-  }, [open]);
+  const area = useDismiss(open, () => setOpen(false));
   return (
     <div ref={area} className="relative">
       <button type="button" className={secondaryButtonClass} onClick={() => setOpen(!open)}>

@@ -1,9 +1,13 @@
 import { fireEvent, render, screen } from "@testing-library/react";
-import { afterEach, describe, expect, test, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
+import { stubDefaultLocale } from "../planning/testLocale";
 import type { PayoffStrategy } from "../planning/types";
 import { PayoffLanes } from "./PayoffLanes";
 import { workedPlan, workedToday } from "./testDebts";
 import { timelineViewKey } from "./timelineView";
+
+// Names tie-break in text order, which follows the default locale.
+beforeEach(() => stubDefaultLocale("en-US"));
 
 function setup(strategy: PayoffStrategy, extraCents = 5_000) {
   const { debts, plan, schedule } = workedPlan({ strategy, extraCents });

@@ -1,8 +1,8 @@
 // The dashboard's live data: connections, manual accounts, recent activity and the net-worth
 // history. Each applies only its newest request's outcome, so a slow answer for an earlier
-// search or range never replaces a later one. Reads still out when the page is left are
-// cancelled, and so is a range overtaken by a newer one; an overtaken search is not: every
-// search the member typed is asked for and allowed to finish, and only its answer is dropped.
+// search or range never replaces a later one: every search and range asked for runs to its
+// end, and only the newest one's answer is shown. Reads still out when the page is left are
+// cancelled.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { fetchItems, fetchManualGroups } from "../accounts/api";
 import type { ManualGroup, PlaidItem } from "../accounts/types";
@@ -63,7 +63,6 @@ export function useOverviewData() {
           setPageError(errorMessage(failure));
           setActivityLoaded(true);
         },
-        { cancelOvertaken: false },
       );
     },
     [activityRequest],

@@ -1,6 +1,10 @@
-import { expect, test } from "vitest";
+import { beforeEach, expect, test } from "vitest";
 import type { SpendingTransaction } from "../domain/spending";
 import { buildBudgetMonth } from "./budgetMonth";
+import { stubDefaultLocale } from "./testLocale";
+
+// Names tie-break in text order, which follows the default locale.
+beforeEach(() => stubDefaultLocale("en-US"));
 
 const spend = (
   category: string | null,

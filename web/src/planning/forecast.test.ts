@@ -1,6 +1,10 @@
-import { expect, test } from "vitest";
+import { beforeEach, expect, test } from "vitest";
 import { allCashAccounts, lowestPoint, parseEntryId, sortEvents } from "./forecast";
+import { stubDefaultLocale } from "./testLocale";
 import type { ForecastAccount, ForecastEvent } from "./types";
+
+// Names tie-break in text order, which follows the default locale.
+beforeEach(() => stubDefaultLocale("en-US"));
 
 test.each([
   ["stream-1:2026-12-20", { sourceId: "stream-1", date: "2026-12-20" }],

@@ -1,4 +1,4 @@
-import { describe, expect, test } from "vitest";
+import { beforeEach, describe, expect, test } from "vitest";
 import {
   balanceAfterOf,
   buildPayoffPlan,
@@ -10,7 +10,11 @@ import {
   payoffOrder,
   simulatePayoff,
 } from "./payoff";
+import { stubDefaultLocale } from "./testLocale";
 import type { PayoffDebt, PayoffStrategy } from "./types";
+
+// Names tie-break in text order, which follows the default locale.
+beforeEach(() => stubDefaultLocale("en-US"));
 
 const today = "2026-12-16";
 

@@ -1,4 +1,4 @@
-import { expect, test } from "vitest";
+import { beforeEach, expect, test } from "vitest";
 import { describeInZones } from "../test/timeZones";
 import {
   flagLabel,
@@ -8,8 +8,12 @@ import {
   streamIndex,
   topSeverity,
 } from "./streams";
+import { stubDefaultLocale } from "./testLocale";
 import { recurringStream as stream } from "./testStreams";
 import type { FlagSeverity, RecurringStream, StreamFlag } from "./types";
+
+// Names tie-break in text order, which follows the default locale.
+beforeEach(() => stubDefaultLocale("en-US"));
 
 const flag = (key: string, severity: FlagSeverity, dismissed = false): StreamFlag => ({
   key,

@@ -1,10 +1,6 @@
-// Names sort the same on every machine: the collator is pinned to en-US rather than
-// following the system locale, so the interface and the service agree on every tie-break.
-const collator = new Intl.Collator("en-US");
-
-/** Locale-aware order of two names (en-US). */
+/** Locale-aware order of two names, in the web view's default locale. */
 export function compareText(a: string, b: string): number {
-  return collator.compare(a, b);
+  return a.localeCompare(b);
 }
 
 /** Plain code-unit order, for YYYY-MM-DD dates and YYYY-MM months. */

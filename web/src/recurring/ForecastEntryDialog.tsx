@@ -94,7 +94,13 @@ export function ForecastEntryDialog({
           />
         </Field>
         <Field label="Date" htmlFor={dateId}>
-          <DateField id={dateId} value={date} onChange={setDate} />
+          <DateField
+            id={dateId}
+            value={date}
+            onChange={setDate}
+            firstDay={firstDay}
+            lastDay={lastDay}
+          />
         </Field>
         <div className="grid grid-cols-2 gap-3">
           <Field label="Amount" htmlFor={amountId}>

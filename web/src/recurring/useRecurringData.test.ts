@@ -45,3 +45,11 @@ test("each answer shows as it arrives; a failed one is the load's error, after b
   await act(async () => streams.answer(0)?.reject(new Error("Streams are down")));
   expect(result.current).toMatchObject({ loading: false, error: "Streams are down" });
 });
+
+test("the streams of a full load overtaken by another arrive unheeded", async () => {
+  const { result } = renderHook(() => useRecurringData());
+  await act(async () => void result.current.load());
+  await act(async () => streams.answer(1)?.resolve(overview("2026-03-02")));
+  await act(async () => streams.answer(0)?.resolve(overview("2026-03-01")));
+  expect(result.current.overview.today).toBe("2026-03-02");
+});

@@ -25,6 +25,7 @@ export function useRecurringData() {
   const [loading, setLoading] = useState(true);
   const [error, setError] = useState<string | null>(null);
   const loads = useNewest();
+  const streams = useNewest();
   const forecasts = useNewest();
 
   const load = useCallback(() => {
@@ -34,11 +35,9 @@ export function useRecurringData() {
       failure ??= reason;
     };
     return loads.run(
-      (signal) =>
+      () =>
         Promise.all([
-          fetchRecurring().then((streams) => {
-            if (!signal.aborted) setOverview(streams);
-          }, failed),
+          streams.run(() => fetchRecurring(), setOverview, failed),
           // Overtaken by a forecast reload, this forecast ends without a word.
           forecasts.run(() => fetchForecast(), setForecast, failed),
         ]),
@@ -48,7 +47,7 @@ export function useRecurringData() {
       },
       ignore,
     );
-  }, [loads, forecasts]);
+  }, [loads, streams, forecasts]);
 
   const reloadForecast = useCallback(
     () =>

@@ -1,5 +1,5 @@
 import { CalendarDays, ChevronLeft, ChevronRight } from "lucide-react";
-import { useRef, useState } from "react";
+import { useState } from "react";
 import { type DateRange, localDateString } from "../domain/dates";
 import {
   type CalendarMonth,
@@ -13,7 +13,7 @@ import {
   weekdayInitials,
 } from "../ui/calendar";
 import { ghostButtonClass } from "../ui/classes";
-import { usePopoverLayer } from "../ui/usePopoverLayer";
+import { useDismiss } from "../ui/useDismiss";
 import { usePopoverPlacement } from "../ui/usePopoverPlacement";
 
 interface DateRangePickerProps {
@@ -42,17 +42,11 @@ export function DateRangePicker({
   const [open, setOpen] = useState(false);
   const [anchor, setAnchor] = useState(() => anchorMonth(range, new Date()));
   const [hovered, setHovered] = useState<string | null>(null);
-  const wrapper = useRef<HTMLDivElement>(null);
   const placement = usePopoverPlacement<HTMLDivElement>();
   const shown = open && active;
   const lastDay = localDateString();
 
-  usePopoverLayer({
-    area: () => wrapper.current,
-    onEscape: () => setOpen(false),
-    onPressOutside: () => setOpen(false),
-    active: shown,
-  });
+  const wrapper = useDismiss(shown, () => setOpen(false));
 
   const pick = (day: string) => {
     const next = nextRange(range, day);

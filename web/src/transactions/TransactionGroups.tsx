@@ -1,8 +1,8 @@
-import { memo, type ReactNode, useRef, useState } from "react";
+import { memo, type ReactNode, useState } from "react";
 import { categoryLabel } from "../domain/categories";
 import { formatMoney } from "../domain/money";
 import { useToast } from "../ui/toast";
-import { usePopoverLayer } from "../ui/usePopoverLayer";
+import { useDismiss } from "../ui/useDismiss";
 import { useRun } from "../ui/useRun";
 import { ActionsMenu } from "./ActionsMenu";
 import { createRule, updateTransaction } from "./api";
@@ -183,14 +183,17 @@ export const TransactionGroups = memo(function TransactionGroups({
 
 /** Closes a row's picker on Escape or a press outside it. */
 function RowPopover({ onClose, children }: { onClose: () => void; children: ReactNode }) {
-  const area = useRef<HTMLDivElement>(null);
-  // The whole row counts as inside: its "…" button toggles the popovers itself.
-  usePopoverLayer({
-    area: () => area.current?.parentElement,
-    onEscape: onClose,
-    onPressOutside: onClose,
-  });
-  return <div ref={area}>{children}</div>;
+  const row = useDismiss<HTMLElement>(true, onClose);
+  return (
+    <div
+      // The whole row counts as inside: its "…" button toggles the popovers itself.
+      ref={(node) => {
+        row.current = node?.parentElement ?? null;
+      }}
+    >
+      {children}
+    </div>
+  );
 }
 
 /** The parts of a split row, under it. */

@@ -24,6 +24,11 @@ describe("ConfirmDialog", () => {
     const { onConfirm, onCancel, confirm } = renderDialog();
     const dialog = screen.getByRole("dialog", { name: "Delete household?" });
     expect(dialog).toHaveAttribute("aria-modal", "true");
+    // A plain card: no entrance animation.
+    expect(dialog).toHaveAttribute(
+      "class",
+      "w-full max-w-sm rounded-xl border border-border-subtle bg-surface-card p-5 shadow-popover",
+    );
     expect(screen.getByRole("button", { name: "Cancel" })).toHaveFocus();
     await userEvent.click(confirm);
     await userEvent.click(dialog);

@@ -63,7 +63,7 @@ export function ConfirmDialog({
         aria-modal="true"
         aria-labelledby={titleId}
         tabIndex={-1}
-        className="pop w-full max-w-sm rounded-xl border border-border-subtle bg-surface-card p-5 shadow-popover focus:outline-none"
+        className="w-full max-w-sm rounded-xl border border-border-subtle bg-surface-card p-5 shadow-popover"
         onClick={(event) => event.stopPropagation()}
       >
         <h2 id={titleId} className="text-title-sm font-semibold text-ink-primary">

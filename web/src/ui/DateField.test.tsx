@@ -6,7 +6,16 @@ import { calendarMonthOf, monthTitle } from "./calendar";
 import { DateField } from "./DateField";
 import { useEscapeLayer } from "./useEscapeLayer";
 
-function Harness({ initial = "", spy }: { initial?: string; spy?: (value: string) => void }) {
+function Harness({
+  initial = "",
+  spy,
+  ...days
+}: {
+  initial?: string;
+  spy?: (value: string) => void;
+  firstDay?: string;
+  lastDay?: string;
+}) {
   const [value, setValue] = useState(initial);
   return (
     <>
@@ -18,6 +27,7 @@ function Harness({ initial = "", spy }: { initial?: string; spy?: (value: string
           spy?.(next);
           setValue(next);
         }}
+        {...days}
       />
       <button type="button">Elsewhere</button>
     </>
@@ -91,6 +101,8 @@ describe("calendar popover", () => {
     await openCalendar();
     expect(toggle()).toHaveAttribute("aria-expanded", "true");
     expect(screen.getByText("July 2026")).toBeInTheDocument();
+    // No entrance animation on the popover.
+    expect(screen.getByRole("button", { name: "Clear" }).parentElement).not.toHaveClass("pop");
     expect(screen.getByRole("button", { name: "15" })).toHaveClass("text-accent");
     expect(screen.getByRole("button", { name: "14" })).not.toHaveClass("text-accent");
     await userEvent.click(screen.getByRole("button", { name: "Next month" }));
@@ -149,5 +161,22 @@ describe("calendar popover", () => {
     expect(screen.queryByText("July 2026")).not.toBeInTheDocument();
     await userEvent.keyboard("{Escape}");
     expect(outerEscape).toHaveBeenCalledTimes(1);
+  });
+
+  it("offers only the days from its first to its last day", async () => {
+    render(<Harness initial="2026-07-15" firstDay="2026-07-10" lastDay="2026-08-08" />);
+    await openCalendar();
+    const day = (n: string) => screen.getByRole("button", { name: n });
+    expect(day("9")).toBeDisabled();
+    expect(day("10")).toBeEnabled();
+    expect(screen.getByRole("button", { name: "Previous month" })).toBeDisabled();
+    await userEvent.click(screen.getByRole("button", { name: "Next month" }));
+    expect(day("8")).toBeEnabled();
+    expect(day("9")).toBeDisabled();
+    expect(screen.getByRole("button", { name: "Next month" })).toBeDisabled();
+    await userEvent.click(day("9"));
+    expect(field()).toHaveValue("2026-07-15");
+    await userEvent.click(day("8"));
+    expect(field()).toHaveValue("2026-08-08");
   });
 });

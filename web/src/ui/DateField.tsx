@@ -1,7 +1,7 @@
 import { CalendarDays, ChevronLeft, ChevronRight } from "lucide-react";
 import { type KeyboardEvent, useRef, useState } from "react";
 import { flushSync } from "react-dom";
-import { dayNumber } from "../domain/dates";
+import { dayNumber, formatYmd, monthKey } from "../domain/dates";
 import {
   type CalendarMonth,
   calendarMonthOf,
@@ -12,7 +12,7 @@ import {
 } from "./calendar";
 import { cardClass, compactInputClass, ghostButtonClass } from "./classes";
 import { parseDateInput } from "./parsers";
-import { usePopoverLayer } from "./usePopoverLayer";
+import { useDismiss } from "./useDismiss";
 import { usePopoverPlacement } from "./usePopoverPlacement";
 
 interface DateFieldProps {
@@ -20,19 +20,27 @@ interface DateFieldProps {
   /** Whatever the person typed; a YYYY-MM-DD text once it is read as a date. */
   value: string;
   onChange: (value: string) => void;
+  /** The first and last day (YYYY-MM-DD) the calendar offers; the days outside cannot be picked. */
+  firstDay?: string;
+  lastDay?: string;
 }
 
 const iconButtonClass =
   "grid size-6 place-items-center rounded-md text-ink-secondary transition-colors hover:bg-surface-sunken hover:text-ink-primary focus-visible:outline-2 focus-visible:outline-accent";
 
 /** A typed date field (2024-03-05 or 3/5/2024) with a calendar popover. */
-export function DateField({ id, value, onChange }: DateFieldProps) {
-  const wrapper = useRef<HTMLDivElement>(null);
+export function DateField({ id, value, onChange, firstDay, lastDay }: DateFieldProps) {
   const toggle = useRef<HTMLButtonElement>(null);
   const [open, setOpen] = useState(false);
   const [month, setMonth] = useState<CalendarMonth>(() => calendarMonthOf(null, new Date()));
   const placement = usePopoverPlacement<HTMLDivElement>();
   const selected = parseDateInput(value);
+  const offered = (date: string) =>
+    (firstDay === undefined || date >= firstDay) && (lastDay === undefined || date <= lastDay);
+  // Months before the first or after the last day hold nothing to pick.
+  const shownMonth = monthKey(formatYmd(month.year, month.month, 1));
+  const earliest = firstDay !== undefined && shownMonth <= monthKey(firstDay);
+  const latest = lastDay !== undefined && shownMonth >= monthKey(lastDay);
 
   const close = () => {
     setOpen(false);
@@ -43,12 +51,8 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
     close();
   };
 
-  usePopoverLayer({
-    area: () => wrapper.current,
-    onEscape: close,
-    onPressOutside: () => setOpen(false),
-    active: open,
-  });
+  // Escape gives the focus back to the calendar button; a press outside leaves it where it lands.
+  const wrapper = useDismiss(open, (by) => (by === "escape" ? close() : setOpen(false)));
 
   const onBlur = () => {
     const date = parseDateInput(value);
@@ -99,7 +103,7 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
         <div
           ref={placement.ref}
           style={{ maxHeight: placement.maxHeight }}
-          className={`${cardClass} pop absolute right-0 z-20 overflow-y-auto shadow-popover ${
+          className={`${cardClass} absolute right-0 z-20 overflow-y-auto shadow-popover ${
             placement.above ? "bottom-full mb-1" : "top-full mt-1"
           }`}
         >
@@ -107,8 +111,9 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
             <button
               type="button"
               aria-label="Previous month"
+              disabled={earliest}
               onClick={() => setMonth((m) => shiftMonth(m, -1))}
-              className={iconButtonClass}
+              className={`${iconButtonClass} disabled:opacity-40`}
             >
               <ChevronLeft aria-hidden size={14} />
             </button>
@@ -116,8 +121,9 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
             <button
               type="button"
               aria-label="Next month"
+              disabled={latest}
               onClick={() => setMonth((m) => shiftMonth(m, 1))}
-              className={iconButtonClass}
+              className={`${iconButtonClass} disabled:opacity-40`}
             >
               <ChevronRight aria-hidden size={14} />
             </button>
@@ -144,12 +150,13 @@ export function DateField({ id, value, onChange }: DateFieldProps) {
                   <button
                     key={date}
                     type="button"
+                    disabled={!offered(date)}
                     onClick={() => choose(date)}
                     className={`h-7 rounded-md text-meta tabular-nums transition-colors ${
                       date === selected
                         ? "bg-accent-soft font-semibold text-accent"
-                        : "text-ink-primary hover:bg-surface-sunken"
-                    }`}
+                        : "text-ink-primary enabled:hover:bg-surface-sunken"
+                    } disabled:text-ink-muted disabled:opacity-40`}
                   >
                     {dayNumber(date)}
                   </button>

@@ -72,6 +72,7 @@ describe("Select", () => {
     expect(screen.getByRole("group", { name: "Cash" })).toHaveTextContent("CashCheckingSavings");
     expect(screen.getByRole("group", { name: "Credit" })).toHaveTextContent("Visa");
     expect(groupOptions(options).map((g) => g.name)).toEqual([undefined, "Cash", "Credit"]);
+    expect(screen.getByRole("listbox")).not.toHaveClass("pop");
   });
 
   test("a value outside the options shows the first label, none selected", async () => {

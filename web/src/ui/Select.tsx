@@ -154,7 +154,7 @@ export function Select<V extends string | number>({
           style={{ maxHeight: placement.maxHeight ?? listboxMaxHeight }}
           // Keep the focus on the button, which carries the active option.
           onMouseDown={(event) => event.preventDefault()}
-          className={`pop scroll-slim absolute right-0 z-30 min-w-full overflow-y-auto rounded-lg border border-border-subtle bg-surface-card py-1 shadow-popover ${
+          className={`scroll-slim absolute right-0 z-30 min-w-full overflow-y-auto rounded-lg border border-border-subtle bg-surface-card py-1 shadow-popover ${
             placement.above ? "bottom-full mb-1" : "top-full mt-1"
           }`}
         >

@@ -75,17 +75,19 @@ export function caretAfterAmountChars(text: string, count: number): number {
   return text.length;
 }
 
-// A plain decimal: digits, either ungrouped or with "," between every group of three, and
-// at most one point. Exponents, hex, "Infinity" and "NaN" are no amounts.
-const decimalPattern = /^(\d{1,3}(?:,\d{3})+|\d*)(?:\.(\d*))?$/;
+// A plain decimal: digits and at most one point. Exponents, hex, "Infinity" and "NaN" are no
+// amounts. An amount may group its whole part with "," between every group of three; a rate
+// has no thousands.
+const amountPattern = /^(\d{1,3}(?:,\d{3})+|\d*)(?:\.(\d*))?$/;
+const ratePattern = /^(\d*)(?:\.(\d*))?$/;
 
 /**
  * The unsigned decimal `text` in units of 10^-`places`, rounded half up from its digits (never
- * through binary fractions, so "1.005" at two places is 101); null when it is no plain decimal
- * or too large to count exactly.
+ * through binary fractions, so "1.005" at two places is 101); null when `pattern` does not
+ * read it or it is too large to count exactly.
  */
-function scaledDecimal(text: string, places: number): number | null {
-  const match = decimalPattern.exec(text);
+function scaledDecimal(text: string, places: number, pattern: RegExp): number | null {
+  const match = pattern.exec(text);
   if (!match) return null;
   const whole = (match[1] ?? "").replaceAll(",", "");
   const fraction = match[2] ?? "";
@@ -96,10 +98,13 @@ function scaledDecimal(text: string, places: number): number | null {
   return Number.isSafeInteger(units) ? units : null;
 }
 
-/** A positive dollar amount as cents; null for anything else. */
+/**
+ * A positive dollar amount as cents; null for anything else. Blanks and "$" may stand anywhere
+ * ("$ 1 234.50", "20$"), a leading "+" reads, and "," must group thousands ("1,23" is no amount).
+ */
 export function parseMoney(text: string): number | null {
-  const amount = /^\$?\s*(.*)$/.exec(text.trim())?.[1] ?? "";
-  const cents = scaledDecimal(amount, amountDecimals);
+  const amount = text.replace(/[\s$]/g, "").replace(/^\+/, "");
+  const cents = scaledDecimal(amount, amountDecimals, amountPattern);
   // An amount that rounds to no cents is no positive amount either.
   return cents !== null && cents > 0 ? cents : null;
 }
@@ -113,7 +118,7 @@ export function parseApr(text: string): AprInput {
   const sign = trimmed.charAt(0);
   const signed = sign === "-" || sign === "+";
   // Basis points are hundredths of a percent.
-  const bps = scaledDecimal(signed ? trimmed.slice(1) : trimmed, 2);
+  const bps = scaledDecimal(signed ? trimmed.slice(1) : trimmed, 2, ratePattern);
   if (bps === null) return "invalid";
   // "-0" and "-0.001" are no rate below zero.
   if (sign === "-" && bps > 0) return "invalid";

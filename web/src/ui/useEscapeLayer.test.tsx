@@ -1,5 +1,5 @@
-import { fireEvent, render, screen } from "@testing-library/react";
-import { useState } from "react";
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { useEffect, useState } from "react";
 import { describe, expect, test, vi } from "vitest";
 import { ConfirmDialog } from "./ConfirmDialog";
 import { useEscapeLayer } from "./useEscapeLayer";
@@ -55,6 +55,27 @@ function DialogFirst({ onDialog, onPopover }: { onDialog: () => void; onPopover:
   );
 }
 
+// A panel open from the start whose data arrives later, and a layer opened over it meanwhile.
+function LoadingPanel({ data, onClose }: { data: Promise<string>; onClose: () => void }) {
+  const [shown, setShown] = useState("loading");
+  useEscapeLayer(onClose);
+  useEffect(() => void data.then(setShown), [data]);
+  return <p>{shown}</p>;
+}
+
+function PanelThenMenu(props: { data: Promise<string>; onPanel: () => void; onMenu: () => void }) {
+  const [menu, setMenu] = useState(false);
+  return (
+    <>
+      <LoadingPanel data={props.data} onClose={props.onPanel} />
+      <button type="button" onClick={() => setMenu(true)}>
+        open menu
+      </button>
+      {menu && <Layer onClose={props.onMenu} />}
+    </>
+  );
+}
+
 describe("useEscapeLayer", () => {
   test("Escape closes the confirmation over a panel, then the panel", () => {
     const onClose = vi.fn();
@@ -85,5 +106,21 @@ describe("useEscapeLayer", () => {
     screen.getByRole("button", { name: "open popover" });
     fireEvent.keyDown(document.body, { key: "Escape" });
     expect(onDialog).toHaveBeenCalledOnce();
+  });
+
+  test("an open layer that renders again when its data arrives stays below a layer opened after it", async () => {
+    let arrive!: (value: string) => void;
+    const data = new Promise<string>((resolve) => {
+      arrive = resolve;
+    });
+    const onPanel = vi.fn();
+    const onMenu = vi.fn();
+    render(<PanelThenMenu data={data} onPanel={onPanel} onMenu={onMenu} />);
+    fireEvent.click(screen.getByRole("button", { name: "open menu" }));
+    await act(async () => arrive("three rows"));
+    screen.getByText("three rows");
+    fireEvent.keyDown(document.body, { key: "Escape" });
+    expect(onMenu).toHaveBeenCalledOnce();
+    expect(onPanel).not.toHaveBeenCalled();
   });
 });

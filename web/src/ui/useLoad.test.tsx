@@ -92,45 +92,66 @@ describe("useLoad", () => {
 describe("useLoad's stale reads", () => {
   afterEach(() => vi.unstubAllGlobals());
 
-  test.each([
-    ["leaving the page", "unmount"],
-    ["a new key", "rerender"],
-  ] as const)(
-    "%s cancels the read still out, and nothing after it is sent or shown",
-    async (_name, leave) => {
-      const fetchMock = vi.fn<typeof fetch>(
-        (_url, init) =>
-          new Promise((_resolve, reject) =>
-            init?.signal?.addEventListener("abort", () =>
-              reject(new DOMException("aborted", "AbortError")),
-            ),
-          ),
-      );
-      vi.stubGlobal("fetch", fetchMock);
-      const seen: Array<string | null> = [];
-      const { rerender, unmount } = renderHook(
-        ({ key }: { key: string }) => {
-          const load = useLoad(async () => {
-            await apiRequest(`/api/plaid/items?${key}`);
-            return apiRequest("/api/plaid/transactions");
-          }, [key]);
-          seen.push(load.error);
-          return load;
-        },
-        { initialProps: { key: "a" } },
-      );
-      const first = fetchMock.mock.calls[0]?.[1]?.signal;
-      if (leave === "unmount") unmount();
-      else rerender({ key: "b" });
-      await act(async () => {});
-      expect(first?.aborted).toBe(true);
-      expect(fetchMock.mock.calls.map(([url]) => String(url))).not.toContainEqual(
-        expect.stringContaining("/api/plaid/transactions"),
-      );
-      expect(seen.every((error) => error === null)).toBe(true);
-      vi.unstubAllGlobals();
-    },
-  );
+  /** Reads that answer only when told, and reject as the platform does once aborted. */
+  function heldReads() {
+    const answers = new Map<string, (body: string) => void>();
+    const fetchMock = vi.fn<typeof fetch>(
+      (url, init) =>
+        new Promise((resolve, reject) => {
+          answers.set(String(url), (body) => resolve(new Response(body)));
+          init?.signal?.addEventListener("abort", () =>
+            reject(new DOMException("aborted", "AbortError")),
+          );
+        }),
+    );
+    vi.stubGlobal("fetch", fetchMock);
+    const answer = (path: string, body: string) =>
+      [...answers].find(([url]) => url.endsWith(path))?.[1](body);
+    return { fetchMock, answer };
+  }
+
+  function renderLoad() {
+    const seen: Array<string | null> = [];
+    const view = renderHook(
+      ({ key }: { key: string }) => {
+        const load = useLoad(async () => {
+          await apiRequest(`/api/plaid/items?${key}`);
+          return apiRequest<string>(`/api/plaid/transactions?${key}`);
+        }, [key]);
+        seen.push(load.error);
+        return load;
+      },
+      { initialProps: { key: "a" } },
+    );
+    return { ...view, seen };
+  }
+
+  test("leaving the page cancels the read still out, and nothing after it is sent or shown", async () => {
+    const { fetchMock } = heldReads();
+    const { unmount, seen } = renderLoad();
+    const first = fetchMock.mock.calls[0]?.[1]?.signal;
+    unmount();
+    await act(async () => {});
+    expect(first?.aborted).toBe(true);
+    expect(fetchMock.mock.calls.map(([url]) => String(url))).not.toContainEqual(
+      expect.stringContaining("/api/plaid/transactions"),
+    );
+    expect(seen.every((error) => error === null)).toBe(true);
+  });
+
+  test("a load overtaken by a new key runs to its end, and its answer is ignored", async () => {
+    const { fetchMock, answer } = heldReads();
+    const { result, rerender } = renderLoad();
+    rerender({ key: "b" });
+    await act(async () => answer("/api/plaid/items?b", "[]"));
+    await act(async () => answer("/api/plaid/transactions?b", '"b"'));
+    await act(async () => answer("/api/plaid/items?a", "[]"));
+    await act(async () => answer("/api/plaid/transactions?a", '"a"'));
+    expect(fetchMock.mock.calls[0]?.[1]?.signal?.aborted).toBe(false);
+    // Its read after the first `await` was still sent: nothing cut the older load short.
+    expect(fetchMock).toHaveBeenCalledTimes(4);
+    expect(result.current).toMatchObject({ data: "b", error: null, loading: false });
+  });
 });
 
 describe("useLoad's update", () => {

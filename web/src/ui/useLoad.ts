@@ -21,9 +21,9 @@ export interface Load<T> {
 /**
  * Loads on mount, whenever one of `keys` changes and on `reload()`. Only the newest request's
  * answer (or failure) is applied, and nothing after unmount, so a slow old answer never
- * overwrites a newer one. The reads a loader sends before its first `await` (and any it hands
- * the signal it is given) are cancelled once they are stale, so a page that is left stops
- * holding connections the next page needs.
+ * overwrites a newer one. An overtaken load runs to its end unheeded; the reads a loader sends
+ * before its first `await` (and any it hands the signal it is given) are cancelled when the
+ * component unmounts, so a page that is left stops holding connections the next page needs.
  *
  * How a page uses it:
  * - Keyed reload: pass what the request depends on as `keys`, as plain values (a query's
@@ -60,8 +60,7 @@ export function useLoad<T>(loader: Request<T>, keys: DependencyList): Load<T> {
         setLoading(false);
       },
     );
-    // A request started before unmount or before the next load is stale from now on.
-    return () => newest.drop();
+    // The next load makes this one stale; unmounting cancels whatever is still out.
   }, [...keys, round, newest]);
 
   const reload = useCallback(() => setRound((n) => n + 1), []);

@@ -11,7 +11,7 @@ import {
   useRef,
   useState,
 } from "react";
-import { usePopoverLayer } from "./usePopoverLayer";
+import { useDismiss } from "./useDismiss";
 
 const itemSelector = '[role="menuitem"], [role="menuitemcheckbox"], [role="menuitemradio"]';
 
@@ -60,20 +60,16 @@ interface MenuBehaviour {
   open: boolean;
   /** Closes; `refocus` gives the focus back to the button. */
   close: (refocus: boolean) => void;
-  /** The button and the menu; presses and focus inside keep the menu open. */
-  area: () => HTMLElement | null | undefined;
   menu: RefObject<HTMLDivElement | null>;
   tabCloses: boolean;
 }
 
-/** What every open menu does, whoever holds its open state. */
-function useMenuBehaviour({ open, close, area, menu, tabCloses }: MenuBehaviour) {
-  usePopoverLayer({
-    area,
-    onEscape: () => close(true),
-    onPressOutside: () => close(false),
-    active: open,
-  });
+/**
+ * What every open menu does, whoever holds its open state. `wrapper` is for the element that
+ * holds the button and the menu: presses and focus inside keep the menu open.
+ */
+function useMenuBehaviour<T extends HTMLElement>({ open, close, menu, tabCloses }: MenuBehaviour) {
+  const wrapper = useDismiss<T>(open, (by) => close(by === "escape"));
 
   const onMenuKeyDown = (event: KeyboardEvent) => {
     if (moveMenuFocus(menu.current, event.key)) {
@@ -87,7 +83,9 @@ function useMenuBehaviour({ open, close, area, menu, tabCloses }: MenuBehaviour)
   };
 
   const onMenuBlur = (event: { relatedTarget: EventTarget | null }) => {
-    if (event.relatedTarget instanceof Node && area()?.contains(event.relatedTarget)) return;
+    if (event.relatedTarget instanceof Node && wrapper.current?.contains(event.relatedTarget)) {
+      return;
+    }
     if (event.relatedTarget !== null) close(false);
   };
 
@@ -97,7 +95,7 @@ function useMenuBehaviour({ open, close, area, menu, tabCloses }: MenuBehaviour)
     action();
   };
 
-  return { onMenuKeyDown, onMenuBlur, choose };
+  return { wrapper, onMenuKeyDown, onMenuBlur, choose };
 }
 
 export type MenuOptions = {
@@ -109,7 +107,6 @@ export type MenuOptions = {
 
 export function useMenu({ tabCloses = true, button: buttonRef }: MenuOptions = {}) {
   const [open, setOpen] = useState(false);
-  const wrapper = useRef<HTMLDivElement>(null);
   const ownButton = useRef<HTMLButtonElement>(null);
   const button = buttonRef ?? ownButton;
   const menu = useRef<HTMLDivElement>(null);
@@ -135,13 +132,7 @@ export function useMenu({ tabCloses = true, button: buttonRef }: MenuOptions = {
     if (open) focusEnd(menu.current, focusOnOpen.current);
   }, [open]);
 
-  const behaviour = useMenuBehaviour({
-    open,
-    close,
-    area: () => wrapper.current,
-    menu,
-    tabCloses,
-  });
+  const behaviour = useMenuBehaviour<HTMLDivElement>({ open, close, menu, tabCloses });
 
   const onButtonKeyDown = (event: KeyboardEvent) => {
     if (event.key === "ArrowDown" || event.key === "ArrowUp") {
@@ -156,7 +147,6 @@ export function useMenu({ tabCloses = true, button: buttonRef }: MenuOptions = {
     openMenu,
     /** Closes; `refocus` gives the focus back to the button. */
     close,
-    wrapper,
     button,
     menu,
     toggle: () => (open ? close(false) : openMenu()),
@@ -179,14 +169,12 @@ export function useMenuPanel(onClose: () => void) {
     if (refocus) button?.focus();
   }, []);
 
-  useEffect(() => focusEnd(menu.current, "first"), []);
-
-  const behaviour = useMenuBehaviour({
-    open: true,
-    close,
-    area: () => menu.current?.parentElement ?? menu.current,
-    menu,
-    tabCloses: true,
-  });
+  const behaviour = useMenuBehaviour<HTMLElement>({ open: true, close, menu, tabCloses: true });
+  const { wrapper } = behaviour;
+  useEffect(() => {
+    // The owner renders the wrapper (the row with its "…" button); the menu sits inside it.
+    wrapper.current = menu.current?.parentElement ?? menu.current;
+    focusEnd(menu.current, "first");
+  }, [wrapper]);
   return { menu, close, ...behaviour };
 }

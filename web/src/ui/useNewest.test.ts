@@ -2,11 +2,12 @@ import { act, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
 import { apiRequest } from "../api/client";
 import { ApiError } from "../api/errors";
-import { type RunOptions, useNewest } from "./useNewest";
+import { useNewest } from "./useNewest";
 
 /** Reads that answer only when told, and reject as the platform does once aborted. */
 const fetchMock = vi.fn<typeof fetch>();
-const answers: Array<(body: string, status?: number) => void> = [];
+type Answer = (body: string, status?: number) => void;
+const answers: Answer[] = [];
 
 beforeEach(() => {
   answers.length = 0;
@@ -28,23 +29,24 @@ const signalOf = (call: number) => fetchMock.mock.calls[call]?.[1]?.signal;
 const read = (path: string) => () => apiRequest(path);
 
 describe("useNewest", () => {
-  test.each<[string, RunOptions | undefined, boolean]>([
-    ["left to the handle", undefined, true],
-    ["asked to be cancelled", { cancelOvertaken: true }, true],
-    ["asked to run on", { cancelOvertaken: false }, false],
+  test.each([
+    ["answer", (settle: Answer) => settle('"older"')],
+    ["failure", (settle: Answer) => settle("{}", 500)],
   ])(
-    "an overtaken read %s: cancelled %s; only the newer answer applies",
-    async (_name, options, cancelled) => {
+    "an overtaken read is not cancelled: it runs to its end and its %s is ignored",
+    async (_name, settleOlder) => {
       const { result } = renderHook(() => useNewest());
       const onValue = vi.fn();
       const onError = vi.fn();
-      const first = result.current.run(read("/api/a"), onValue, onError, options);
+      const first = result.current.run(read("/api/a"), onValue, onError);
       const second = result.current.run(read("/api/b"), onValue, onError);
-      expect(signalOf(0)?.aborted).toBe(cancelled);
+      expect(signalOf(0)?.aborted).toBe(false);
       answers[1]?.('"newer"');
       await act(() => second);
-      answers[0]?.('"older"');
+      const older = answers[0];
+      if (older) settleOlder(older);
       await act(() => first);
+      expect(signalOf(0)?.aborted).toBe(false);
       expect(onValue.mock.calls).toEqual([["newer"]]);
       expect(onError).not.toHaveBeenCalled();
     },
@@ -54,7 +56,7 @@ describe("useNewest", () => {
     ["drop()", (newest: { drop: () => void }, _unmount: () => void) => newest.drop()],
     ["unmounting", (_newest: { drop: () => void }, unmount: () => void) => unmount()],
   ])(
-    "%s cancels even a read that runs on when overtaken, and a request chained after it is never sent",
+    "%s cancels every read still out, also an overtaken one, and a request chained after it is never sent",
     async (_name, leave) => {
       const { result, unmount } = renderHook(() => useNewest());
       const onValue = vi.fn();
@@ -66,12 +68,12 @@ describe("useNewest", () => {
         },
         onValue,
         onError,
-        { cancelOvertaken: false },
       );
+      const newer = result.current.run(read("/api/c"), onValue, onError);
       leave(result.current, unmount);
-      await act(() => ended);
-      expect(signalOf(0)?.aborted).toBe(true);
-      expect(fetchMock).toHaveBeenCalledTimes(1);
+      await act(() => Promise.all([ended, newer]));
+      expect([signalOf(0)?.aborted, signalOf(1)?.aborted]).toEqual([true, true]);
+      expect(fetchMock).toHaveBeenCalledTimes(2);
       expect(onValue).not.toHaveBeenCalled();
       expect(onError).not.toHaveBeenCalled();
     },

@@ -7,28 +7,18 @@ import { abortableBy } from "../api/client";
  */
 export type Request<T> = (signal: AbortSignal) => Promise<T>;
 
-export interface RunOptions {
-  /**
-   * Whether the request's reads are cancelled once a newer request of the handle overtakes it.
-   * Left out, they are: nobody waits for a stale answer. A search whose every answer is allowed
-   * to arrive says `false`. Either way a stale answer is never applied, and `drop()` or unmount
-   * cancels every read still out.
-   */
-  cancelOvertaken?: boolean;
-}
-
 export interface Newest {
   /**
    * Sends `request` and hands its answer to `onValue`, or its failure to `onError` whole (so a
    * caller can tell a refusal's status from other failures), only while it is still the newest
-   * request run through this handle, and never after `drop()` or unmount; a stale request ends
-   * silently. Never rejects; resolves once the request has ended.
+   * request run through this handle, and never after `drop()` or unmount. A request overtaken
+   * by a newer one is not cancelled: it runs to its end and its outcome is ignored. Never
+   * rejects; resolves once the request has ended.
    */
   run<T>(
     request: Request<T>,
     onValue: (value: T) => void,
     onError: (error: unknown) => void,
-    options?: RunOptions,
   ): Promise<void>;
   /** Makes every request still out stale and cancels its reads. */
   drop(): void;
@@ -42,24 +32,16 @@ function send<T>(request: Request<T>, signal: AbortSignal): Promise<T> {
   }
 }
 
-type Out = { controller: AbortController; cancelOvertaken: boolean };
-
 /** A counter of tickets with no React in it; `useNewest` holds one per component. */
 function newestRequests(): Newest {
   let latest = 0;
-  const out = new Set<Out>();
-  const cancel = (request: Out) => {
-    request.controller.abort();
-    out.delete(request);
-  };
+  const out = new Set<AbortController>();
   return {
-    run(request, onValue, onError, { cancelOvertaken = true } = {}) {
-      latest++;
-      for (const overtaken of out) if (overtaken.cancelOvertaken) cancel(overtaken);
-      const ticket = latest;
-      const sent: Out = { controller: new AbortController(), cancelOvertaken };
+    run(request, onValue, onError) {
+      const ticket = ++latest;
+      const sent = new AbortController();
       out.add(sent);
-      return send(request, sent.controller.signal).then(
+      return send(request, sent.signal).then(
         (value) => {
           out.delete(sent);
           if (ticket === latest) onValue(value);
@@ -72,7 +54,8 @@ function newestRequests(): Newest {
     },
     drop() {
       latest++;
-      for (const request of out) cancel(request);
+      for (const request of out) request.abort();
+      out.clear();
     },
   };
 }

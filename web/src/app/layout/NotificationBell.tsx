@@ -5,7 +5,7 @@ import { NotificationRow } from "../../notifications/NotificationRow";
 import { useNotifications, useOpenNotification } from "../../notifications/NotificationsProvider";
 import type { NotificationItem } from "../../notifications/types";
 import { headerButtonClass } from "../../ui/menuClasses";
-import { usePopoverLayer } from "../../ui/usePopoverLayer";
+import { useDismiss } from "../../ui/useDismiss";
 import { badgeText } from "./navigation";
 
 /** The header's bell: the unread count and a panel of the latest notifications. */
@@ -14,15 +14,9 @@ export function NotificationBell() {
   const openNotification = useOpenNotification();
   const [open, setOpen] = useState(false);
   const button = useRef<HTMLButtonElement>(null);
-  const wrapper = useRef<HTMLDivElement>(null);
-  usePopoverLayer({
-    area: () => wrapper.current,
-    onEscape: () => {
-      setOpen(false);
-      button.current?.focus();
-    },
-    onPressOutside: () => setOpen(false),
-    active: open,
+  const wrapper = useDismiss(open, (by) => {
+    setOpen(false);
+    if (by === "escape") button.current?.focus();
   });
   const panelId = useId();
   const badge = badgeText(unreadCount);
