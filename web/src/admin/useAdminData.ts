@@ -47,7 +47,7 @@ export function useAdminList<T extends { id: string }>(
   const base = first.data;
   const [asked, setAsked] = useState<MoreAsked<T> | null>(null);
   // A page asked for an older first page (another path, a reload) belongs to a list no longer
-  // shown: dropping the ask cancels its read and forgets what it brought.
+  // shown: dropping the ask leaves its read unheeded and forgets what it brought.
   const live = asked && asked.path === path && asked.base === base ? asked : null;
   const more = useLoad(
     async (signal?: AbortSignal): Promise<MorePages<T> | null> => {
