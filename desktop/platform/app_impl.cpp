@@ -207,8 +207,7 @@ Result<void> App::Impl::create_window(WindowOptions options) {
   const auto key_script = run_key_script(run_key);
   // Only pages of the local origin get the key: a remote page (the bank-link window) has no
   // use for it and must not learn a secret that a frame inside the main page could replay.
-  const std::string internal_pages =
-      format("{}://{}/*", settings.internal_scheme, settings.internal_host);
+  const std::string internal_pages = internal_origin(settings) + "/*";
   const std::string dev_pages = settings.dev_server_origin.value_or(std::string()) + "/*";
   const char* key_pages[] = {internal_pages.c_str(),
                              settings.dev_server_origin ? dev_pages.c_str() : nullptr, nullptr};

@@ -1,7 +1,7 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, test, vi } from "vitest";
-import { stubDefaultLocale } from "../planning/testLocale";
 import type { PayoffStrategy } from "../planning/types";
+import { stubDefaultLocale } from "../test/locales";
 import { PayoffLanes } from "./PayoffLanes";
 import { workedPlan, workedToday } from "./testDebts";
 import { timelineViewKey } from "./timelineView";

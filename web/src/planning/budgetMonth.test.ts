@@ -1,7 +1,7 @@
 import { beforeEach, expect, test } from "vitest";
 import type { SpendingTransaction } from "../domain/spending";
+import { stubDefaultLocale } from "../test/locales";
 import { buildBudgetMonth } from "./budgetMonth";
-import { stubDefaultLocale } from "./testLocale";
 
 // Names tie-break in text order, which follows the default locale.
 beforeEach(() => stubDefaultLocale("en-US"));

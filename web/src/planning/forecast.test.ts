@@ -1,6 +1,6 @@
 import { beforeEach, expect, test } from "vitest";
+import { stubDefaultLocale } from "../test/locales";
 import { allCashAccounts, lowestPoint, parseEntryId, sortEvents } from "./forecast";
-import { stubDefaultLocale } from "./testLocale";
 import type { ForecastAccount, ForecastEvent } from "./types";
 
 // Names tie-break in text order, which follows the default locale.

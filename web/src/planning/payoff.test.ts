@@ -1,4 +1,5 @@
 import { beforeEach, describe, expect, test } from "vitest";
+import { stubDefaultLocale } from "../test/locales";
 import {
   balanceAfterOf,
   buildPayoffPlan,
@@ -10,7 +11,6 @@ import {
   payoffOrder,
   simulatePayoff,
 } from "./payoff";
-import { stubDefaultLocale } from "./testLocale";
 import type { PayoffDebt, PayoffStrategy } from "./types";
 
 // Names tie-break in text order, which follows the default locale.

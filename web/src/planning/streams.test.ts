@@ -1,4 +1,5 @@
 import { beforeEach, expect, test } from "vitest";
+import { stubDefaultLocale } from "../test/locales";
 import { describeInZones } from "../test/timeZones";
 import {
   flagLabel,
@@ -8,7 +9,6 @@ import {
   streamIndex,
   topSeverity,
 } from "./streams";
-import { stubDefaultLocale } from "./testLocale";
 import { recurringStream as stream } from "./testStreams";
 import type { FlagSeverity, RecurringStream, StreamFlag } from "./types";
 

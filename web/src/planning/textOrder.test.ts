@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import { stubDefaultLocale } from "./testLocale";
+import { stubDefaultLocale } from "../test/locales";
 import { compareText } from "./textOrder";
 
 test.each([
