@@ -1,6 +1,8 @@
+import { execFileSync } from "node:child_process";
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
-import { defineConfig } from "vite";
+import { defineConfig, loadEnv } from "vite";
+import { version } from "./package.json";
 
 // The two shared modules the main script imports at once get files of their own, which the
 // page preloads: the theme with the session token, and the kit with the API client.
@@ -14,9 +16,34 @@ const belowApp = /node_modules[\\/]|src[\\/](desktop|domain)[\\/]|src[\\/]config
 // The modules the entry runs at once, noted by the bundler's own first-screen tag.
 const firstScreen = new Set<string>();
 
+/** The checkout's commit, or null outside a git checkout (or without git). */
+function gitCommit(root: string): string | null {
+  try {
+    const commit = execFileSync("git", ["rev-parse", "--short=12", "HEAD"], {
+      cwd: root,
+      encoding: "utf8",
+      stdio: ["ignore", "pipe", "ignore"],
+    }).trim();
+    return commit || null;
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * The build's identifier in error reports: `VITE_RELEASE` when a build sets it, else the
+ * package version with the commit it was built from, or the version alone outside a checkout.
+ */
+function buildRelease(root: string, mode: string): string {
+  const override = loadEnv(mode, root, "VITE_").VITE_RELEASE;
+  if (override) return override;
+  const commit = gitCommit(root);
+  return commit ? `talvik@${version}+${commit}` : `talvik@${version}`;
+}
+
 // The desktop shell embeds `dist-desktop`; development runs on port 4200,
 // where debug shells load the interface from.
-export default defineConfig({
+export default defineConfig(({ mode }) => ({
   plugins: [react(), tailwindcss()],
   base: "/",
   // The error-reporting library's own debug logging only runs with its `debug` option, which
@@ -36,6 +63,9 @@ export default defineConfig({
     },
     rolldownOptions: {
       output: {
+        // Every script file names the build it belongs to, where the error-reporting library
+        // looks for its release, whichever file happens to run first.
+        postBanner: `globalThis.SENTRY_RELEASE={id:${JSON.stringify(buildRelease(import.meta.dirname, mode))}};`,
         codeSplitting: {
           groups: [
             { name: "theme-session", test: themeSessionModule, priority: 3 },
@@ -62,4 +92,4 @@ export default defineConfig({
   },
   server: { port: 4200, strictPort: true, host: "127.0.0.1" },
   preview: { port: 4173, strictPort: true, host: "127.0.0.1" },
-});
+}));

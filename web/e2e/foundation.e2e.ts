@@ -1,5 +1,8 @@
+import { execFileSync } from "node:child_process";
+import { readdirSync, readFileSync } from "node:fs";
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
+import { version } from "../package.json";
 import { collectErrors } from "./browser";
 import { appOrigin } from "./ports";
 import { signInAs, withBrowserPage } from "./session";
@@ -104,6 +107,30 @@ test("the page holds the main script and preloads the two shared modules it impo
   expect(themeSession).toContain("talvik-theme");
   expect(themeSession).toContain("Bearer ");
   expect(kitApi).toContain("useToast must be used inside ToastProvider");
+  expect(errors).toEqual([]);
+});
+
+test("every script file of the build names its release, the package version with its commit", async () => {
+  const commit = execFileSync("git", ["rev-parse", "--short=12", "HEAD"], {
+    cwd: import.meta.dirname,
+    encoding: "utf8",
+  }).trim();
+  const release = process.env.VITE_RELEASE || `talvik@${version}+${commit}`;
+  const assets = `${import.meta.dirname}/../dist-desktop/assets`;
+  const scripts = readdirSync(assets).filter((file) => file.endsWith(".js"));
+  expect(scripts.length).toBeGreaterThan(1);
+  const unstamped = scripts.filter(
+    (file) =>
+      !readFileSync(`${assets}/${file}`, "utf8").includes(
+        `globalThis.SENTRY_RELEASE={id:${JSON.stringify(release)}};`,
+      ),
+  );
+  expect(unstamped).toEqual([]);
+  // Where the error-reporting library looks for it once the page runs.
+  await page.goto(`${appOrigin}/login`);
+  await expect(page.evaluate(() => Reflect.get(window, "SENTRY_RELEASE")?.id)).resolves.toBe(
+    release,
+  );
   expect(errors).toEqual([]);
 });
 

@@ -11,7 +11,6 @@ export const sentryEnvironment: string = import.meta.env.VITE_SENTRY_ENVIRONMENT
 export const sentryTracesSampleRate: number = Number(
   import.meta.env.VITE_SENTRY_TRACES_SAMPLE_RATE ?? "0.2",
 );
-export const releaseId: string = import.meta.env.VITE_RELEASE ?? "";
 
 /** The product's web site, opened by "Help". */
 export const helpAddress: string = import.meta.env.VITE_HELP_ADDRESS ?? "https://talvik.app";

@@ -7,8 +7,6 @@ interface ImportMetaEnv {
   readonly VITE_SENTRY_DSN?: string;
   readonly VITE_SENTRY_ENVIRONMENT?: string;
   readonly VITE_SENTRY_TRACES_SAMPLE_RATE?: string;
-  /** Build identifier stamped into the release of error reports. */
-  readonly VITE_RELEASE?: string;
   /** The product's web site, opened from the account menu's "Help". */
   readonly VITE_HELP_ADDRESS?: string;
   /** The support e-mail address behind "Report a problem". */

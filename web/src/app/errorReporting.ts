@@ -1,7 +1,7 @@
 import type { BrowserOptions } from "@sentry/react";
 import type { ErrorInfo } from "react";
 import { apiUrl } from "../api/client";
-import { releaseId, sentryDsn, sentryEnvironment, sentryTracesSampleRate } from "../config";
+import { sentryDsn, sentryEnvironment, sentryTracesSampleRate } from "../config";
 
 // Sign-up, verification and reset links carry invitations, one-time tokens and
 // e-mail addresses in their query; none of that may leave the machine.
@@ -44,12 +44,14 @@ export function scrubDeep<T>(value: T): T {
   return value;
 }
 
-/** The reporting settings; the tracing integration is added where the library loads. */
+/**
+ * The reporting settings; the tracing integration is added where the library loads. The
+ * release is not among them: the library takes the one the build stamps into every script.
+ */
 function reportingOptions(): BrowserOptions {
   return {
     dsn: sentryDsn || undefined,
     environment: sentryEnvironment,
-    release: releaseId || undefined,
     tracesSampleRate: sentryTracesSampleRate,
     tracePropagationTargets: [apiUrl("/api")],
     beforeSend: (event) => scrubDeep(event),

@@ -25,3 +25,15 @@ test("clearing a search that matched nothing keeps the box and its focus until t
   rerender(<RecentActivity {...props} search="" shownSearch="zzz" />);
   expect(box()).toHaveFocus();
 });
+
+test.each([
+  // [what the box holds, the search of the (empty) rows on screen, the line shown]
+  ["  zzz  ", "zzz", "No transactions match “zzz”."],
+  ["zzzq", "zzz", "No transactions match “zzzq”."],
+  ["zz", "zzz", "No transactions match “zz”."],
+])("box %j over empty rows of search %j reads %j", (search, shown, line) => {
+  render(
+    <RecentActivity rows={[]} loaded search={search} shownSearch={shown} onSearch={() => {}} />,
+  );
+  expect(screen.getByText(line)).toBeInTheDocument();
+});

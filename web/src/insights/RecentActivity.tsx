@@ -58,7 +58,7 @@ export function RecentActivity({
       </div>
       {shown.length === 0 ? (
         <p className="py-6 text-center text-body text-ink-muted">
-          No transactions match “{shownSearch}”.
+          No transactions match “{search.trim()}”.
         </p>
       ) : (
         <div className="flex flex-col">

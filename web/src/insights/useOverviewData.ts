@@ -46,7 +46,11 @@ export function useOverviewData() {
         setGroups(value);
         setManualError(null);
       },
-      (failure) => setManualError(errorMessage(failure)),
+      // The banner says net worth leaves them out: so it does, not with the last groups loaded.
+      (failure) => {
+        setGroups([]);
+        setManualError(errorMessage(failure));
+      },
     );
   }, [groupsRequest]);
   const loadActivity = useCallback(

@@ -36,7 +36,6 @@ export function AccountMenu({ user, onSignOut }: { user: User; onSignOut: () => 
                 {user.email}
               </p>
             </div>
-            <hr className={menuSeparatorClass} />
             {item("Profile", () => void navigate("/settings/profile"))}
             {user.role === "admin" && item("Admin", () => void navigate("/admin"))}
             <hr className={menuSeparatorClass} />

@@ -1,6 +1,6 @@
 import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { MemoryRouter } from "react-router";
+import { MemoryRouter, useNavigate } from "react-router";
 import { expect, test, vi } from "vitest";
 import type { User } from "../../api/session";
 import { AppLayout } from "./AppLayout";
@@ -45,4 +45,35 @@ test("Escape closes the account menu opened over the narrow navigation, then the
   await keys.keyboard("{Escape}");
   expect(toggle).toHaveAttribute("aria-expanded", "false");
   expect(toggle).toHaveFocus();
+});
+
+/** A page with one button that goes to `to`, as a month switch or a filter does. */
+function GoTo({ to }: { to: string }) {
+  const navigate = useNavigate();
+  return (
+    <button type="button" onClick={() => void navigate(to)}>
+      go
+    </button>
+  );
+}
+
+test.each([
+  ["another page", "/notifications?filter=unread", "/accounts"],
+  ["the query alone", "/budgets?month=2026-12", "/budgets?month=2026-11"],
+  ["the query alone, to none", "/notifications?filter=unread", "/notifications"],
+])("the narrow navigation closes when the location changes to %s", async (_label, from, to) => {
+  const keys = userEvent.setup();
+  render(
+    <MemoryRouter initialEntries={[from]}>
+      <AppLayout user={user} onSignOut={async () => {}}>
+        <GoTo to={to} />
+      </AppLayout>
+    </MemoryRouter>,
+  );
+  await keys.click(screen.getByRole("button", { name: "Open navigation" }));
+  await keys.click(screen.getByRole("button", { name: "go" }));
+  expect(screen.getByRole("button", { name: "Open navigation" })).toHaveAttribute(
+    "aria-expanded",
+    "false",
+  );
 });

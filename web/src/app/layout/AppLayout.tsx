@@ -47,7 +47,7 @@ export function AppLayout({
   const { noMembership } = useHousehold();
   const [navOpen, setNavOpen] = useState(false);
   const toggle = useRef<HTMLButtonElement>(null);
-  const { pathname } = useLocation();
+  const location = useLocation();
   const navigate = useNavigate();
   const runSignOut = useCallback(async () => {
     await signOut(onSignOut);
@@ -55,9 +55,10 @@ export function AppLayout({
     await navigate("/login", { replace: true });
   }, [onSignOut, navigate]);
 
-  // The narrow navigation closes whenever the page changes.
+  // The narrow navigation closes at every change of location, the query's alone included (a
+  // budget month, a notification filter): each navigation brings a new location object.
   // biome-ignore lint/correctness/useExhaustiveDependencies: runs on each change of location
-  useEffect(() => setNavOpen(false), [pathname]);
+  useEffect(() => setNavOpen(false), [location]);
 
   useEscapeLayer(() => {
     setNavOpen(false);

@@ -133,3 +133,36 @@ test("choosing an item closes the menu, gives the focus back and runs the item",
   expect(opener).toHaveFocus();
   expect(screen.getByRole("status", { name: "page" })).toHaveTextContent("/settings/household");
 });
+
+test.each([
+  {
+    role: "admin",
+    entries: [
+      "ada@talvik.test",
+      "Profile",
+      "Admin",
+      "—",
+      "Help",
+      "Report a problem",
+      "—",
+      "Sign out",
+    ],
+  },
+  {
+    role: "member",
+    entries: ["ada@talvik.test", "Profile", "—", "Help", "Report a problem", "—", "Sign out"],
+  },
+])(
+  "the account menu of $role runs from the e-mail straight into the items, separators only between their groups",
+  async ({ role, entries }) => {
+    const user = userEvent.setup();
+    renderHeader(<AccountMenu user={{ ...admin, role }} onSignOut={async () => {}} />);
+    await user.click(screen.getByRole("button", { name: "Account menu" }));
+    const shown = [...screen.getByRole("menu").querySelectorAll('[title], [role="menuitem"], hr')];
+    expect(shown.map((entry) => (entry.tagName === "HR" ? "—" : entry.textContent))).toEqual(
+      entries,
+    );
+    expect(screen.getByText("Ada Lindqvist")).toBeInTheDocument();
+    expect(screen.getByTitle("ada@talvik.test")).toHaveTextContent("ada@talvik.test");
+  },
+);

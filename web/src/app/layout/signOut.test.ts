@@ -1,9 +1,11 @@
 import { afterEach, expect, test, vi } from "vitest";
+import { isOffline } from "../../api/client";
 import { getSessionToken, setSessionToken } from "../../api/tokens";
 import { installTestShell, removeTestShell } from "../../desktop/testShell";
 import { signOut } from "./signOut";
 
 afterEach(() => {
+  vi.useRealTimers();
   vi.restoreAllMocks();
   removeTestShell();
 });
@@ -20,5 +22,36 @@ test.each([
   await signOut(check);
   expect(getSessionToken()).toBeNull();
   expect(shell.commands().map((call) => call.cmd)).toContain("clear_session_token");
+  expect(check).toHaveBeenCalledOnce();
+});
+
+test("a sign-out through an outage leaves the app online, with no health probe behind it", async () => {
+  vi.useFakeTimers();
+  installTestShell();
+  await setSessionToken("tok");
+  const fetchSpy = vi.spyOn(window, "fetch").mockRejectedValue(new TypeError("Failed to fetch"));
+  await signOut(async () => {});
+  expect(isOffline()).toBe(false);
+  await vi.advanceTimersByTimeAsync(30_000);
+  expect(fetchSpy.mock.calls.map(([url]) => String(url))).toEqual([
+    expect.stringMatching(/\/api\/auth\/sign-out$/),
+  ]);
+});
+
+test("a service that never answers lets the sign-out go on after its time-out", async () => {
+  vi.useFakeTimers();
+  installTestShell();
+  await setSessionToken("tok");
+  vi.spyOn(window, "fetch").mockImplementation(
+    (_url, init) =>
+      new Promise((_resolve, reject) => {
+        init?.signal?.addEventListener("abort", () => reject(init.signal?.reason));
+      }),
+  );
+  const check = vi.fn(async () => {});
+  const done = signOut(check);
+  await vi.advanceTimersByTimeAsync(8_000);
+  await done;
+  expect(getSessionToken()).toBeNull();
   expect(check).toHaveBeenCalledOnce();
 });
