@@ -68,7 +68,7 @@ test.each([
     await cancel(user);
     expect(screen.queryByRole("dialog")).not.toBeInTheDocument();
 
-    await act(async () => publish.answer(0).resolve({ inserted: 100 }));
+    await act(async () => publish.answer(0)?.resolve({ inserted: 100 }));
     expect(await screen.findByRole("heading", { name: "Releases list" })).toBeInTheDocument();
     expect(screen.getByText("Published to 100 users")).toBeInTheDocument();
     expect(localStorage.getItem(releaseDraftKey)).toBeNull();
@@ -80,7 +80,7 @@ test("a publication refused after Escape shows its error and keeps the draft", a
 
   await user.keyboard("{Escape}");
   expect(screen.queryByRole("dialog")).not.toBeInTheDocument();
-  await act(async () => publish.answer(0).reject(new Error("Version already published")));
+  await act(async () => publish.answer(0)?.reject(new Error("Version already published")));
   expect(await screen.findByText("Version already published")).toBeInTheDocument();
   expect(screen.queryByRole("dialog")).not.toBeInTheDocument();
   expect(screen.getByRole("button", { name: "Publish to 100 users" })).toBeEnabled();
