@@ -118,9 +118,8 @@ export function NewReleasePage() {
           confirmLabel="Publish release"
           busy={busy}
           onConfirm={() => void publish()}
-          onCancel={() => {
-            if (!busy) setAsking(false);
-          }}
+          // Closes at any time; a publication already sent still ends with its toast.
+          onCancel={() => setAsking(false)}
         />
       )}
     </AdminPage>

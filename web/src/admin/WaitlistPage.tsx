@@ -58,6 +58,15 @@ export function WaitlistPage() {
       return next;
     });
 
+  // An entry that is gone must not stay selected: "Invite n" would post its id.
+  const unselect = (id: string) =>
+    setSelected((was) => {
+      if (!was.has(id)) return was;
+      const next = new Set(was);
+      next.delete(id);
+      return next;
+    });
+
   const counts = list.data?.counts ?? null;
   const oldest = parseOldestWaitingAt(list.data?.fields);
   const shown = (value: number | undefined) => (value === undefined ? "—" : value);
@@ -121,7 +130,10 @@ export function WaitlistPage() {
                     body: `${row.email} will not get an invite.`,
                     confirmLabel: "Remove",
                     success: "Removed from the waitlist.",
-                    act: () => removeFromWaitlist(row.id),
+                    act: async () => {
+                      await removeFromWaitlist(row.id);
+                      unselect(row.id);
+                    },
                   })
                 }
                 className="inline-flex size-7 items-center justify-center rounded text-ink-muted hover:bg-surface-sunken hover:text-negative"

@@ -1,8 +1,28 @@
-import type { Components } from "react-markdown";
+import { type ComponentProps, createContext, useContext } from "react";
+import type { Components, ExtraProps } from "react-markdown";
 import Markdown from "react-markdown";
 import remarkGfm from "remark-gfm";
 
 const paragraphText = "text-body leading-relaxed text-ink-secondary";
+
+// A code block is a `code` inside a `pre`; only code inside running text takes the inline style.
+const InCodeBlock = createContext(false);
+
+function CodeBlock({ node: _node, ...props }: ComponentProps<"pre"> & ExtraProps) {
+  return (
+    <InCodeBlock.Provider value={true}>
+      <pre {...props} />
+    </InCodeBlock.Provider>
+  );
+}
+
+function Code({ node: _node, ...props }: ComponentProps<"code"> & ExtraProps) {
+  return useContext(InCodeBlock) ? (
+    <code {...props} />
+  ) : (
+    <code className="rounded bg-surface-sunken px-1 py-0.5 font-mono text-meta" {...props} />
+  );
+}
 
 // Raw HTML in the source stays text, and the library's address filter stays on, so release
 // notes can neither inject markup nor carry script addresses.
@@ -34,9 +54,8 @@ export const markdownComponents = {
   strong: ({ node: _node, ...props }) => (
     <strong className="font-semibold text-ink-primary" {...props} />
   ),
-  code: ({ node: _node, ...props }) => (
-    <code className="rounded bg-surface-sunken px-1 py-0.5 font-mono text-meta" {...props} />
-  ),
+  pre: CodeBlock,
+  code: Code,
   blockquote: ({ node: _node, ...props }) => (
     <blockquote className="mb-3 border-l-2 border-border-subtle pl-3 text-ink-muted" {...props} />
   ),

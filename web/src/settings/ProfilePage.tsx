@@ -1,4 +1,4 @@
-import { BadgeCheck, CircleAlert } from "lucide-react";
+import { BadgeCheck } from "lucide-react";
 import type { User } from "../api/session";
 import { PasswordForm } from "./PasswordForm";
 import { PersonalDetailsForm } from "./PersonalDetailsForm";
@@ -29,7 +29,6 @@ export function ProfilePage({
               </span>
             ) : (
               <span className="inline-flex items-center gap-1 rounded-full bg-warning/10 px-2 py-0.5 text-label font-medium text-warning">
-                <CircleAlert aria-hidden="true" size={13} />
                 Email not verified
               </span>
             )}

@@ -70,6 +70,26 @@ test("a verified code shows the codes once; Done forgets them and the key never 
   expect(document.body.textContent).not.toContain("AAAAA-11111");
 });
 
+test("Cancel while the code is checked: a code then taken still shows the backup codes", async () => {
+  service();
+  const { onChanged } = renderSection();
+  await startSetup();
+  let verified = () => {};
+  vi.mocked(window.fetch).mockImplementationOnce(
+    () => new Promise((resolve) => (verified = () => resolve(Response.json({ status: true })))),
+  );
+  fireEvent.change(screen.getByLabelText("Verification code"), { target: { value: "123456" } });
+  fireEvent.click(screen.getByRole("button", { name: "Verify and turn on" }));
+  fireEvent.click(screen.getByRole("button", { name: "Cancel" }));
+  expect(screen.getByRole("button", { name: "Turn on 2FA…" })).toBeInTheDocument();
+
+  await act(async () => verified());
+  expect(await screen.findByText("AAAAA-11111")).toBeInTheDocument();
+  expect(screen.getByText("BBBBB-22222")).toBeInTheDocument();
+  expect(onChanged).toHaveBeenCalledOnce();
+  expect(document.body.textContent).not.toContain("SECRETKEY234");
+});
+
 test("two-step turning on while the QR code shows moves on to the codes", async () => {
   service();
   const { rerender } = renderSection();

@@ -76,6 +76,8 @@ export function TwoFactorSection({
     event.preventDefault();
     if (busy) return;
     dispatch({ type: "sent" });
+    // Kept apart from the view: Cancel stays usable while the code is checked.
+    const codesOfThisSetup = backupCodes;
     const result = await run(
       async () => {
         await verifyTotp(code.trim());
@@ -84,7 +86,7 @@ export function TwoFactorSection({
       "Two-factor enabled",
       { busy: setBusy },
     );
-    if (result.ok) dispatch({ type: "verified" });
+    if (result.ok) dispatch({ type: "verified", backupCodes: codesOfThisSetup });
   };
 
   const turnOff = async (event: FormEvent) => {

@@ -1,6 +1,6 @@
 import { afterEach, expect, test, vi } from "vitest";
 import { defaultCrop } from "../ui/cropSquare";
-import { pictureSaveTimeoutMs, saveProfilePicture } from "./api";
+import { saveProfilePicture } from "./api";
 
 afterEach(() => {
   vi.useRealTimers();
@@ -56,20 +56,21 @@ test("an unreachable service fails with the web view's own text", async () => {
   await expect(saveProfilePicture(file(), defaultCrop)).rejects.toThrow("Failed to fetch");
 });
 
-test("a save unanswered for a minute is given up", async () => {
+test("a slow save is waited for, however long: the stored picture is what the member sees", async () => {
   vi.useFakeTimers();
+  let answer = (_response: Response) => {};
+  // Like the web view's own fetch: an aborted request rejects.
   vi.spyOn(window, "fetch").mockImplementationOnce(
     (_url, init) =>
-      new Promise((_resolve, reject) =>
+      new Promise((resolve, reject) => {
+        answer = resolve;
         init?.signal?.addEventListener("abort", () =>
           reject(new DOMException("aborted", "AbortError")),
-        ),
-      ),
+        );
+      }),
   );
   const saving = saveProfilePicture(file(), defaultCrop);
-  const outcome = expect(saving).rejects.toThrow(
-    "Your picture could not be saved. Please try again.",
-  );
-  await vi.advanceTimersByTimeAsync(pictureSaveTimeoutMs);
-  await outcome;
+  await vi.advanceTimersByTimeAsync(10 * 60_000);
+  answer(Response.json({ image: "http://pics/slow" }));
+  expect(await saving).toEqual({ image: "http://pics/slow" });
 });

@@ -70,8 +70,6 @@ export function disableTwoFactor(password: string): Promise<void> {
 /* ---------- profile picture ---------- */
 
 export const pictureSaveFailed = "Your picture could not be saved. Please try again.";
-/** A save still unanswered after this long is given up, so the editor can close again. */
-export const pictureSaveTimeoutMs = 60_000;
 
 async function refusalText(response: Response): Promise<string> {
   if (response.status === 413) return pictureSizeError;
@@ -96,21 +94,10 @@ export async function saveProfilePicture(
     form.append("crop", JSON.stringify({ x: crop.x, y: crop.y, zoom: crop.zoom }));
     init.body = form;
   }
-  const controller = new AbortController();
-  const timer = setTimeout(() => controller.abort(), pictureSaveTimeoutMs);
-  let response: Response;
-  try {
-    response = await window.fetch(
-      apiUrl("/api/profile/picture"),
-      authInit({ ...init, signal: controller.signal }),
-    );
-    if (!response.ok) throw new Error(await refusalText(response));
-    const body: unknown = await response.json().catch(() => null);
-    return { image: isRecord(body) ? textOrNull(body.image) : null };
-  } catch (error) {
-    if (controller.signal.aborted) throw new Error(pictureSaveFailed);
-    throw error;
-  } finally {
-    clearTimeout(timer);
-  }
+  // No time-out: an upload given up on the client may still be stored by the service, and the
+  // member would be told it failed.
+  const response = await window.fetch(apiUrl("/api/profile/picture"), authInit(init));
+  if (!response.ok) throw new Error(await refusalText(response));
+  const body: unknown = await response.json().catch(() => null);
+  return { image: isRecord(body) ? textOrNull(body.image) : null };
 }

@@ -41,8 +41,14 @@ test.each<[string, TwoFactorFlow, TwoFactorEvent, Partial<TwoFactorFlow>]>([
   [
     "a verified code leaves only the backup codes",
     showingQr,
-    { type: "verified" },
+    { type: "verified", backupCodes: setup.backupCodes },
     { mode: "codes", code: "", totpURI: "", backupCodes: setup.backupCodes },
+  ],
+  [
+    "a code verified after the set-up was cancelled still shows its codes",
+    flow({ mode: "enable", password: "pw", error: "x" }),
+    { type: "verified", backupCodes: setup.backupCodes },
+    { mode: "codes", password: "", error: null, totpURI: "", backupCodes: setup.backupCodes },
   ],
   [
     "turned on while the QR code shows: on to the codes without the secret",

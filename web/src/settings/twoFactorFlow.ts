@@ -24,7 +24,8 @@ export type TwoFactorEvent =
   | { type: "sent" }
   | { type: "started"; setup: TwoFactorSetup }
   | { type: "failed"; error: string }
-  | { type: "verified" }
+  /** The code was taken: two-step is on with these codes, also when the set-up was left meanwhile. */
+  | { type: "verified"; backupCodes: string[] }
   /** Two-step is on according to the session. */
   | { type: "turnedOn" }
   | { type: "copied"; copied: boolean };
@@ -63,7 +64,17 @@ export function twoFactorFlow(state: TwoFactorFlow, event: TwoFactorEvent): TwoF
     case "failed":
       return { ...state, error: event.error };
     case "verified":
-      return { ...state, mode: "codes", code: "", totpURI: "" };
+      // The codes come with the event: a Cancel while the code was checked has already
+      // dropped them here, and they can never be shown again.
+      return {
+        ...state,
+        mode: "codes",
+        password: "",
+        code: "",
+        totpURI: "",
+        backupCodes: event.backupCodes,
+        error: null,
+      };
     case "turnedOn":
       // On while the QR code still shows (the code was taken but its answer lost): the secret
       // of a live authenticator must not stay on screen.
