@@ -57,7 +57,7 @@ const cash: ManualGroup = {
 
 const netWorth = () => screen.getByRole("region", { name: "Net worth" }).textContent;
 
-test("a manual-accounts refresh that fails takes the manual accounts out of the totals the banner speaks of", async () => {
+test("a manual-accounts refresh that fails takes the manual accounts out of the totals the banner speaks of, not out of the count", async () => {
   vi.mocked(fetchItems).mockResolvedValue([bank]);
   vi.mocked(fetchManualGroups).mockResolvedValueOnce([cash]);
   vi.mocked(fetchTransactions).mockResolvedValue({
@@ -92,4 +92,6 @@ test("a manual-accounts refresh that fails takes the manual accounts out of the 
   expect(netWorth()).toContain("$700.00");
   expect(netWorth()).toContain("$1,000.00 assets");
   expect(netWorth()).toContain("-$300.00 debts");
+  // Left out of the sums only: the manual account still counts among the accounts.
+  expect(screen.getByRole("link", { name: "View all 3 →" })).toBeInTheDocument();
 });

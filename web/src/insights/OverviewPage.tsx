@@ -31,7 +31,7 @@ export function OverviewPage() {
   if (data.pageError !== null) {
     return <p className="text-body text-negative">error: {data.pageError}</p>;
   }
-  const totals = overviewTotals(data.items, data.groups);
+  const totals = overviewTotals(data.items, data.groups, data.manualError === null);
   return (
     <div className="mx-auto flex w-full max-w-[64rem] flex-col gap-6">
       {data.manualError !== null && (

@@ -12,12 +12,18 @@ export type OverviewTotals = {
   accountCount: number;
 };
 
+/**
+ * `manualInTotals` false leaves the manual accounts out of the sums (their last load failed)
+ * while they still count among the accounts.
+ */
 export function overviewTotals(
   items: readonly PlaidItem[],
   groups: readonly ManualGroup[],
+  manualInTotals = true,
 ): OverviewTotals {
   const accounts = allAccounts(items, groups);
-  const valued = accounts.filter((account) => account.currentCents !== null);
+  const summed = manualInTotals ? accounts : allAccounts(items, []);
+  const valued = summed.filter((account) => account.currentCents !== null);
   const { assets, debts } = splitAssetsDebts(valued);
   return {
     netCents: sumBalances(valued),

@@ -46,11 +46,7 @@ export function useOverviewData() {
         setGroups(value);
         setManualError(null);
       },
-      // The banner says net worth leaves them out: so it does, not with the last groups loaded.
-      (failure) => {
-        setGroups([]);
-        setManualError(errorMessage(failure));
-      },
+      (failure) => setManualError(errorMessage(failure)),
     );
   }, [groupsRequest]);
   const loadActivity = useCallback(
