@@ -90,3 +90,33 @@ test("a target date typed month first and sent with Enter is saved as a date", a
   await dialog.waitFor({ state: "detached" });
   expect(errors).toEqual([]);
 });
+
+test("Enter in the target date while the goal is being added sends it once", async () => {
+  await page.getByRole("button", { name: "+ Add goal" }).click();
+  const dialog = page.getByRole("dialog", { name: "New goal" });
+  await dialog.getByLabel("Name").fill("Bike");
+  await dialog.getByLabel("Target", { exact: true }).fill("900");
+  let release: () => void = () => {};
+  const released = new Promise<void>((resolve) => {
+    release = resolve;
+  });
+  const posts: unknown[] = [];
+  // The first add is held until the test lets it go, so the dialog's save stays under way.
+  await page.route("**/api/plaid/savings/goals", async (route) => {
+    if (route.request().method() !== "POST") return route.continue();
+    posts.push(route.request().postDataJSON());
+    if (posts.length === 1) await released;
+    await route.continue();
+  });
+  await dialog.getByRole("button", { name: "Add goal" }).click();
+  await dialog.getByRole("button", { name: "Add goal", disabled: true }).waitFor();
+  const date = dialog.getByLabel("Target date (optional)");
+  await date.fill("3/5/2027");
+  await date.press("Enter");
+  expect(await date.inputValue()).toBe("2027-03-05");
+  release();
+  await dialog.waitFor({ state: "detached" });
+  expect(posts).toEqual([{ name: "Bike", targetCents: 90_000, targetDate: null }]);
+  expect((await names()).filter((name) => name === "Bike")).toEqual(["Bike"]);
+  expect(errors).toEqual([]);
+});

@@ -51,19 +51,15 @@ export function limitText(cents: number | null): string {
 
 export const limitMessage = "Enter an amount above zero";
 
-/** The typed limit in cents, or the message that refuses it. */
+/**
+ * The typed limit in cents, or the message that refuses it. Exponents, hex and amounts under a
+ * cent are refused like any other text that is no amount above zero, with the same message.
+ */
 export function parseLimit(text: string): { cents: number } | { error: string } {
-  const cleaned = text.replace(/[$,\s]/g, "");
-  const cents = parseMoney(cleaned);
-  if (cents !== null) return cents > maxAmountCents ? { error: maxAmountMessage } : { cents };
-  // A positive number the kit cannot take deserves to hear why, not "above zero".
-  const value = Number(cleaned);
-  if (cleaned === "" || !Number.isFinite(value) || value <= 0) return { error: limitMessage };
-  return /^\d*\.?\d*$/.test(cleaned) ? { error: centMessage } : { error: digitsMessage };
+  const cents = parseMoney(text.replace(/[$,\s]/g, ""));
+  if (cents === null) return { error: limitMessage };
+  return cents > maxAmountCents ? { error: maxAmountMessage } : { cents };
 }
-
-export const centMessage = "Enter at least $0.01";
-export const digitsMessage = "Enter the amount in digits, like 1250.50";
 
 /** The month with one category's limit changed at once; a category without a line is left. */
 export function withLimit(month: BudgetMonth, category: string, limitCents: number): BudgetMonth {

@@ -126,34 +126,37 @@ export function ForecastPanel({
         <EntryList account={account} editable={editable} onOpen={open} onShow={onSelectStream} />
       )}
 
-      <div className="flex items-center justify-between gap-3 text-meta text-ink-muted">
-        {editable ? (
-          <button
-            type="button"
-            className={`${linkClass} text-ink-secondary`}
-            onClick={() =>
-              setEditing({
-                entry: {
-                  id: crypto.randomUUID(),
-                  streamId: null,
-                  label: "",
-                  date: firstDay,
-                  amountCents: 0,
-                  manual: true,
-                },
-                saved: false,
-              })
-            }
-          >
-            Plan a payment or deposit
-          </button>
-        ) : (
-          <span>Pick an account to plan a payment or deposit</span>
-        )}
-        {account && account.undatedSources > 0 && (
-          <span>{account.undatedSources} without a next date not counted</span>
-        )}
-      </div>
+      {/* Without an account (no forecast yet, or none to show) there is nothing to pick. */}
+      {account && (
+        <div className="flex items-center justify-between gap-3 text-meta text-ink-muted">
+          {editable ? (
+            <button
+              type="button"
+              className={`${linkClass} text-ink-secondary`}
+              onClick={() =>
+                setEditing({
+                  entry: {
+                    id: crypto.randomUUID(),
+                    streamId: null,
+                    label: "",
+                    date: firstDay,
+                    amountCents: 0,
+                    manual: true,
+                  },
+                  saved: false,
+                })
+              }
+            >
+              Plan a payment or deposit
+            </button>
+          ) : (
+            <span>Pick an account to plan a payment or deposit</span>
+          )}
+          {account.undatedSources > 0 && (
+            <span>{account.undatedSources} without a next date not counted</span>
+          )}
+        </div>
+      )}
 
       {editing && account && editable && (
         <ForecastEntryDialog

@@ -80,3 +80,18 @@ test.each([
   expect(["", "translateX(0px)"]).toContain(line.style.transform);
   expect(line).toHaveClass("truncate");
 });
+
+// Hover and focus are two reasons to slide: ending one while the other holds keeps it moving.
+test.each([
+  ["the pointer leaves a focused row", (row: HTMLElement) => userEvent.unhover(row)],
+  ["a hovered row loses the focus", async (row: HTMLElement) => row.blur()],
+])("the label keeps sliding when %s", async (_, end) => {
+  preferReducedMotion(false);
+  const { row, line } = renderRow(90);
+  await userEvent.hover(row);
+  row.focus();
+
+  await end(row);
+
+  expect(line.style.transform).toBe("translateX(-90px)");
+});

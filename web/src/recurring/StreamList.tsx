@@ -93,7 +93,9 @@ function StreamRow({
   selected: boolean;
   onSelect: () => void;
 }) {
-  const [pointed, setPointed] = useState(false);
+  // Hover and focus each keep the label sliding: leaving one while the other holds does not stop it.
+  const [hovered, setHovered] = useState(false);
+  const [focused, setFocused] = useState(false);
   const severity = topSeverity(stream);
   const dot = selected ? "bg-current" : severity ? severityDotClasses[severity] : "";
   return (
@@ -101,10 +103,10 @@ function StreamRow({
       type="button"
       aria-current={selected ? "true" : undefined}
       onClick={onSelect}
-      onMouseEnter={() => setPointed(true)}
-      onMouseLeave={() => setPointed(false)}
-      onFocus={() => setPointed(true)}
-      onBlur={() => setPointed(false)}
+      onMouseEnter={() => setHovered(true)}
+      onMouseLeave={() => setHovered(false)}
+      onFocus={() => setFocused(true)}
+      onBlur={() => setFocused(false)}
       className={`flex w-full items-center gap-2 rounded-md px-2 py-1.5 text-left text-ui transition-colors ${
         selected
           ? "bg-accent-soft text-ink-primary"
@@ -113,7 +115,7 @@ function StreamRow({
     >
       <span aria-hidden className={`size-1.5 shrink-0 rounded-full ${dot}`} />
       <span className="min-w-0 flex-1">
-        <MarqueeLabel text={stream.label} sliding={pointed} />
+        <MarqueeLabel text={stream.label} sliding={hovered || focused} />
         <span className="block text-caption text-ink-muted">
           {frequencyLabel(stream.frequency)}
         </span>

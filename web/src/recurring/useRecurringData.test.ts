@@ -53,3 +53,17 @@ test("the streams of a full load overtaken by another arrive unheeded", async ()
   await act(async () => streams.answer(0)?.resolve(overview("2026-03-01")));
   expect(result.current.overview.today).toBe("2026-03-02");
 });
+
+test("a failed forecast reload stays the error after the full load it overtook ends well", async () => {
+  const { result } = renderHook(() => useRecurringData());
+  await act(async () => void result.current.reloadForecast());
+  await act(async () => forecasts.answer(1)?.reject(new Error("Forecast is down")));
+  await act(async () => streams.answer(0)?.resolve(overview("2026-03-01")));
+  await act(async () => forecasts.answer(0)?.resolve(forecast("first")));
+  expect(result.current).toMatchObject({
+    forecast: null,
+    overview: { today: "2026-03-01" },
+    loading: false,
+    error: "Forecast is down",
+  });
+});

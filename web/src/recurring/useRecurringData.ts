@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { errorMessage } from "../api/errors";
 import type { Forecast, RecurringOverview } from "../planning/types";
 import { useNewest } from "../ui/useNewest";
@@ -16,7 +16,8 @@ const ignore = () => {};
  * The streams and the forecast of the recurring page. A full load asks for both at once and
  * shows each answer as it arrives; its error and the end of loading are its own, applied only
  * while it is the newest full load. Its forecast goes through the handle of the forecast
- * reloads the panel asks for, so whichever forecast was asked for last is the one shown.
+ * reloads the panel asks for, so whichever forecast was asked for last is the one shown; when
+ * that newest read failed, its failure stays the error also after a full load it overtook ends.
  * Nothing applies after the page left.
  */
 export function useRecurringData() {
@@ -27,6 +28,24 @@ export function useRecurringData() {
   const loads = useNewest();
   const streams = useNewest();
   const forecasts = useNewest();
+  // The failure of the newest forecast read, once it has failed; null while it is out or after
+  // it succeeded.
+  const forecastFailure = useRef<unknown>(null);
+
+  const readForecast = useCallback(
+    (onFailure: (reason: unknown) => void) => {
+      forecastFailure.current = null;
+      return forecasts.run(
+        () => fetchForecast(),
+        setForecast,
+        (reason) => {
+          forecastFailure.current = reason;
+          onFailure(reason);
+        },
+      );
+    },
+    [forecasts],
+  );
 
   const load = useCallback(() => {
     setLoading(true);
@@ -39,24 +58,20 @@ export function useRecurringData() {
         Promise.all([
           streams.run(() => fetchRecurring(), setOverview, failed),
           // Overtaken by a forecast reload, this forecast ends without a word.
-          forecasts.run(() => fetchForecast(), setForecast, failed),
+          readForecast(failed),
         ]),
       () => {
-        setError(failure === null ? null : errorMessage(failure));
+        const shown = failure ?? forecastFailure.current;
+        setError(shown === null ? null : errorMessage(shown));
         setLoading(false);
       },
       ignore,
     );
-  }, [loads, streams, forecasts]);
+  }, [loads, streams, readForecast]);
 
   const reloadForecast = useCallback(
-    () =>
-      forecasts.run(
-        () => fetchForecast(),
-        setForecast,
-        (reason) => setError(errorMessage(reason)),
-      ),
-    [forecasts],
+    () => readForecast((reason) => setError(errorMessage(reason))),
+    [readForecast],
   );
 
   useEffect(() => {

@@ -88,6 +88,22 @@ test.each([
     { name: "Trip", target: "1000000000.01", targetDate: "" },
     { error: "Enter an amount up to $1,000,000,000." },
   ],
+  [
+    { name: "Trip", target: "900", targetDate: " 3/5/2027 " },
+    { goal: { name: "Trip", targetCents: 90_000, targetDate: "2027-03-05" } },
+  ],
+  [
+    { name: "Trip", target: "900", targetDate: "2027-13-01" },
+    { error: "Enter dates like 2027-04-01 or 4/1/2027." },
+  ],
+  [
+    { name: "Trip", target: "900", targetDate: "2027-02-30" },
+    { error: "Enter dates like 2027-04-01 or 4/1/2027." },
+  ],
+  [
+    { name: "Trip", target: "900", targetDate: "next spring" },
+    { error: "Enter dates like 2027-04-01 or 4/1/2027." },
+  ],
 ])("the goal draft %o", (draft, expected) => {
   expect(readGoalDraft(draft)).toEqual(expected);
 });

@@ -4,7 +4,13 @@
 import { shortMonthName } from "../domain/dates";
 import { formatMoney } from "../domain/money";
 import type { Goal } from "../planning/types";
-import { maxAmountCents, maxAmountMessage, parseMoney } from "../ui/parsers";
+import {
+  dateInputMessage,
+  maxAmountCents,
+  maxAmountMessage,
+  parseDateInput,
+  parseMoney,
+} from "../ui/parsers";
 
 export type StatusTone = "positive" | "negative" | "secondary" | "muted";
 
@@ -83,6 +89,9 @@ export function readGoalDraft(draft: GoalDraft): { goal: GoalFields } | { error:
   const targetCents = parseMoney(draft.target);
   if (targetCents === null) return { error: "Enter a target above zero." };
   if (targetCents > maxAmountCents) return { error: maxAmountMessage };
-  const targetDate = draft.targetDate.trim();
-  return { goal: { name, targetCents, targetDate: targetDate === "" ? null : targetDate } };
+  // An empty date means none; text that names no calendar day is refused, never sent.
+  if (draft.targetDate.trim() === "") return { goal: { name, targetCents, targetDate: null } };
+  const targetDate = parseDateInput(draft.targetDate);
+  if (targetDate === null) return { error: dateInputMessage };
+  return { goal: { name, targetCents, targetDate } };
 }

@@ -40,7 +40,14 @@ function OuterLayer({ onEscape, children }: { onEscape: () => void; children: Re
   return <>{children}</>;
 }
 
-function FormHarness({ onSubmit }: { onSubmit: (value: string) => void }) {
+function FormHarness({
+  onSubmit,
+  children = <button type="submit">Save</button>,
+}: {
+  onSubmit: (value: string) => void;
+  /** The form's other controls; a Save button unless given. */
+  children?: ReactNode;
+}) {
   const [value, setValue] = useState("");
   return (
     <form
@@ -51,7 +58,7 @@ function FormHarness({ onSubmit }: { onSubmit: (value: string) => void }) {
     >
       <label htmlFor="when">When</label>
       <DateField id="when" value={value} onChange={setValue} />
-      <button type="submit">Save</button>
+      {children}
     </form>
   );
 }
@@ -85,6 +92,55 @@ describe("typed dates", () => {
       expect(field()).toHaveValue("2027-03-05");
     },
   );
+
+  // Enter in the field submits only what a click could: the form's first submit button when it
+  // is enabled (also when something else, such as the read-only guard, switched it off in the
+  // page), or, without any submit button, a form whose only text field is this one.
+  test.each<{ case: string; form: () => ReactNode; submits: boolean }>([
+    {
+      case: "a disabled Save",
+      form: () => (
+        <button type="submit" disabled>
+          Save
+        </button>
+      ),
+      submits: false,
+    },
+    {
+      case: "a Save switched off outside React",
+      form: () => (
+        <button type="submit" ref={(button) => button?.setAttribute("disabled", "")}>
+          Save
+        </button>
+      ),
+      submits: false,
+    },
+    {
+      case: "a disabled first submit button before an enabled one",
+      form: () => (
+        <>
+          <button type="submit" disabled>
+            Save
+          </button>
+          <button type="submit">Save and add another</button>
+        </>
+      ),
+      submits: false,
+    },
+    {
+      case: "no submit button and another text field",
+      form: () => <input aria-label="Note" />,
+      submits: false,
+    },
+    { case: "no submit button and no other text field", form: () => null, submits: true },
+    { case: "an enabled Save", form: () => <button type="submit">Save</button>, submits: true },
+  ])("Enter with $case submits: $submits", async ({ form, submits }) => {
+    const submitted = vi.fn();
+    render(<FormHarness onSubmit={submitted}>{form()}</FormHarness>);
+    await userEvent.type(field(), "3/5/2027{Enter}");
+    expect(submitted.mock.calls).toEqual(submits ? [["2027-03-05"]] : []);
+    expect(field()).toHaveValue("2027-03-05");
+  });
 
   it("passes every keystroke as typed", async () => {
     const spy = vi.fn();

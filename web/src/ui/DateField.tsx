@@ -61,13 +61,12 @@ export function DateField({ id, value, onChange, firstDay, lastDay }: DateFieldP
 
   // Enter submits the form in the same keystroke, before any blur: commit the typed date first
   // (and let the form's owner see it) so a submit never reads "3/5/2027" where a date belongs.
+  // The submit itself stays the browser's own, which goes through the form's default button
+  // only while it is enabled: Enter never sends what a click could not.
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
     if (event.key !== "Enter") return;
     const date = parseDateInput(value);
-    if (date === null || date === value) return;
-    event.preventDefault();
-    flushSync(() => onChange(date));
-    event.currentTarget.form?.requestSubmit();
+    if (date !== null && date !== value) flushSync(() => onChange(date));
   };
 
   const onToggle = () => {

@@ -36,6 +36,9 @@ export function parseDateInput(text: string): string | null {
   return null;
 }
 
+/** What a form says of a date field whose text names no calendar day. */
+export const dateInputMessage = "Enter dates like 2027-04-01 or 4/1/2027.";
+
 /* ---------- amounts ---------- */
 
 /** "1234567" gives "1,234,567". */
