@@ -189,30 +189,41 @@ test("a viewer cannot start a bank link", async () => {
   expect(tokenAsked).toEqual([]);
 });
 
-test("a view-only member's manual cards and panels offer no write that would fail", async () => {
+test("a view-only member's manual cards and panels stay open to them; the guard closes their writes", async () => {
   await openAccounts("viewer@talvik.test");
-  const allOff = async (locator: Locator) => {
+  const state = (control: Locator) =>
+    control.evaluate((element: HTMLButtonElement) => {
+      if (element.closest("[inert]")) return element.disabled ? "disabled and inert" : "inert";
+      return element.disabled ? "disabled" : "usable";
+    });
+  // Every control the locator finds, and at least one, is in the given state.
+  const allAre = async (locator: Locator, expected: string) => {
     await locator.first().waitFor();
-    for (const control of await locator.all()) expect(await control.isDisabled()).toBe(true);
+    for (const control of await locator.all()) expect(await state(control)).toBe(expected);
   };
-  await allOff(
-    page.getByRole("button", { name: /^Add (Cash|Property|Vehicles|Crypto|Loans|Other)$/ }),
-  );
+  const adds = page.getByRole("button", {
+    name: /^Add (Cash|Property|Vehicles|Crypto|Loans|Other)$/,
+  });
+  await allAre(adds, "usable");
+  expect(await adds.count()).toBe(6);
 
   await card("Property")
     .getByRole("button", { name: /^Maple Street home/ })
     .click();
   const home = page.getByRole("dialog", { name: "Maple Street home" });
-  for (const name of [/^Edit /, /^Delete /, "Update value", "Link a debt", "Unlink"]) {
-    await allOff(home.getByRole("button", { name }));
-  }
+  await allAre(home.getByRole("button", { name: /^(Edit|Delete) / }), "usable");
+  await allAre(home.getByRole("button", { name: /^(Edit|Delete) the value from / }), "usable");
+  // The kit's primary button is the guard's; the debt link controls are marked as writes.
+  await allAre(home.getByRole("button", { name: "Update value" }), "disabled");
+  await allAre(home.getByRole("button", { name: /^(Link a debt|Unlink)$/ }), "inert");
   await home.getByRole("button", { name: "Close" }).click();
 
   await card("Cash")
     .getByRole("button", { name: /^Cash envelope/ })
     .click();
   const cash = page.getByRole("dialog", { name: "Cash envelope" });
-  for (const name of [/^Edit /, /^Delete /, "Add transaction"]) {
-    await allOff(cash.getByRole("button", { name }));
-  }
+  const register = cash.getByRole("region", { name: "Transactions" });
+  await allAre(cash.getByRole("button", { name: /^(Edit|Delete) Cash envelope$/ }), "usable");
+  await allAre(register.getByRole("button", { name: /^(Edit|Delete) / }), "usable");
+  await allAre(cash.getByRole("button", { name: "Add transaction" }), "disabled");
 });

@@ -303,6 +303,24 @@ const inBank =
     bank(name)(p).getByRole("button", { name: control, exact: true });
 const openChaseMenu = (p: Page) => inBank("Chase", "More account actions")(p).click();
 
+const openManual = (group: string, account: string) => (p: Page) =>
+  bank(group)(p)
+    .getByRole("button", { name: new RegExp(`^${account}`) })
+    .click();
+const openHome = openManual("Property", "Maple Street home");
+const openEnvelope = openManual("Cash", "Cash envelope");
+const inPanel =
+  (panel: string, name: string | RegExp): Look =>
+  (p) =>
+    dialog(panel)(p).getByRole("button", { name, exact: true }).first();
+const inRegister =
+  (name: RegExp): Look =>
+  (p) =>
+    dialog("Cash envelope")(p)
+      .getByRole("region", { name: "Transactions" })
+      .getByRole("button", { name })
+      .first();
+
 const openers: [string, string, Look, Opener[]][] = [
   [
     "Accounts",
@@ -346,6 +364,85 @@ const openers: [string, string, Look, Opener[]][] = [
         state: "enabled",
         shows: dialog("Delete Cash envelope?"),
         disabled: [inDialog("Delete Cash envelope?", "Delete")],
+      },
+    ],
+  ],
+  [
+    "Accounts' manual accounts",
+    "/accounts",
+    bank("Cash"),
+    [
+      {
+        name: "a card's add opens the wizard with Add account closed once filled",
+        control: button("Add Cash"),
+        state: "enabled",
+        shows: dialog("New account"),
+        fill: [
+          [labelled("Name", dialog("New account")), "Coin jar"],
+          [labelled("Opening balance", dialog("New account")), "20"],
+        ],
+        disabled: [inDialog("New account", "Add account")],
+      },
+      {
+        name: "the panel's edit opens with Save closed",
+        reach: openHome,
+        control: inPanel("Maple Street home", "Edit Maple Street home"),
+        state: "enabled",
+        shows: labelled("Name", dialog("Maple Street home")),
+        fill: [[labelled("Name", dialog("Maple Street home")), "Maple home"]],
+        disabled: [inPanel("Maple Street home", "Save")],
+      },
+      {
+        name: "the panel's delete asks with Delete closed",
+        reach: openHome,
+        control: inPanel("Maple Street home", "Delete Maple Street home"),
+        state: "enabled",
+        shows: dialog("Delete Maple Street home?"),
+        disabled: [inDialog("Delete Maple Street home?", "Delete")],
+      },
+      {
+        name: "a value's edit fills the form with Update value closed",
+        reach: openHome,
+        control: inPanel("Maple Street home", /^Edit the value from /),
+        state: "enabled",
+        shows: (p) => dialog("Maple Street home")(p).getByText(/^Editing the value from /),
+        disabled: [inPanel("Maple Street home", "Update value")],
+      },
+      {
+        name: "a value's delete asks with Delete closed",
+        reach: openHome,
+        control: inPanel("Maple Street home", /^Delete the value from /),
+        state: "enabled",
+        shows: dialog("Delete this value?"),
+        disabled: [inDialog("Delete this value?", "Delete")],
+      },
+      {
+        name: "the debt link",
+        reach: openHome,
+        control: inPanel("Maple Street home", "Link a debt"),
+        state: "inert",
+      },
+      {
+        name: "a debt's unlink",
+        reach: openHome,
+        control: inPanel("Maple Street home", "Unlink"),
+        state: "inert",
+      },
+      {
+        name: "a transaction's edit opens with Save closed",
+        reach: openEnvelope,
+        control: inRegister(/^Edit /),
+        state: "enabled",
+        shows: inPanel("Cash envelope", "Cancel"),
+        disabled: [inPanel("Cash envelope", "Save")],
+      },
+      {
+        name: "a transaction's delete asks with Delete closed",
+        reach: openEnvelope,
+        control: inRegister(/^Delete /),
+        state: "enabled",
+        shows: dialog("Delete this transaction?"),
+        disabled: [inDialog("Delete this transaction?", "Delete")],
       },
     ],
   ],

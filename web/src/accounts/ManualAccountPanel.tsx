@@ -1,7 +1,6 @@
 import { Pencil, Trash2, X } from "lucide-react";
 import { useEffect, useId, useRef, useState } from "react";
 import { detailSummary, isSecurableKind, type ManualDetails } from "../domain/accounts";
-import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Dialog } from "../ui/Dialog";
 import { DialogFooter } from "../ui/DialogFooter";
@@ -18,6 +17,7 @@ import {
 } from "./manualFields";
 import { rowIconButtonClass } from "./panelClasses";
 import { SecuredByList } from "./SecuredByList";
+import { submitWhileOpen } from "./submitWhileOpen";
 import { TransactionRegister } from "./TransactionRegister";
 import type { Account, ManualAccount, SecuringAsset } from "./types";
 import { ValueHistory } from "./ValueHistory";
@@ -48,7 +48,6 @@ export function ManualAccountPanel({
   const headingId = useId();
   const closeButton = useRef<HTMLButtonElement>(null);
   const { run } = useRun();
-  const canWrite = useCanWrite();
   const [editing, setEditing] = useState(false);
   const [name, setName] = useState(account.name);
   const [details, setDetails] = useState<DetailInputs>({});
@@ -109,10 +108,7 @@ export function ManualAccountPanel({
         {editing ? (
           <form
             className="flex flex-1 flex-col gap-2"
-            onSubmit={(event) => {
-              event.preventDefault();
-              void save();
-            }}
+            onSubmit={submitWhileOpen(() => void save())}
           >
             <h2 id={headingId} className="sr-only">
               {account.name}
@@ -141,7 +137,6 @@ export function ManualAccountPanel({
             type="button"
             aria-label={`Edit ${account.name}`}
             className={rowIconButtonClass}
-            disabled={!canWrite}
             onClick={startEditing}
           >
             <Pencil aria-hidden="true" className="size-3.5" />
@@ -151,7 +146,6 @@ export function ManualAccountPanel({
           type="button"
           aria-label={`Delete ${account.name}`}
           className={rowIconButtonClass}
-          disabled={!canWrite}
           onClick={() => setConfirmingDelete(true)}
         >
           <Trash2 aria-hidden="true" className="size-3.5" />

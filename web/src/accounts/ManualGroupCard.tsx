@@ -1,7 +1,6 @@
 import { Plus } from "lucide-react";
 import { useState } from "react";
 import { detailSummary, type ManualKind } from "../domain/accounts";
-import { useCanWrite } from "../household/useCanWrite";
 import { AccountGroupCard } from "./AccountGroupCard";
 import { AccountRow } from "./AccountRow";
 import { accountCountText } from "./accountsSummary";
@@ -20,7 +19,6 @@ interface ManualGroupCardProps {
 
 /** The manual accounts of one kind. */
 export function ManualGroupCard({ group, index, onAdd, onSelect, onDelete }: ManualGroupCardProps) {
-  const canWrite = useCanWrite();
   const [collapsed, setCollapsed] = useState(() => collapsedGroupsStore.read().has(group.kind));
   const bodyId = `manual-${group.kind}-accounts`;
   return (
@@ -37,7 +35,6 @@ export function ManualGroupCard({ group, index, onAdd, onSelect, onDelete }: Man
           type="button"
           aria-label={`Add ${group.label}`}
           title={`Add ${group.label}`}
-          disabled={!canWrite}
           onClick={() => onAdd(group.kind)}
           className="grid size-7 place-items-center rounded-md text-ink-secondary transition-colors enabled:hover:bg-surface-sunken enabled:hover:text-ink-primary disabled:opacity-40"
         >

@@ -2,7 +2,6 @@ import { Banknote, Car, Coins, HandCoins, House, type LucideIcon, Shapes } from 
 import { useEffect, useId, useRef, useState } from "react";
 import { type ManualKind, manualKindLabels, manualKinds } from "../domain/accounts";
 import { localDateString } from "../domain/dates";
-import { useCanWrite } from "../household/useCanWrite";
 import {
   fieldLabelClass,
   ghostButtonClass,
@@ -72,7 +71,6 @@ export function NewAccountWizard({
   const titleId = useId();
   const ids = { amount: useId(), date: useId() };
   const { run } = useRun();
-  const canWrite = useCanWrite();
   const [today] = useState(() => localDateString());
   const [step, setStep] = useState<1 | 2 | 3>(kind ? 2 : 1);
   const [entries, setEntries] = useState(() => initialEntries(kind, today));
@@ -268,7 +266,7 @@ export function NewAccountWizard({
           <button
             type="button"
             className={primaryButtonClass}
-            disabled={saving || !canWrite}
+            disabled={saving}
             onClick={() => void submit()}
           >
             Add account

@@ -1,7 +1,6 @@
 import { useId, useState } from "react";
 import { formatMoney } from "../domain/money";
 import { writes } from "../household/markers";
-import { useCanWrite } from "../household/useCanWrite";
 import { fieldLabelClass, linkClass } from "../ui/classes";
 import { busyFor, useRun } from "../ui/useRun";
 import { linkSecuredDebt, unlinkSecuredDebt } from "./api";
@@ -24,7 +23,6 @@ export function SecuredByList({
 }: SecuredByListProps) {
   const headingId = useId();
   const { run } = useRun();
-  const canWrite = useCanWrite();
   const [busyId, setBusyId] = useState<string | null>(null);
   const [picking, setPicking] = useState(false);
 
@@ -59,7 +57,7 @@ export function SecuredByList({
               type="button"
               {...writes}
               className={linkClass}
-              disabled={busyId === debt.id || !canWrite}
+              disabled={busyId === debt.id}
               onClick={() => void unlink(debt.id)}
             >
               Unlink
@@ -68,13 +66,7 @@ export function SecuredByList({
         ))}
       </ul>
       <div>
-        <button
-          type="button"
-          {...writes}
-          className={linkClass}
-          disabled={!canWrite}
-          onClick={() => setPicking(true)}
-        >
+        <button type="button" {...writes} className={linkClass} onClick={() => setPicking(true)}>
           Link a debt
         </button>
       </div>

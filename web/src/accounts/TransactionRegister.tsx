@@ -4,7 +4,6 @@ import { errorMessage } from "../api/errors";
 import { isDebtAccount } from "../domain/accounts";
 import { localDateString } from "../domain/dates";
 import { formatMoney } from "../domain/money";
-import { useCanWrite } from "../household/useCanWrite";
 import { deleteManualTransaction } from "../ledger/api";
 import type { TransactionRow } from "../ledger/types";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
@@ -14,6 +13,7 @@ import { useRun } from "../ui/useRun";
 import { addManualTransaction, fetchRegisterPage } from "./api";
 import { ManualTransactionEditor } from "./ManualTransactionEditor";
 import { rowIconButtonClass } from "./panelClasses";
+import { submitWhileOpen } from "./submitWhileOpen";
 import { TransactionFields, type TransactionForm } from "./TransactionFields";
 import type { ManualAccount } from "./types";
 import { useTransactionForm } from "./useTransactionForm";
@@ -83,7 +83,6 @@ const emptyForm = (date: string): TransactionForm => ({
 export function TransactionRegister({ account, onChanged }: TransactionRegisterProps) {
   const headingId = useId();
   const { run } = useRun();
-  const canWrite = useCanWrite();
   const register = useRegisterPages(account.id);
   const [editing, setEditing] = useState<string | null>(null);
   const [deleting, setDeleting] = useState<TransactionRow | null>(null);
@@ -156,7 +155,6 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
                 type="button"
                 aria-label={`Edit ${row.name}`}
                 className={rowIconButtonClass}
-                disabled={!canWrite}
                 onClick={() => setEditing(row.id)}
               >
                 <Pencil aria-hidden="true" className="size-3.5" />
@@ -165,7 +163,6 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
                 type="button"
                 aria-label={`Delete ${row.name}`}
                 className={rowIconButtonClass}
-                disabled={!canWrite}
                 onClick={() => setDeleting(row)}
               >
                 <Trash2 aria-hidden="true" className="size-3.5" />
@@ -181,15 +178,12 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
       )}
       <form
         className="flex flex-col gap-2 border-t border-border-hairline pt-3"
-        onSubmit={(event) => {
-          event.preventDefault();
-          void add();
-        }}
+        onSubmit={submitWhileOpen(() => void add())}
       >
         <TransactionFields form={form} onChange={setForm} debt={debt} />
         {message && <p className="text-meta text-negative">{message}</p>}
         <div className="flex justify-end">
-          <button type="submit" className={primaryButtonClass} disabled={adding || !canWrite}>
+          <button type="submit" className={primaryButtonClass} disabled={adding}>
             Add transaction
           </button>
         </div>

@@ -3,7 +3,6 @@ import { useId, useState } from "react";
 import { errorMessage } from "../api/errors";
 import { localDateString } from "../domain/dates";
 import { centsToInput, formatMoney } from "../domain/money";
-import { useCanWrite } from "../household/useCanWrite";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { fieldLabelClass, linkClass, primaryButtonClass } from "../ui/classes";
 import { DateField } from "../ui/DateField";
@@ -16,6 +15,7 @@ import { useRun } from "../ui/useRun";
 import { deleteValue, fetchValues, putValue } from "./api";
 import { readAmount } from "./manualFields";
 import { rowIconButtonClass } from "./panelClasses";
+import { submitWhileOpen } from "./submitWhileOpen";
 import type { ManualAccount, ValueEntry } from "./types";
 
 interface ValueHistoryProps {
@@ -30,7 +30,6 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
   const ids = { value: useId(), date: useId() };
   const toast = useToast();
   const { run } = useRun();
-  const canWrite = useCanWrite();
   const values = useLoad(() => fetchValues(account.id), [account.id]);
   const [valueText, setValueText] = useState("");
   const [dateText, setDateText] = useState(() => localDateString());
@@ -120,7 +119,6 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
               type="button"
               aria-label={`Edit the value from ${entry.date}`}
               className={rowIconButtonClass}
-              disabled={!canWrite}
               onClick={() => {
                 setValueText(centsToInput(entry.valueCents));
                 setDateText(entry.date);
@@ -133,7 +131,6 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
               type="button"
               aria-label={`Delete the value from ${entry.date}`}
               className={rowIconButtonClass}
-              disabled={!canWrite}
               onClick={() => setDeleting(entry.date)}
             >
               <Trash2 aria-hidden="true" className="size-3.5" />
@@ -158,10 +155,7 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
       )}
       <form
         className="grid grid-cols-[1fr_1fr_auto] items-end gap-2"
-        onSubmit={(event) => {
-          event.preventDefault();
-          submit();
-        }}
+        onSubmit={submitWhileOpen(submit)}
       >
         <Field label="New value" htmlFor={ids.value}>
           <MoneyInput id={ids.value} value={valueText} onChange={setValueText} />
@@ -169,7 +163,7 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
         <Field label="Date" htmlFor={ids.date}>
           <DateField id={ids.date} value={dateText} onChange={setDateText} />
         </Field>
-        <button type="submit" className={primaryButtonClass} disabled={saving || !canWrite}>
+        <button type="submit" className={primaryButtonClass} disabled={saving}>
           Update value
         </button>
       </form>

@@ -13,6 +13,11 @@ describe("account labels and icons", () => {
     ["crypto_exchange", null, "Crypto Exchange", "Crypto Exchange", "building-2"],
     ["depository", "  CASH__management ", "Cash Management", "Cash · Cash Management", "landmark"],
     ["credit", "gift card", "Gift Card", "Credit · Gift Card", "credit-card"],
+    // Codes named like what every plain object has are words like any other.
+    ["constructor", null, "Constructor", "Constructor", "building-2"],
+    ["toString", "constructor", "Constructor", "Tostring · Constructor", "building-2"],
+    ["__proto__", "valueOf", "Valueof", "Proto · Valueof", "building-2"],
+    ["depository", "Constructor", "Constructor", "Cash · Constructor", "banknote"],
   ])("%s / %s", (type, subtype, sub, full, icon) => {
     const account = { type, subtype };
     expect(subtypeLabel(account)).toBe(sub);

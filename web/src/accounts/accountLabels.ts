@@ -25,7 +25,15 @@ export function normalizeWords(text: string): string {
   return text.replace(/[_-]+/g, " ").trim().toLowerCase();
 }
 
-const subtypeIcons: Record<string, AccountIconName> = {
+/**
+ * A table's own entry for a code the service sent. Plain objects also answer the names they
+ * inherit ("constructor", "toString", "__proto__"), which are no entries.
+ */
+function entryFor<T>(table: Readonly<Record<string, T>>, code: string): T | undefined {
+  return Object.hasOwn(table, code) ? table[code] : undefined;
+}
+
+const subtypeIcons: Readonly<Record<string, AccountIconName>> = {
   auto: "car",
   student: "graduation-cap",
   mortgage: "house",
@@ -57,7 +65,7 @@ const subtypeIcons: Record<string, AccountIconName> = {
   "other annuity": "shield-check",
 };
 
-const typeIcons: Record<string, AccountIconName> = {
+const typeIcons: Readonly<Record<string, AccountIconName>> = {
   depository: "banknote",
   credit: "credit-card",
   loan: "hand-coins",
@@ -68,10 +76,10 @@ const typeIcons: Record<string, AccountIconName> = {
 export function accountIconName(account: Labelled): AccountIconName {
   const subtype = normalizeWords(account.subtype ?? "");
   if (subtype === "paypal") return account.type === "credit" ? "credit-card" : "wallet";
-  return subtypeIcons[subtype] ?? typeIcons[account.type] ?? "building-2";
+  return entryFor(subtypeIcons, subtype) ?? entryFor(typeIcons, account.type) ?? "building-2";
 }
 
-const typeLabels: Record<string, string> = {
+const typeLabels: Readonly<Record<string, string>> = {
   depository: "Cash",
   credit: "Credit",
   loan: "Loan",
@@ -80,7 +88,7 @@ const typeLabels: Record<string, string> = {
   other: "Other",
 };
 
-const wordOverrides: Record<string, string> = {
+const wordOverrides: Readonly<Record<string, string>> = {
   cd: "CD",
   hsa: "HSA",
   ira: "IRA",
@@ -111,7 +119,7 @@ const wordOverrides: Record<string, string> = {
 export function wordsLabel(code: string): string {
   const words = normalizeWords(code);
   return (
-    wordOverrides[words] ??
+    entryFor(wordOverrides, words) ??
     words.replace(
       /(^|\s)(\S)/g,
       (_match, space: string, first: string) => space + first.toUpperCase(),
@@ -120,7 +128,7 @@ export function wordsLabel(code: string): string {
 }
 
 function typeLabel(type: string): string {
-  return typeLabels[type] ?? wordsLabel(type);
+  return entryFor(typeLabels, type) ?? wordsLabel(type);
 }
 
 export function subtypeLabel(account: Labelled): string {
