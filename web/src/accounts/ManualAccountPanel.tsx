@@ -17,7 +17,6 @@ import {
 } from "./manualFields";
 import { rowIconButtonClass } from "./panelClasses";
 import { SecuredByList } from "./SecuredByList";
-import { submitWhileOpen } from "./submitWhileOpen";
 import { TransactionRegister } from "./TransactionRegister";
 import type { Account, ManualAccount, SecuringAsset } from "./types";
 import { ValueHistory } from "./ValueHistory";
@@ -108,7 +107,10 @@ export function ManualAccountPanel({
         {editing ? (
           <form
             className="flex flex-1 flex-col gap-2"
-            onSubmit={submitWhileOpen(() => void save())}
+            onSubmit={(event) => {
+              event.preventDefault();
+              void save();
+            }}
           >
             <h2 id={headingId} className="sr-only">
               {account.name}

@@ -13,7 +13,6 @@ import { useRun } from "../ui/useRun";
 import { addManualTransaction, fetchRegisterPage } from "./api";
 import { ManualTransactionEditor } from "./ManualTransactionEditor";
 import { rowIconButtonClass } from "./panelClasses";
-import { submitWhileOpen } from "./submitWhileOpen";
 import { TransactionFields, type TransactionForm } from "./TransactionFields";
 import type { ManualAccount } from "./types";
 import { useTransactionForm } from "./useTransactionForm";
@@ -178,7 +177,10 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
       )}
       <form
         className="flex flex-col gap-2 border-t border-border-hairline pt-3"
-        onSubmit={submitWhileOpen(() => void add())}
+        onSubmit={(event) => {
+          event.preventDefault();
+          void add();
+        }}
       >
         <TransactionFields form={form} onChange={setForm} debt={debt} />
         {message && <p className="text-meta text-negative">{message}</p>}

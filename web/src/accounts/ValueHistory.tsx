@@ -15,7 +15,6 @@ import { useRun } from "../ui/useRun";
 import { deleteValue, fetchValues, putValue } from "./api";
 import { readAmount } from "./manualFields";
 import { rowIconButtonClass } from "./panelClasses";
-import { submitWhileOpen } from "./submitWhileOpen";
 import type { ManualAccount, ValueEntry } from "./types";
 
 interface ValueHistoryProps {
@@ -155,7 +154,10 @@ export function ValueHistory({ account, onChanged }: ValueHistoryProps) {
       )}
       <form
         className="grid grid-cols-[1fr_1fr_auto] items-end gap-2"
-        onSubmit={submitWhileOpen(submit)}
+        onSubmit={(event) => {
+          event.preventDefault();
+          submit();
+        }}
       >
         <Field label="New value" htmlFor={ids.value}>
           <MoneyInput id={ids.value} value={valueText} onChange={setValueText} />
