@@ -42,7 +42,8 @@ export function ActionsMenu({
       onBlur={onMenuBlur}
       onClick={(event) => event.stopPropagation()}
       style={{ maxHeight: placement.maxHeight }}
-      className={`pop scroll-slim absolute z-30 w-52 overflow-y-auto rounded-lg border border-border-subtle bg-surface-card py-1 shadow-popover ${
+      // The default cursor even inside a row that opens on a click.
+      className={`pop scroll-slim absolute z-30 w-52 cursor-auto overflow-y-auto rounded-lg border border-border-subtle bg-surface-card py-1 shadow-popover ${
         align === "right" ? "right-0" : "left-0"
       } ${placement.above ? "bottom-full mb-1" : "top-full mt-1"}`}
     >

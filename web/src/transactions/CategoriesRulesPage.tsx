@@ -45,7 +45,8 @@ export function CategoriesRulesPage() {
   const picked = pickCategory(categories, chosen);
 
   let body: ReactNode;
-  if (load.loading && load.data === null) {
+  // A reload counts too: with no categories, "No categories yet" would flash while it runs.
+  if (load.loading && categories.length === 0) {
     body = <p className="text-body text-ink-muted">Loading…</p>;
   } else {
     body = (

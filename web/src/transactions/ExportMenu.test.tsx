@@ -5,15 +5,18 @@ import { apiUrl, isOffline } from "../api/client";
 import { ToastProvider } from "../ui/toast";
 import { ExportMenu } from "./ExportMenu";
 
+const renderMenu = () =>
+  render(
+    <ToastProvider>
+      <ExportMenu query={{}} />
+    </ToastProvider>,
+  );
+
 test.each(["{Enter}", " ", "{ArrowDown}"])(
   "%s on Export opens the formats on CSV; Escape gives the focus back",
   async (key) => {
     const user = userEvent.setup();
-    render(
-      <ToastProvider>
-        <ExportMenu query={{}} />
-      </ToastProvider>,
-    );
+    renderMenu();
     const button = screen.getByRole("button", { name: "Export" });
     button.focus();
     await user.keyboard(key);
@@ -26,6 +29,17 @@ test.each(["{Enter}", " ", "{ArrowDown}"])(
     expect(button).toHaveFocus();
   },
 );
+
+test("ArrowUp on Export leaves the formats closed", async () => {
+  const user = userEvent.setup();
+  renderMenu();
+  const button = screen.getByRole("button", { name: "Export" });
+  button.focus();
+  await user.keyboard("{ArrowUp}");
+  expect(screen.queryByRole("menu")).toBeNull();
+  expect(button).toHaveAttribute("aria-expanded", "false");
+  expect(button).toHaveFocus();
+});
 
 test("a request that fails itself says Export failed with its message, and the app stays online", async () => {
   const fetch = vi.fn(async () => {

@@ -84,7 +84,10 @@ export function ExportMenu({ query }: { query: TransactionQuery }) {
         disabled={busy}
         className={`${secondaryButtonClass} inline-flex items-center gap-1.5`}
         onClick={menu.toggle}
-        onKeyDown={menu.onButtonKeyDown}
+        onKeyDown={(event) => {
+          // Opens on the first item only: ArrowUp does not open it on the last.
+          if (event.key !== "ArrowUp") menu.onButtonKeyDown(event);
+        }}
       >
         <Download aria-hidden size={14} />
         Export

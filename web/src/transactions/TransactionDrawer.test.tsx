@@ -92,6 +92,22 @@ test("a note left as it was is not sent on blur; an emptied one is sent as an em
   expect(api.updateTransaction).toHaveBeenCalledWith("a", { note: "" });
 });
 
+test("after a failed save, the note is held against the record's: typed back, it is not sent", async () => {
+  vi.mocked(api.fetchTransaction).mockResolvedValue(detail("a", { note: "keep" }));
+  vi.mocked(api.updateTransaction).mockRejectedValue(new Error("Service down"));
+  render(drawer("a"));
+  const note = await screen.findByRole("textbox", { name: "Note" });
+  fireEvent.change(note, { target: { value: "new" } });
+  fireEvent.blur(note);
+  await screen.findByText("Service down");
+  fireEvent.blur(note);
+  expect(api.updateTransaction).toHaveBeenCalledTimes(2);
+  await screen.findByText("×2");
+  fireEvent.change(note, { target: { value: "keep" } });
+  fireEvent.blur(note);
+  expect(api.updateTransaction).toHaveBeenCalledTimes(2);
+});
+
 describe("text typed while a note is saving", () => {
   // "Dinner" is saving when " with Ann" is typed.
   async function typeWhileSaving() {

@@ -118,33 +118,36 @@ export const TransactionGroups = memo(function TransactionGroups({
                         setPopover(mine === "menu" ? null : { rowId: row.id, kind: "menu" })
                       }
                       onOpen={() => onOpen(row.id)}
+                      menu={
+                        mine === "menu" && (
+                          <ActionsMenu
+                            onClose={close}
+                            actions={transactionActions({
+                              canRule: row.merchantKey !== null && row.splits.length === 0,
+                              canReset: row.userCategory !== null,
+                              split: row.splits.length > 0,
+                              onChangeCategory: () =>
+                                setPopover({ rowId: row.id, kind: "category" }),
+                              onResetCategory: () => void resetCategory(row),
+                              onEditSplit: () => {
+                                close();
+                                onOpen(row.id);
+                              },
+                              onAlwaysCategorize: () => setPopover({ rowId: row.id, kind: "rule" }),
+                              onHide: () => {
+                                close();
+                                onHide(row);
+                              },
+                              onViewDetails: () => {
+                                close();
+                                onOpen(row.id);
+                              },
+                            })}
+                          />
+                        )
+                      }
                     />
                     {row.splits.length > 0 && <SplitPartsList parts={row.splits} />}
-                    {mine === "menu" && (
-                      <ActionsMenu
-                        onClose={close}
-                        actions={transactionActions({
-                          canRule: row.merchantKey !== null && row.splits.length === 0,
-                          canReset: row.userCategory !== null,
-                          split: row.splits.length > 0,
-                          onChangeCategory: () => setPopover({ rowId: row.id, kind: "category" }),
-                          onResetCategory: () => void resetCategory(row),
-                          onEditSplit: () => {
-                            close();
-                            onOpen(row.id);
-                          },
-                          onAlwaysCategorize: () => setPopover({ rowId: row.id, kind: "rule" }),
-                          onHide: () => {
-                            close();
-                            onHide(row);
-                          },
-                          onViewDetails: () => {
-                            close();
-                            onOpen(row.id);
-                          },
-                        })}
-                      />
-                    )}
                     {mine === "category" && (
                       <RowPopover onClose={close}>
                         <CategoryPicker

@@ -1,5 +1,5 @@
 // Used by the transaction list and the dashboard's recent activity: one transaction's row.
-import { type KeyboardEvent, useState } from "react";
+import { type KeyboardEvent, type ReactNode, useState } from "react";
 import { accountLabel } from "../domain/accountLabel";
 import { categoryLabel } from "../domain/categories";
 import { formatMoney } from "../domain/money";
@@ -14,6 +14,8 @@ interface TransactionListItemProps {
   checked?: boolean;
   onCheckedChange?: (click: { shiftKey: boolean }) => void;
   onMenuClick?: () => void;
+  /** The row's open actions menu: it sits with the "…" button, so it opens below it. */
+  menu?: ReactNode;
   onOpen?: () => void;
 }
 
@@ -71,6 +73,7 @@ export function TransactionListItem({
   checked = false,
   onCheckedChange,
   onMenuClick,
+  menu,
   onOpen,
 }: TransactionListItemProps) {
   const merchant = merchantText(row);
@@ -141,7 +144,13 @@ export function TransactionListItem({
       >
         {formatMoney(row.amountCents)}
       </span>
-      {onMenuClick && <RowMenuButton label={`Actions for ${merchant}`} onClick={onMenuClick} />}
+      {onMenuClick && (
+        // The button and its menu alone: a press anywhere else on the row is outside the menu.
+        <div className="relative shrink-0">
+          <RowMenuButton label={`Actions for ${merchant}`} onClick={onMenuClick} />
+          {menu}
+        </div>
+      )}
     </div>
   );
 }

@@ -8,10 +8,12 @@ import {
 } from "./noteDraft";
 
 const draft = (extra: Partial<NoteDraft> = {}): NoteDraft => ({
+  record: "old",
   saved: "old",
   typed: "old",
   sending: 0,
   sent: 0,
+  answered: 0,
   ...extra,
 });
 
@@ -31,8 +33,8 @@ describe("noteWithRecord", () => {
   ])("%s", (_label, before, note, box) => {
     const after = noteWithRecord(before, note);
     expect(after.typed).toBe(box);
-    if (box === (note ?? "")) expect(after).toEqual(draft({ saved: box, typed: box }));
-    else expect(after).toBe(before);
+    if (box === (note ?? "")) expect(after).toEqual(draft({ record: box, saved: box, typed: box }));
+    else expect(after).toEqual({ ...before, record: note });
   });
 });
 
@@ -41,7 +43,17 @@ describe("noteToSend", () => {
     ["an untouched box", draft(), null],
     ["typed text", draft({ typed: "new", sent: 1 }), { text: "new", number: 2 }],
     ["an emptied box", draft({ typed: "" }), { text: "", number: 1 }],
-    ["a box whose save failed", draft({ saved: null }), { text: "old", number: 1 }],
+    [
+      "a box whose save failed",
+      draft({ saved: null, typed: "mine", sent: 1 }),
+      { text: "mine", number: 2 },
+    ],
+    ["a box whose save failed, typed back to the record's note", draft({ saved: null }), null],
+    [
+      "a box typed back to the record's note while another text is saving",
+      draft({ saved: "mine", sending: 1, sent: 1 }),
+      { text: "old", number: 2 },
+    ],
   ])("%s", (_label, before, save) => {
     const sending = noteToSend(before);
     expect(sending?.save ?? null).toEqual(save);
@@ -66,13 +78,31 @@ describe("noteSaveEnded", () => {
   const one = { text: "one", number: 1 };
   const two = { text: "two", number: 2 };
 
+  const wentThrough = (save: typeof one) => ({ answered: save.number, record: save.text });
+
   test.each([
-    ["the newest save answered", two, true, { sending: 1 }, true],
-    ["an older save answered", one, true, { sending: 1 }, false],
-    ["the newest save failed: its text is unsent", two, false, { sending: 1, saved: null }, false],
-    ["an older save failed: the newer text stands", one, false, { sending: 1 }, false],
-  ])("%s", (_label, save, ok, change, newest) => {
-    expect(noteSaveEnded(out, save, ok)).toEqual({ draft: { ...out, ...change }, newest });
+    ["the newest save answered", out, two, true, { sending: 1, ...wentThrough(two) }, true],
+    // The newer save may yet fail: until then the older one's text is what the service holds.
+    ["an older save answered first", out, one, true, { sending: 1, ...wentThrough(one) }, true],
+    ["an older save answered last", { ...out, answered: 2 }, one, true, { sending: 1 }, false],
+    [
+      "the newest save failed: its text is unsent",
+      out,
+      two,
+      false,
+      { sending: 1, saved: null },
+      false,
+    ],
+    ["an older save failed: the newer text stands", out, one, false, { sending: 1 }, false],
+  ])("%s", (_label, before, save, ok, change, newest) => {
+    expect(noteSaveEnded(before, save, ok)).toEqual({ draft: { ...before, ...change }, newest });
+  });
+
+  test("after the newer save failed, the older one's text is what the box is held against", () => {
+    const failed = noteSaveEnded(out, two, false).draft;
+    const ended = noteSaveEnded(noteWithTyping(failed, "old"), one, true).draft;
+    expect(noteToSend(ended)?.save).toEqual({ text: "old", number: 3 });
+    expect(noteToSend(noteWithTyping(ended, "one"))).toBeNull();
   });
 });
 
