@@ -4,12 +4,6 @@ import { render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { type ReactNode, useState } from "react";
 import { beforeEach, describe, expect, test, vi } from "vitest";
-import { ReadOnlyGuard } from "../app/layout/ReadOnlyGuard";
-import type { ManualKind } from "../domain/accounts";
-import type { HouseholdRole } from "../household/household";
-import { deleteManualTransaction } from "../ledger/api";
-import type { TransactionRow } from "../ledger/types";
-import { ToastProvider } from "../ui/toast";
 import {
   addManualTransaction,
   deleteManualAccount,
@@ -19,19 +13,25 @@ import {
   putValue,
   unlinkSecuredDebt,
   updateManualAccount,
-} from "./api";
-import { ManualAccountPanel } from "./ManualAccountPanel";
-import { ManualGroupCard } from "./ManualGroupCard";
-import { NewAccountWizard } from "./NewAccountWizard";
-import { TransactionRegister } from "./TransactionRegister";
-import type { ManualAccount } from "./types";
-import { ValueHistory } from "./ValueHistory";
+} from "../../accounts/api";
+import { ManualAccountPanel } from "../../accounts/ManualAccountPanel";
+import { ManualGroupCard } from "../../accounts/ManualGroupCard";
+import { NewAccountWizard } from "../../accounts/NewAccountWizard";
+import { TransactionRegister } from "../../accounts/TransactionRegister";
+import type { ManualAccount } from "../../accounts/types";
+import { ValueHistory } from "../../accounts/ValueHistory";
+import type { ManualKind } from "../../domain/accounts";
+import type { HouseholdRole } from "../../household/household";
+import { deleteManualTransaction } from "../../ledger/api";
+import type { TransactionRow } from "../../ledger/types";
+import { ToastProvider } from "../../ui/toast";
+import { ReadOnlyGuard } from "./ReadOnlyGuard";
 
 const household = vi.hoisted(() => ({ role: "VIEWER" as HouseholdRole }));
-vi.mock("../household/HouseholdProvider", () => ({
+vi.mock("../../household/HouseholdProvider", () => ({
   useHousehold: () => ({ data: { viewerRole: household.role } }),
 }));
-vi.mock("./api", () => ({
+vi.mock("../../accounts/api", () => ({
   addManualTransaction: vi.fn(),
   createManualAccount: vi.fn(),
   deleteManualAccount: vi.fn(),
@@ -45,7 +45,7 @@ vi.mock("./api", () => ({
   updateManualAccount: vi.fn(),
   updateManualTransaction: vi.fn(),
 }));
-vi.mock("../ledger/api", () => ({ deleteManualTransaction: vi.fn() }));
+vi.mock("../../ledger/api", () => ({ deleteManualTransaction: vi.fn() }));
 
 const home: ManualAccount = {
   id: "home",
