@@ -70,7 +70,9 @@ test("the list asks with from alone, pages, returns to page 1 on a filter, drops
   await expect
     .poll(async () => (await rows().allTextContents()).every((t) => t.includes("Netflix")))
     .toBe(true);
+  // Overtaken, not cancelled: the first keystroke's read is answered, and its answer dropped.
   const lateAnswer = await (await late).response();
+  expect(lateAnswer?.ok()).toBe(true);
   if (lateAnswer) await afterAnswer(page, lateAnswer);
   const texts = await rows().allTextContents();
   expect(texts.length).toBeGreaterThan(0);

@@ -473,9 +473,10 @@ export function transactionsRouter() {
     const ids = Array.isArray(body.ids) ? body.ids.filter((id) => typeof id === "string") : [];
     if (!ids.length) throw new HttpError(400, "ids must list transactions", "VALIDATION_ERROR");
     const category = requireName(body.userCategory, "userCategory");
+    // Every id is found before any changes, so a refusal leaves all of them as they were.
+    const found = ids.map((id) => requireTx(finance, id));
     let skipped = 0;
-    for (const id of ids) {
-      const tx = requireTx(finance, id);
+    for (const tx of found) {
       if (tx.splits.length) skipped += 1;
       else tx.userCategory = category;
     }

@@ -63,8 +63,9 @@ export function TransactionsPage() {
     [filters, preset, custom, uncategorized, page],
   );
   // Asked before the page's other lists: the first rows wait only for this answer, and a
-  // service that answers in turn would otherwise work through the categories first.
-  const list = useTransactionList(query, queryString(query), view.reload);
+  // service that answers in turn would otherwise work through the categories first. Its answer
+  // enters as the turn of its request says; the rows on screen keep their entrance till then.
+  const list = useTransactionList(query, queryString(query), view.reload, listEntrance(view.turn));
   const current = list.page;
   const refresh = useCallback(() => dispatch({ type: "reload" }), []);
   // Their failures leave the filter options empty and no review link.
@@ -163,7 +164,6 @@ export function TransactionsPage() {
   const loanAccount = items.some((item) =>
     item.accounts.some((account) => account.id === filters.accountId && account.type === "loan"),
   );
-  const entrance = listEntrance(view.turn);
 
   let listArea: ReactNode = null;
   if (!list.error) {
@@ -182,7 +182,7 @@ export function TransactionsPage() {
       listArea = (
         // A new element for every answer (a write's reload, a filter, a page), so the
         // entrance plays each time the rows arrive.
-        <div key={list.loads} className={entrance} data-testid="transaction-list">
+        <div key={list.loads} className={list.entrance} data-testid="transaction-list">
           <TransactionGroups
             groups={groups}
             categories={categories}
@@ -287,7 +287,7 @@ export function TransactionsPage() {
           }}
           onSplitChanged={refresh}
           onManualEdited={refresh}
-          onManualDeleted={refresh}
+          onManualDeleted={() => dispatch({ type: "openDeleted" })}
         />
       )}
       {view.reviewing && (

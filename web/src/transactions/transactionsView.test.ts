@@ -107,6 +107,12 @@ test.each<[string, TransactionsView, TransactionsViewEvent, Partial<Transactions
     { type: "openHidden" },
     { openId: null, reload: 1 },
   ],
+  [
+    "a transaction deleted in its drawer leaves the selection and reloads",
+    view({ openId: "tx-1", selection: new Set(["tx-1", "tx-2"]), reload: 1 }),
+    { type: "openDeleted" },
+    { selection: new Set(["tx-2"]), reload: 2 },
+  ],
   ["the review opens", fresh, { type: "reviewing", open: true }, { reviewing: true }],
 ])("%s", (_name, from, event, expected) => {
   expect(transactionsView(from, event)).toMatchObject(expected);

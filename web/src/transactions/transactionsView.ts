@@ -45,6 +45,11 @@ export type TransactionsViewEvent =
   | { type: "open"; id: string | null }
   /** The open transaction was hidden from the drawer: it leaves the list. */
   | { type: "openHidden" }
+  /**
+   * The open transaction was deleted from the drawer (which closes itself): it leaves the list
+   * and the selection, where a bulk change would now be refused.
+   */
+  | { type: "openDeleted" }
   | { type: "reviewing"; open: boolean };
 
 export function initialTransactionsView(start: LinkStart): TransactionsView {
@@ -101,6 +106,11 @@ export function transactionsView(
       return { ...state, openId: event.id };
     case "openHidden":
       return { ...state, openId: null, reload: state.reload + 1 };
+    case "openDeleted": {
+      const selection = new Set(state.selection);
+      if (state.openId !== null) selection.delete(state.openId);
+      return { ...state, selection, reload: state.reload + 1 };
+    }
     case "reviewing":
       return { ...state, reviewing: event.open };
   }
@@ -124,7 +134,8 @@ export function listQuery(
 
 /**
  * The list's entrance class, played by every answer: after a page change every answer (that
- * page's, and a write's reload on it) turns in its direction; otherwise it rises in.
+ * page's, and a write's reload on it) turns in its direction; otherwise it rises in. Taken as a
+ * request is sent and played when its answer arrives.
  */
 export function listEntrance(turn: Turn): string {
   if (turn === "forward") return "turn-forward";
