@@ -88,6 +88,7 @@ TEST_F(Shell, RefusesUnknownCommandsAndOperationsWithoutAGrant) {
   const std::pair<const char*, const char*> refused[] = {
       {"read_session_token ", "command read_session_token  not found"},
       {"Read_Session_Token", "command Read_Session_Token not found"},
+      {"foo:bar", "command foo:bar not found"},
       {"process:restart", "Command process:restart not allowed by ACL"},
       {"window:set_title", "Command window:set_title not allowed by ACL"},
       {"updater:check", "Command updater:check not allowed by ACL"},
