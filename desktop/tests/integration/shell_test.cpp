@@ -20,6 +20,10 @@ constexpr auto kStartLimit = 60s;
 
 class Shell : public ::testing::Test {
  protected:
+  // The shell started with `args` on its command line.
+  explicit Shell(const std::vector<std::string>& args = {})
+      : driver_(TALVIK_DESKTOP_BINARY, args) {}
+
   void SetUp() override {
     ASSERT_TRUE(driver_.ok()) << driver_.error();
     // Wait for the page's own start-up script to have run.
@@ -48,7 +52,7 @@ class Shell : public ::testing::Test {
 
   json events() { return driver_.run_async("arguments[0](window.__events || [])"); }
 
-  WebDriverSession driver_{TALVIK_DESKTOP_BINARY};
+  WebDriverSession driver_;
 };
 
 TEST_F(Shell, StartsOnTheInternalOriginAndRunsThePageScript) {
@@ -159,26 +163,51 @@ bool answers(const std::function<json()>& query, const json& want) {
 }
 
 TEST_F(Shell, SecondLaunchExitsAndBringsTheMainWindowForward) {
-  // The session's window manager really minimises the window, so the second launch has
-  // something to undo.
-  EXPECT_EQ(call("window:minimize"), json({{"ok", nullptr}}));
-  ASSERT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", true}})));
-  EXPECT_EQ(call("window:is_focused"), json({{"ok", false}}));
-  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY}, kStartLimit), 0);
-  // Still the one running instance, its window shown, not minimised and focused.
-  EXPECT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", false}})));
-  EXPECT_EQ(call("window:is_visible"), json({{"ok", true}}));
-  EXPECT_TRUE(answers([&] { return call("window:is_focused"); }, json({{"ok", true}})));
+  // No argument changes what a second launch does, not even one GLib would read as its own.
+  const std::vector<std::string> launches[] = {
+      {}, {"--anything"}, {"--help"}, {"--gapplication-service", "receipt.pdf"}};
+  for (const auto& args : launches) {
+    const std::string named = ::testing::PrintToString(args);
+    // The session's window manager really minimises the window, so the second launch has
+    // something to undo.
+    EXPECT_EQ(call("window:minimize"), json({{"ok", nullptr}})) << named;
+    ASSERT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", true}})))
+        << named;
+    EXPECT_EQ(call("window:is_focused"), json({{"ok", false}})) << named;
+    std::vector<std::string> argv{TALVIK_DESKTOP_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    EXPECT_EQ(run_to_exit(argv, kStartLimit), 0) << named;
+    // Still the one running instance, its window shown, not minimised and focused.
+    EXPECT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", false}})))
+        << named;
+    EXPECT_EQ(call("window:is_visible"), json({{"ok", true}})) << named;
+    EXPECT_TRUE(answers([&] { return call("window:is_focused"); }, json({{"ok", true}}))) << named;
+  }
 }
 
 TEST_F(Shell, DeepLinkOpenedWhileRunningReachesThePage) {
   record_events();
   EXPECT_EQ(call("deep-link:get_current"), json({{"ok", nullptr}}));
-  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY, "talvik://plaid/complete"}, kStartLimit), 0);
+  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY, "--anything", "talvik://plaid/complete", "--help"},
+                        kStartLimit),
+            0);
   json delivered;
   EXPECT_TRUE(eventually([&] { return !(delivered = events()).empty(); })) << "no event arrived";
   EXPECT_EQ(delivered, json::parse(R"([{"event":"deep-link://new-url",
                                         "payload":["talvik://plaid/complete"]}])"));
+  EXPECT_EQ(call("deep-link:get_current"), json({{"ok", {"talvik://plaid/complete"}}}));
+}
+
+// A first launch with options starts as without them; a link among them opens as usual.
+class ShellStartedWithOptions : public Shell {
+ protected:
+  ShellStartedWithOptions()
+      : Shell({"--anything", "talvik://plaid/complete", "--help", "--gapplication-service"}) {}
+};
+
+TEST_F(ShellStartedWithOptions, StartsAsWithoutThemAndKeepsItsLink) {
+  EXPECT_EQ(driver_.url(), json("talvik://localhost/"));
+  EXPECT_EQ(call("window:is_visible"), json({{"ok", true}}));
   EXPECT_EQ(call("deep-link:get_current"), json({{"ok", {"talvik://plaid/complete"}}}));
 }
 
