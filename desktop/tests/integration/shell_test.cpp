@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "webdriver.h"
@@ -147,14 +150,20 @@ TEST_F(Shell, RefusesCallsWithoutTheRunKeyAsFromAForeignSubFrame) {
             json({{"key", nullptr}, {"error", "Command window:minimize not allowed by ACL"}}));
 }
 
-TEST_F(Shell, PagesOfOtherOriginsGetNoKeyAndNoCommands) {
+// The main window shows only the app: told to load a page of another origin it stays where it
+// is (pages of other origins, which get no key and no commands, are the bank-link window's).
+TEST_F(Shell, MainWindowLoadsOnlyTheAppsOwnPages) {
+  driver_.run_async("window.__unsaved = 'typed, not saved'; arguments[0](true)");
   driver_.navigate("data:text/html,<title>elsewhere</title>");
-  EXPECT_TRUE(eventually(
-      [&] { return driver_.run_async("arguments[0](document.title)") == json("elsewhere"); }));
-  EXPECT_EQ(driver_.run_async("arguments[0]([document.title, typeof window.__TALVIK_IPC__])"),
-            json::parse(R"(["elsewhere", "undefined"])"));
-  EXPECT_EQ(call("read_session_token"),
-            json({{"error", "Command read_session_token not allowed by ACL"}}));
+  EXPECT_EQ(driver_.url(), json("talvik://localhost/"));
+  EXPECT_EQ(driver_.run_async("arguments[0](window.__unsaved)"), json("typed, not saved"));
+  EXPECT_EQ(call("read_session_token"), json({{"ok", nullptr}}));
+  driver_.navigate("talvik://localhost/accounts");
+  EXPECT_TRUE(eventually([&] {
+    return driver_.run_async("arguments[0](window.__unsaved === undefined)") == json(true) &&
+           page_started();
+  })) << "the app's own page did not load";
+  EXPECT_EQ(driver_.url(), json("talvik://localhost/accounts"));
 }
 
 // Polls a window query until it answers `want` (a window manager carries requests out later).
@@ -196,6 +205,29 @@ TEST_F(Shell, DeepLinkOpenedWhileRunningReachesThePage) {
   EXPECT_EQ(delivered, json::parse(R"([{"event":"deep-link://new-url",
                                         "payload":["talvik://plaid/complete"]}])"));
   EXPECT_EQ(call("deep-link:get_current"), json({{"ok", {"talvik://plaid/complete"}}}));
+}
+
+// A file from the file manager or a link from a browser dropped on the window, where the page
+// does not take it, leaves the app's page in place: no file or web page replaces it, and
+// nothing is saved instead.
+TEST_F(Shell, DroppedFilesAndLinksLeaveTheAppInPlace) {
+  const std::filesystem::path home = std::getenv("HOME");
+  std::ofstream(home / "receipt.html") << "<title>receipt</title><p>Receipt</p>";
+  std::ofstream(home / "statement.zip") << "PK";
+  driver_.run_async("window.__unsaved = 'typed, not saved'; arguments[0](true)");
+  const std::string dropped[] = {"file://" + (home / "receipt.html").string(),
+                                 "file://" + (home / "statement.zip").string(),
+                                 "http://127.0.0.1:9/statement"};
+  for (const auto& uri : dropped) {
+    // The middle of the window, centred on the session's 1440 x 900 screen.
+    ASSERT_EQ(run_to_exit({TALVIK_X_DROP, uri, "720", "450"}, kStartLimit), 0) << uri;
+    // The web view took the drop before the helper ended; a call of the page made after it
+    // reaches the shell only once the shell has decided where the drop may lead.
+    EXPECT_EQ(call("window:title"), json({{"ok", "Talvik"}})) << uri;
+    EXPECT_EQ(driver_.url(), json("talvik://localhost/")) << uri;
+    EXPECT_EQ(driver_.run_async("arguments[0](window.__unsaved)"), json("typed, not saved")) << uri;
+  }
+  EXPECT_FALSE(std::filesystem::exists(home / "Downloads")) << "a dropped file was saved";
 }
 
 // A first launch with options starts as without them; a link among them opens as usual.
