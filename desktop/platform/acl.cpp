@@ -24,11 +24,18 @@ std::string refusal_text(std::string_view cmd) {
   return "Command " + std::string(cmd) + " not allowed by ACL";
 }
 
-bool is_platform_operation(std::string_view cmd) { return cmd.find(':') != std::string_view::npos; }
-
 std::string_view facility_of(std::string_view cmd) {
   const auto colon = cmd.find(':');
   return colon == std::string_view::npos ? std::string_view{} : cmd.substr(0, colon);
+}
+
+bool is_platform_operation(std::string_view cmd) {
+  // A name before a colon that is no facility's ("foo:bar") is still one of the shell's own.
+  static constexpr std::string_view kFacilities[] = {
+      "app",     "event",  "image",     "menu",         "path",   "resources", "tray",
+      "webview", "window", "deep-link", "notification", "opener", "process",   "updater"};
+  if (cmd.find(':') == std::string_view::npos) return false;
+  return std::ranges::find(kFacilities, facility_of(cmd)) != std::end(kFacilities);
 }
 
 namespace {

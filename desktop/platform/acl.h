@@ -83,7 +83,9 @@ struct GrantedAccess {
 // "Command {} not allowed by ACL" with the name as the page sent it.
 [[nodiscard]] std::string refusal_text(std::string_view cmd);
 
-// True for "facility:operation" names; the shell's own commands carry no facility.
+// True for "facility:operation" names whose facility is one of the platform's (app, event,
+// image, menu, path, resources, tray, webview, window, deep-link, notification, opener,
+// process, updater); any other name is one of the shell's own commands.
 [[nodiscard]] bool is_platform_operation(std::string_view cmd);
 
 // The facility part of "facility:operation" ("" for an own command).

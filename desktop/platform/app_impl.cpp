@@ -8,6 +8,7 @@
 
 #include "platform/channel.h"
 #include "platform/downloads.h"
+#include "platform/launch.h"
 #include "platform/tasks.h"
 #include "platform/url.h"
 
@@ -484,10 +485,7 @@ void App::Impl::on_activate() {
 void App::Impl::on_open(std::vector<std::string> uris) {
   std::vector<std::string> links;
   for (const auto& uri : uris) {
-    GCharPtr scheme(g_uri_parse_scheme(uri.c_str()));
-    for (const auto& wanted : settings.deep_link_schemes) {
-      if (scheme && g_ascii_strcasecmp(scheme.get(), wanted.c_str()) == 0) links.push_back(uri);
-    }
+    if (is_link_of(uri, settings.deep_link_schemes)) links.push_back(uri);
   }
   if (deep_link_enabled && !links.empty()) {
     std::lock_guard lock(mutex);
@@ -549,9 +547,12 @@ Result<int> App::Impl::run(const App&, AppSettings app_settings) {
   g_signal_connect(gtk_app.get(), "activate", G_CALLBACK(activate_cb), this);
   g_signal_connect(gtk_app.get(), "open", G_CALLBACK(open_cb), this);
 
-  // The framework passes the launch's arguments on: a second launch hands them (and any
-  // deep link) to the running instance and ends.
-  auto args = process_arguments();
+  // The program takes no options: GLib sees only the program's name and the launch's links of
+  // the configured schemes, which it hands to the running instance as files to open (or opens
+  // itself on a first launch). Any other argument changes nothing, so a second launch always
+  // reaches the running instance and ends with status 0.
+  auto args = launch_arguments(process_arguments(), deep_link_enabled ? settings.deep_link_schemes
+                                                                      : std::vector<std::string>{});
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

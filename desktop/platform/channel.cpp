@@ -50,6 +50,14 @@ bool hears_events(std::string_view shown, std::string_view committed,
          origin_of(committed, internal_origin, dev_server_origin) == OriginKind::Local;
 }
 
+bool keeps_app_pages(std::string_view address, std::string_view internal_origin,
+                     std::optional<std::string_view> dev_server_origin) {
+  if (address == "about:blank" || address == "about:srcdoc") return true;
+  constexpr std::string_view kObjectUrl = "blob:";
+  if (address.starts_with(kObjectUrl)) address.remove_prefix(kObjectUrl.size());
+  return origin_of(address, internal_origin, dev_server_origin) == OriginKind::Local;
+}
+
 std::string make_run_key() {
   if (sodium_init() < 0) std::abort();  // no safe key without a working random source
   std::array<unsigned char, 32> bytes{};

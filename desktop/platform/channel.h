@@ -49,6 +49,13 @@ struct ChannelMessage {
                                 std::string_view internal_origin,
                                 std::optional<std::string_view> dev_server_origin);
 
+// Whether a web view showing the app's pages may go to `address` and keep showing them: a page
+// of the local origin, an object URL made by one (a file the page saves), or the empty or
+// inline document of a frame ("about:blank", "about:srcdoc"; frames are asked about like the
+// top frame). Anything else (a dropped file, a web page) would replace the app.
+[[nodiscard]] bool keeps_app_pages(std::string_view address, std::string_view internal_origin,
+                                   std::optional<std::string_view> dev_server_origin);
+
 enum class CallKind { OwnCommand, PlatformOperation };
 
 struct RoutedCall {

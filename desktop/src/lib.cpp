@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/channel.h"
 #include "platform/tasks.h"
 #include "platform/text_format.h"
 #include "src/auth_store.h"
@@ -65,16 +66,23 @@ std::optional<config::AppContext> build_context_on_thread() {
   return std::move(job.context);
 }
 
+constexpr std::string_view kInternalOrigin = "talvik://localhost";
+
+// The development server, whose pages development builds load and count as the app's.
+std::optional<std::string> dev_server_origin(const config::AppContext& context) {
+#ifdef TALVIK_DEV_SERVER
+  return context.config.dev_url.origin();
+#else
+  (void)context;
+  return std::nullopt;
+#endif
+}
+
 // Where the declared window's page is served from: the internal origin, or in development
 // builds the local development server.
 std::string window_address(const config::AppContext& context, const std::string& url) {
   const std::string path = url == "index.html" ? "/" : "/" + url;
-#ifdef TALVIK_DEV_SERVER
-  return context.config.dev_url.origin() + path;
-#else
-  (void)context;
-  return "talvik://localhost" + path;
-#endif
+  return dev_server_origin(context).value_or(std::string(kInternalOrigin)) + path;
 }
 
 platform::WindowOptions window_options(const config::AppContext& context,
@@ -93,6 +101,17 @@ platform::WindowOptions window_options(const config::AppContext& context,
   options.page_drawn_title_bar = spec.title_bar_style == config::TitleBarStyle::Overlay;
   options.background = spec.background_color;
   options.show_menu_bar = spec.label == kMainWindow;
+  if (spec.label == kMainWindow) {
+    // The main window only ever shows the app. A file or link dropped on it that the page does
+    // not take would otherwise replace the app (and its unsaved input) with that file or web
+    // page, or save the file; links meant for a new window are opened outside before this.
+    options.navigation_filter = [dev_origin =
+                                     dev_server_origin(context)](std::string_view address) {
+      return platform::keeps_app_pages(address, kInternalOrigin, dev_origin)
+                 ? platform::NavigationDecision::Allow
+                 : platform::NavigationDecision::Cancel;
+    };
+  }
   return options;
 }
 
@@ -104,9 +123,7 @@ platform::AppSettings app_settings(config::AppContext context) {
   for (const auto& spec : context.config.windows) {
     if (spec.create) settings.windows.push_back(window_options(context, spec));
   }
-#ifdef TALVIK_DEV_SERVER
-  settings.dev_server_origin = context.config.dev_url.origin();
-#endif
+  settings.dev_server_origin = dev_server_origin(context);
   settings.assets = [server = std::make_shared<platform::AssetServer>(
                          std::make_shared<const platform::AssetTable>(std::move(context.assets)))](
                         std::string_view path) -> std::optional<platform::SchemeResponse> {

@@ -2,7 +2,8 @@
 // Prints the port it listens on, then serves:
 //   /finish  a page that moves on to /plaid/complete once it has loaded
 //   /stay    a page that stays
-//   /call    a page that calls the shell's channel and reports the answer to /report
+//   /call    a page that calls the shell's channel and reports the answer to /report (and
+//            whether it was given the shell's key)
 //   /listen  a page that defines the page-side dispatch function and records what it hears;
 //            once /go has been asked for it reports that to /report
 //   /hits    the paths asked for so far (JSON), for the test to read
@@ -23,7 +24,7 @@ const pages = {
     const ipc = window.__TALVIK_IPC__;
     window.webkit.messageHandlers.talvik
       .postMessage({ key: ipc && ipc.key, cmd: 'read_session_token', args: {} })
-      .then((v) => report('answered ' + JSON.stringify(v)), (e) => report(e.message));
+      .then((v) => report('answered ' + JSON.stringify(v)), (e) => report((ipc ? 'with the key: ' : '') + e.message));
   `),
   // The refused call comes back from the shell after anything the shell sent this page before
   // it, so what the page reports then includes every event the shell gave it until /go.

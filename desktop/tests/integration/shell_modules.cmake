@@ -8,6 +8,14 @@ add_executable(talvik_x_probe x_probe.cpp)
 talvik_target_defaults(talvik_x_probe)
 target_link_libraries(talvik_x_probe PRIVATE PkgConfig::XTEST)
 
+# Drops an address on the screen through a GTK drag source (the shell's integration tests).
+add_executable(talvik_x_drop x_drop.cpp)
+talvik_target_defaults(talvik_x_drop)
+target_link_libraries(talvik_x_drop PRIVATE PkgConfig::GTK PkgConfig::XTEST)
+target_compile_definitions(talvik_integration_tests PRIVATE
+  TALVIK_X_DROP="$<TARGET_FILE:talvik_x_drop>")
+add_dependencies(talvik_integration_tests talvik_x_drop)
+
 add_executable(talvik_shell_modules_tests shell_modules_test.cpp webdriver.cpp)
 talvik_target_defaults(talvik_shell_modules_tests)
 target_link_libraries(talvik_shell_modules_tests PRIVATE PkgConfig::CURL PkgConfig::SECRET

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "webdriver.h"
@@ -20,6 +23,10 @@ constexpr auto kStartLimit = 60s;
 
 class Shell : public ::testing::Test {
  protected:
+  // The shell started with `args` on its command line.
+  explicit Shell(const std::vector<std::string>& args = {})
+      : driver_(TALVIK_DESKTOP_BINARY, args) {}
+
   void SetUp() override {
     ASSERT_TRUE(driver_.ok()) << driver_.error();
     // Wait for the page's own start-up script to have run.
@@ -48,7 +55,7 @@ class Shell : public ::testing::Test {
 
   json events() { return driver_.run_async("arguments[0](window.__events || [])"); }
 
-  WebDriverSession driver_{TALVIK_DESKTOP_BINARY};
+  WebDriverSession driver_;
 };
 
 TEST_F(Shell, StartsOnTheInternalOriginAndRunsThePageScript) {
@@ -88,6 +95,7 @@ TEST_F(Shell, RefusesUnknownCommandsAndOperationsWithoutAGrant) {
   const std::pair<const char*, const char*> refused[] = {
       {"read_session_token ", "command read_session_token  not found"},
       {"Read_Session_Token", "command Read_Session_Token not found"},
+      {"foo:bar", "command foo:bar not found"},
       {"process:restart", "Command process:restart not allowed by ACL"},
       {"window:set_title", "Command window:set_title not allowed by ACL"},
       {"updater:check", "Command updater:check not allowed by ACL"},
@@ -142,14 +150,20 @@ TEST_F(Shell, RefusesCallsWithoutTheRunKeyAsFromAForeignSubFrame) {
             json({{"key", nullptr}, {"error", "Command window:minimize not allowed by ACL"}}));
 }
 
-TEST_F(Shell, PagesOfOtherOriginsGetNoKeyAndNoCommands) {
+// The main window shows only the app: told to load a page of another origin it stays where it
+// is (pages of other origins, which get no key and no commands, are the bank-link window's).
+TEST_F(Shell, MainWindowLoadsOnlyTheAppsOwnPages) {
+  driver_.run_async("window.__unsaved = 'typed, not saved'; arguments[0](true)");
   driver_.navigate("data:text/html,<title>elsewhere</title>");
-  EXPECT_TRUE(eventually(
-      [&] { return driver_.run_async("arguments[0](document.title)") == json("elsewhere"); }));
-  EXPECT_EQ(driver_.run_async("arguments[0]([document.title, typeof window.__TALVIK_IPC__])"),
-            json::parse(R"(["elsewhere", "undefined"])"));
-  EXPECT_EQ(call("read_session_token"),
-            json({{"error", "Command read_session_token not allowed by ACL"}}));
+  EXPECT_EQ(driver_.url(), json("talvik://localhost/"));
+  EXPECT_EQ(driver_.run_async("arguments[0](window.__unsaved)"), json("typed, not saved"));
+  EXPECT_EQ(call("read_session_token"), json({{"ok", nullptr}}));
+  driver_.navigate("talvik://localhost/accounts");
+  EXPECT_TRUE(eventually([&] {
+    return driver_.run_async("arguments[0](window.__unsaved === undefined)") == json(true) &&
+           page_started();
+  })) << "the app's own page did not load";
+  EXPECT_EQ(driver_.url(), json("talvik://localhost/accounts"));
 }
 
 // Polls a window query until it answers `want` (a window manager carries requests out later).
@@ -158,26 +172,74 @@ bool answers(const std::function<json()>& query, const json& want) {
 }
 
 TEST_F(Shell, SecondLaunchExitsAndBringsTheMainWindowForward) {
-  // The session's window manager really minimises the window, so the second launch has
-  // something to undo.
-  EXPECT_EQ(call("window:minimize"), json({{"ok", nullptr}}));
-  ASSERT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", true}})));
-  EXPECT_EQ(call("window:is_focused"), json({{"ok", false}}));
-  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY}, kStartLimit), 0);
-  // Still the one running instance, its window shown, not minimised and focused.
-  EXPECT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", false}})));
-  EXPECT_EQ(call("window:is_visible"), json({{"ok", true}}));
-  EXPECT_TRUE(answers([&] { return call("window:is_focused"); }, json({{"ok", true}})));
+  // No argument changes what a second launch does, not even one GLib would read as its own.
+  const std::vector<std::string> launches[] = {
+      {}, {"--anything"}, {"--help"}, {"--gapplication-service", "receipt.pdf"}};
+  for (const auto& args : launches) {
+    const std::string named = ::testing::PrintToString(args);
+    // The session's window manager really minimises the window, so the second launch has
+    // something to undo.
+    EXPECT_EQ(call("window:minimize"), json({{"ok", nullptr}})) << named;
+    ASSERT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", true}})))
+        << named;
+    EXPECT_EQ(call("window:is_focused"), json({{"ok", false}})) << named;
+    std::vector<std::string> argv{TALVIK_DESKTOP_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    EXPECT_EQ(run_to_exit(argv, kStartLimit), 0) << named;
+    // Still the one running instance, its window shown, not minimised and focused.
+    EXPECT_TRUE(answers([&] { return call("window:is_minimized"); }, json({{"ok", false}})))
+        << named;
+    EXPECT_EQ(call("window:is_visible"), json({{"ok", true}})) << named;
+    EXPECT_TRUE(answers([&] { return call("window:is_focused"); }, json({{"ok", true}}))) << named;
+  }
 }
 
 TEST_F(Shell, DeepLinkOpenedWhileRunningReachesThePage) {
   record_events();
   EXPECT_EQ(call("deep-link:get_current"), json({{"ok", nullptr}}));
-  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY, "talvik://plaid/complete"}, kStartLimit), 0);
+  EXPECT_EQ(run_to_exit({TALVIK_DESKTOP_BINARY, "--anything", "talvik://plaid/complete", "--help"},
+                        kStartLimit),
+            0);
   json delivered;
   EXPECT_TRUE(eventually([&] { return !(delivered = events()).empty(); })) << "no event arrived";
   EXPECT_EQ(delivered, json::parse(R"([{"event":"deep-link://new-url",
                                         "payload":["talvik://plaid/complete"]}])"));
+  EXPECT_EQ(call("deep-link:get_current"), json({{"ok", {"talvik://plaid/complete"}}}));
+}
+
+// A file from the file manager or a link from a browser dropped on the window, where the page
+// does not take it, leaves the app's page in place: no file or web page replaces it, and
+// nothing is saved instead.
+TEST_F(Shell, DroppedFilesAndLinksLeaveTheAppInPlace) {
+  const std::filesystem::path home = std::getenv("HOME");
+  std::ofstream(home / "receipt.html") << "<title>receipt</title><p>Receipt</p>";
+  std::ofstream(home / "statement.zip") << "PK";
+  driver_.run_async("window.__unsaved = 'typed, not saved'; arguments[0](true)");
+  const std::string dropped[] = {"file://" + (home / "receipt.html").string(),
+                                 "file://" + (home / "statement.zip").string(),
+                                 "http://127.0.0.1:9/statement"};
+  for (const auto& uri : dropped) {
+    // The middle of the window, centred on the session's 1440 x 900 screen.
+    ASSERT_EQ(run_to_exit({TALVIK_X_DROP, uri, "720", "450"}, kStartLimit), 0) << uri;
+    // The web view took the drop before the helper ended; a call of the page made after it
+    // reaches the shell only once the shell has decided where the drop may lead.
+    EXPECT_EQ(call("window:title"), json({{"ok", "Talvik"}})) << uri;
+    EXPECT_EQ(driver_.url(), json("talvik://localhost/")) << uri;
+    EXPECT_EQ(driver_.run_async("arguments[0](window.__unsaved)"), json("typed, not saved")) << uri;
+  }
+  EXPECT_FALSE(std::filesystem::exists(home / "Downloads")) << "a dropped file was saved";
+}
+
+// A first launch with options starts as without them; a link among them opens as usual.
+class ShellStartedWithOptions : public Shell {
+ protected:
+  ShellStartedWithOptions()
+      : Shell({"--anything", "talvik://plaid/complete", "--help", "--gapplication-service"}) {}
+};
+
+TEST_F(ShellStartedWithOptions, StartsAsWithoutThemAndKeepsItsLink) {
+  EXPECT_EQ(driver_.url(), json("talvik://localhost/"));
+  EXPECT_EQ(call("window:is_visible"), json({{"ok", true}}));
   EXPECT_EQ(call("deep-link:get_current"), json({{"ok", {"talvik://plaid/complete"}}}));
 }
 

@@ -78,7 +78,8 @@ int run_to_exit(const std::vector<std::string>& argv, std::chrono::seconds limit
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-WebDriverSession::WebDriverSession(const std::string& binary) {
+WebDriverSession::WebDriverSession(const std::string& binary,
+                                   const std::vector<std::string>& args) {
   port_ = free_port();
   driver_ = spawn({TALVIK_WEBDRIVER, "--port=" + std::to_string(port_)});
   if (driver_ < 0) {
@@ -87,9 +88,7 @@ WebDriverSession::WebDriverSession(const std::string& binary) {
   }
   const nlohmann::json capabilities = {
       {"capabilities",
-       {{"alwaysMatch",
-         {{"webkitgtk:browserOptions",
-           {{"binary", binary}, {"args", nlohmann::json::array()}}}}}}}};
+       {{"alwaysMatch", {{"webkitgtk:browserOptions", {{"binary", binary}, {"args", args}}}}}}}};
   // The driver listens once it has started; a busy machine may take a while.
   const bool answered = eventually(
       [&] {

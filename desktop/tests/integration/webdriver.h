@@ -18,8 +18,8 @@ namespace talvik::testing {
 
 class WebDriverSession {
  public:
-  // Starts WebKitWebDriver and a session whose browser is `binary`.
-  explicit WebDriverSession(const std::string& binary);
+  // Starts WebKitWebDriver and a session whose browser is `binary`, started with `args`.
+  explicit WebDriverSession(const std::string& binary, const std::vector<std::string>& args = {});
   ~WebDriverSession();
   WebDriverSession(const WebDriverSession&) = delete;
   WebDriverSession& operator=(const WebDriverSession&) = delete;

@@ -55,6 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
                           "plaid-link", OriginKind::Local, CallKind::OwnCommand},
                     Route{"unknown own name still reaches the handler", kKey, "nope", "main",
                           OriginKind::Local, CallKind::OwnCommand},
+                    Route{"a name of no facility is an own command", kKey, "foo:bar", "main",
+                          OriginKind::Local, CallKind::OwnCommand},
+                    Route{"a facility's name must match whole", kKey, "windows:minimize", "main",
+                          OriginKind::Local, CallKind::OwnCommand},
+                    Route{"an empty facility is none", kKey, ":minimize", "main", OriginKind::Local,
+                          CallKind::OwnCommand},
+                    Route{"a name of no facility from a remote page", kKey, "foo:bar", "main",
+                          OriginKind::Remote, std::nullopt},
                     Route{"own command, remote page", kKey, "read_session_token", "main",
                           OriginKind::Remote, std::nullopt},
                     Route{"no key (a foreign sub-frame)", "", "read_session_token", "main",
@@ -132,6 +140,42 @@ TEST(HearsEvents, OnlyAPageOfTheLocalOriginWhileItIsShownAndCommitted) {
   for (const auto& c : cases) {
     EXPECT_EQ(hears_events(c.shown, c.committed, "talvik://localhost", c.dev_server), c.hears)
         << c.shown << " / " << c.committed;
+  }
+}
+
+// Where a window showing the app may go: its own pages, files its pages save and frames' own
+// documents; never a dropped file or a web page.
+TEST(KeepsAppPages, OnlyTheAppsOwnPagesAndWhatTheyMake) {
+  const struct {
+    const char* address;
+    bool keeps;
+    std::optional<std::string_view> dev_server = std::nullopt;
+  } cases[] = {
+      {"talvik://localhost/", true},
+      {"talvik://localhost/transactions?page=2#top", true},
+      {"blob:talvik://localhost/5f1c2a9e-0c1d-4b8e-9d57-2f0e8c6b1a7d", true},
+      {"about:blank", true},
+      {"about:srcdoc", true},
+      {"http://127.0.0.1:4200/budgets", true, kDevServer},
+      {"talvik://localhost/", true, kDevServer},
+      {"blob:http://127.0.0.1:4200/5f1c2a9e", true, kDevServer},
+      {"file:///home/user/Downloads/receipt.pdf", false},
+      {"file:///home/user/statement.csv", false},
+      {"https://bank.example/statement", false},
+      {"http://127.0.0.1:4200/budgets", false},
+      {"http://127.0.0.1:4201/", false, kDevServer},
+      {"blob:https://bank.example/5f1c2a9e", false},
+      {"blob:", false},
+      {"data:text/html,<p>x</p>", false},
+      {"about:blank#x", false},
+      {"about:config", false},
+      {"talvik://localhost.evil/", false},
+      {"talvik://plaid/complete", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(keeps_app_pages(c.address, "talvik://localhost", c.dev_server), c.keeps)
+        << c.address << (c.dev_server ? " (with the development server)" : "");
   }
 }
 
