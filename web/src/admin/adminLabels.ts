@@ -42,12 +42,17 @@ export const connectionStatusTones = {
 } as const satisfies Record<ConnectionStatus, PillTone>;
 
 /** A status from a newer service still draws, under its own code. */
+// Only the tables' own entries: a plain object also answers "constructor" or "toString".
 export function connectionLabel(status: string): string {
-  return (connectionStatusLabels as Record<string, string>)[status] ?? status;
+  return Object.hasOwn(connectionStatusLabels, status)
+    ? connectionStatusLabels[status as ConnectionStatus]
+    : status;
 }
 
 export function connectionTone(status: string): PillTone {
-  return (connectionStatusTones as Record<string, PillTone>)[status] ?? "neutral";
+  return Object.hasOwn(connectionStatusTones, status)
+    ? connectionStatusTones[status as ConnectionStatus]
+    : "neutral";
 }
 
 export function auditActionLabel(code: string): string {
