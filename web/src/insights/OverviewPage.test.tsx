@@ -2,7 +2,8 @@ import { act, fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter } from "react-router";
 import { expect, test, vi } from "vitest";
 import { fetchItems, fetchManualGroups } from "../accounts/api";
-import type { Account, ManualGroup, PlaidItem } from "../accounts/types";
+import { testAccount, testItem } from "../accounts/testAccounts";
+import type { ManualGroup } from "../accounts/types";
 import { fetchTransactions } from "../transactions/api";
 import { OverviewPage } from "./OverviewPage";
 
@@ -14,27 +15,14 @@ vi.mock("./api", async (importOriginal) => ({
 }));
 vi.mock("./useApiData", () => ({ useApiData: () => ({ data: null, error: null }) }));
 
-const account = (id: string, type: string, currentCents: number): Account => ({
-  id,
-  name: id,
-  type,
-  subtype: null,
-  mask: null,
-  currentCents,
-  availableCents: null,
-  interestRateBps: null,
-});
-
-const bank: PlaidItem = {
+const bank = testItem({
   id: "i",
   institutionName: "Bank",
-  status: "ACTIVE",
-  newAccountsAvailable: false,
-  consentExpiresAt: null,
-  accountCount: 2,
-  lastSyncedAt: null,
-  accounts: [account("Checking", "depository", 1_000_00), account("Card", "credit", 300_00)],
-};
+  accounts: [
+    testAccount({ id: "Checking", currentCents: 1_000_00 }),
+    testAccount({ id: "Card", type: "credit", currentCents: 300_00 }),
+  ],
+});
 
 const cash: ManualGroup = {
   kind: "CASH",
