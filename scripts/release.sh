@@ -12,7 +12,7 @@
 #   --key       minisign secret key (default: ~/.minisign/minisign.key)
 #   --notes     release notes (Markdown) for the manifest
 #   --package   publish this already built executable instead of building one; then
-#   --version   names its version (otherwise the version comes from the program's configuration)
+#   --version   names its version (otherwise the version is the program's own, from VERSION)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -46,8 +46,7 @@ if [ -n "$package" ]; then
 else
   [ -z "$version" ] || die "--version goes with --package; a build takes the program's own version"
   # The program announces and compares this version, so the release must carry the same one.
-  version=$(sed -n 's/^constexpr std::string_view kVersion = "\(.*\)";$/\1/p' \
-    desktop/src/config/app_context.cpp)
+  version=$(tr -d "[:space:]" < VERSION)
   [ -n "$version" ] || die "cannot read the program's version"
   (cd web && npm run build)
   cmake -S desktop -B build/release -DCMAKE_BUILD_TYPE=Release -DTALVIK_WERROR=ON

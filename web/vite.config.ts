@@ -1,8 +1,8 @@
-import { execFileSync } from "node:child_process";
+import { resolve } from "node:path";
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import { defineConfig, loadEnv } from "vite";
-import { version } from "./package.json";
+import { buildRelease } from "./tooling/release.ts";
 
 // The two shared modules the main script imports at once get files of their own, which the
 // page preloads: the theme with the session token, and the kit with the API client.
@@ -16,30 +16,12 @@ const belowApp = /node_modules[\\/]|src[\\/](desktop|domain)[\\/]|src[\\/]config
 // The modules the entry runs at once, noted by the bundler's own first-screen tag.
 const firstScreen = new Set<string>();
 
-/** The checkout's commit, or null outside a git checkout (or without git). */
-function gitCommit(root: string): string | null {
-  try {
-    const commit = execFileSync("git", ["rev-parse", "--short=12", "HEAD"], {
-      cwd: root,
-      encoding: "utf8",
-      stdio: ["ignore", "pipe", "ignore"],
-    }).trim();
-    return commit || null;
-  } catch {
-    return null;
-  }
-}
-
-/**
- * The build's identifier in error reports: `VITE_RELEASE` when a build sets it, else the
- * package version with the commit it was built from, or the version alone outside a checkout.
- */
-function buildRelease(root: string, mode: string): string {
-  const override = loadEnv(mode, root, "VITE_").VITE_RELEASE;
-  if (override) return override;
-  const commit = gitCommit(root);
-  return commit ? `talvik@${version}+${commit}` : `talvik@${version}`;
-}
+/** The release in error reports; the project's root is the folder above this one. */
+const release = (mode: string) =>
+  buildRelease(
+    resolve(import.meta.dirname, ".."),
+    loadEnv(mode, import.meta.dirname, "VITE_").VITE_RELEASE,
+  );
 
 // The desktop shell embeds `dist-desktop`; development runs on port 4200,
 // where debug shells load the interface from.
@@ -65,7 +47,7 @@ export default defineConfig(({ mode }) => ({
       output: {
         // Every script file names the build it belongs to, where the error-reporting library
         // looks for its release, whichever file happens to run first.
-        postBanner: `globalThis.SENTRY_RELEASE={id:${JSON.stringify(buildRelease(import.meta.dirname, mode))}};`,
+        postBanner: `globalThis.SENTRY_RELEASE={id:${JSON.stringify(release(mode))}};`,
         codeSplitting: {
           groups: [
             { name: "theme-session", test: themeSessionModule, priority: 3 },

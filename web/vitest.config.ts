@@ -1,12 +1,12 @@
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vitest/config";
-import { patience } from "./src/test/patience";
+import { patience } from "./src/test/patience.ts";
 
 export default defineConfig({
   plugins: [react()],
   test: {
     environment: "jsdom",
-    include: ["src/**/*.test.{ts,tsx}", "stand-in/**/*.test.{ts,mjs}"],
+    include: ["src/**/*.test.{ts,tsx}", "stand-in/**/*.test.{ts,mjs}", "tooling/**/*.test.ts"],
     setupFiles: ["src/test/setup.ts"],
     restoreMocks: true,
     // Module-loading tests (start-up imports the whole app) take seconds alone and many times

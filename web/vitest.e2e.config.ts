@@ -1,5 +1,5 @@
 import { defineConfig } from "vitest/config";
-import { patience } from "./src/test/patience";
+import { patience } from "./src/test/patience.ts";
 
 // Browser tests: real Chromium (Debian's package) driven by playwright-core against
 // the built interface (vite preview) and the stand-in service, both started in globalSetup.

@@ -2,7 +2,7 @@ import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { version } from "../package.json";
+import { projectVersion } from "../tooling/release.ts";
 import { collectErrors } from "./browser";
 import { appOrigin } from "./ports";
 import { signInAs, withBrowserPage } from "./session";
@@ -110,11 +110,12 @@ test("the page holds the main script and preloads the two shared modules it impo
   expect(errors).toEqual([]);
 });
 
-test("every script file of the build names its release, the package version with its commit", async () => {
+test("every script file of the build names its release, the program's version with its commit", async () => {
   const commit = execFileSync("git", ["rev-parse", "--short=12", "HEAD"], {
     cwd: import.meta.dirname,
     encoding: "utf8",
   }).trim();
+  const version = projectVersion(`${import.meta.dirname}/../..`);
   const release = process.env.VITE_RELEASE || `talvik@${version}+${commit}`;
   const assets = `${import.meta.dirname}/../dist-desktop/assets`;
   const scripts = readdirSync(assets).filter((file) => file.endsWith(".js"));

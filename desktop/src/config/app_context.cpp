@@ -3,7 +3,7 @@
 #include "config/capability_data.h"
 #include "src/config/permission_manifests.h"
 
-#if !defined(TALVIK_UPDATE_ENDPOINT) || !defined(TALVIK_UPDATE_PUBKEY)
+#if !defined(TALVIK_VERSION) || !defined(TALVIK_UPDATE_ENDPOINT) || !defined(TALVIK_UPDATE_PUBKEY)
 #error "release settings missing: include src/config/config.cmake from the top CMakeLists"
 #endif
 
@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kIdentifier = "io.talvik.desktop";
 constexpr std::string_view kProductName = "Talvik";
-constexpr std::string_view kVersion = "0.2.0";
+// From the repository's VERSION file, the one place the version is written.
+constexpr std::string_view kVersion = TALVIK_VERSION;
 constexpr std::string_view kDevUrl = "http://127.0.0.1:4200/";
 
 constexpr std::uint8_t kDefaultWindowIconRgba[] = {

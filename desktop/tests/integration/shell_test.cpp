@@ -70,6 +70,18 @@ TEST_F(Shell, StartsOnTheInternalOriginAndRunsThePageScript) {
             key);
 }
 
+TEST_F(Shell, ThePageReportsErrorsUnderTheShellsVersion) {
+  const auto version = call("app:version");
+  ASSERT_TRUE(version.contains("ok") && version["ok"].is_string()) << version.dump();
+  const auto release = driver_.run_async(
+      "arguments[0](globalThis.SENTRY_RELEASE ? globalThis.SENTRY_RELEASE.id : null)");
+  ASSERT_TRUE(release.is_string()) << release.dump();
+  // The release is the version, with the commit when the interface was built in a checkout.
+  const std::string named = "talvik@" + version["ok"].get<std::string>();
+  const auto id = release.get<std::string>();
+  EXPECT_TRUE(id == named || id.starts_with(named + "+")) << id << " does not name " << named;
+}
+
 TEST_F(Shell, PathsWithMalformedEscapesGetThePageLikeAnyUnknownPath) {
   for (const char* path : {"/x%zz", "/%", "/secret.txt%00"}) {
     driver_.navigate("about:blank");
