@@ -90,6 +90,32 @@ test.each([
   expect(answer.status).toBe(400);
 });
 
+const lifecycleOf = (/** @type {string} */ cancelEffective) => ({
+  method: "PATCH",
+  route: `/api/plaid/recurring/${path(streamIds.netflix)}/lifecycle`,
+  body: { lifecycle: "CANCELLING", cancelEffective, cancelNote: null },
+  message: "cancelEffective must be a date or null",
+});
+const entryOn = (/** @type {string} */ date) => ({
+  method: "PUT",
+  route: `/api/plaid/forecast/${path(seedIds.checking)}/entries/e1`,
+  body: { label: "Car repair", date, amountCents: -5_000 },
+  message: "date must fall within the next 30 days",
+});
+
+test.each([
+  ["a last charge on Feb 30", lifecycleOf("2027-02-30")],
+  ["a last charge in month 13", lifecycleOf("2027-13-01")],
+  ["a forecast entry on March 32", entryOn("2026-03-32")],
+  ["a forecast entry on April 0", entryOn("2026-04-00")],
+])("%s is refused as no calendar day", async (_case, { method, route, body, message }) => {
+  const api = await apiAs(origin, "owner@talvik.test");
+  expect(await api(route, method, body)).toEqual({
+    status: 400,
+    body: { message, code: "VALIDATION_ERROR" },
+  });
+});
+
 test("a viewer reads the streams but cannot dismiss a flag", async () => {
   const api = await apiAs(origin, "viewer@talvik.test");
   expect((await api("/api/plaid/recurring")).status).toBe(200);

@@ -48,6 +48,24 @@ export const oddFlagKey = "plan change #2/3";
 
 /* ---------- dates ---------- */
 
+/**
+ * A YYYY-MM-DD text naming a day the calendar has. A Date rolls 2027-02-30 over to March 2, so
+ * the day built from the parts must give the same parts back (setUTCFullYear, unlike Date.UTC,
+ * keeps years below 100 as they are).
+ * @param {unknown} text @returns {text is string}
+ */
+function isCalendarDate(text) {
+  if (typeof text !== "string" || !datePattern.test(text)) return false;
+  const [year, month, day] = text.split("-").map(Number);
+  const built = new Date(0);
+  built.setUTCFullYear(year, month - 1, day);
+  return (
+    built.getUTCFullYear() === year &&
+    built.getUTCMonth() === month - 1 &&
+    built.getUTCDate() === day
+  );
+}
+
 /** @param {string} date @param {number} n */
 function shiftMonths(date, n) {
   const [year, month, day] = date.split("-").map(Number);
@@ -692,10 +710,7 @@ export function recurringRouter() {
         "VALIDATION_ERROR",
       );
     }
-    if (
-      cancelEffective !== null &&
-      !(typeof cancelEffective === "string" && datePattern.test(cancelEffective))
-    ) {
+    if (cancelEffective !== null && !isCalendarDate(cancelEffective)) {
       throw new HttpError(400, "cancelEffective must be a date or null", "VALIDATION_ERROR");
     }
     if (cancelNote !== null && !(typeof cancelNote === "string" && cancelNote.length <= 1_000)) {
@@ -757,12 +772,7 @@ export function recurringRouter() {
     if (typeof label !== "string" || label.trim() === "" || label.length > 200) {
       throw new HttpError(400, "label must be 1 to 200 characters", "VALIDATION_ERROR");
     }
-    if (
-      typeof date !== "string" ||
-      !datePattern.test(date) ||
-      date <= today ||
-      date > shiftDate(today, periodDays)
-    ) {
+    if (!isCalendarDate(date) || date <= today || date > shiftDate(today, periodDays)) {
       throw new HttpError(400, "date must fall within the next 30 days", "VALIDATION_ERROR");
     }
     if (

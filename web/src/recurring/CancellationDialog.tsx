@@ -9,6 +9,7 @@ import { Field } from "../ui/Field";
 import { Select } from "../ui/Select";
 import { useRun } from "../ui/useRun";
 import { saveLifecycle } from "./api";
+import { readCancellationDraft } from "./cancellationDraft";
 
 interface CancellationDialogProps {
   stream: RecurringStream;
@@ -33,14 +34,16 @@ export function CancellationDialog({ stream, onSaved, onCancel }: CancellationDi
   const [date, setDate] = useState(stream.cancelEffective ?? "");
   const [note, setNote] = useState(stream.cancelNote ?? "");
   const [saving, setSaving] = useState(false);
+  const [error, setError] = useState<string | null>(null);
 
   const save = async () => {
-    // The date goes along even when Active hides its field, as the household left it.
-    const change = {
-      lifecycle: status,
-      cancelEffective: date.trim() === "" ? null : date.trim(),
-      cancelNote: note === "" ? null : note,
-    };
+    const read = readCancellationDraft({ lifecycle: status, date, note });
+    if ("error" in read) {
+      setError(read.error);
+      return;
+    }
+    setError(null);
+    const { change } = read;
     const result = await run(() => saveLifecycle(stream.id, change), savedMessage(status), {
       busy: setSaving,
     });
@@ -76,6 +79,11 @@ export function CancellationDialog({ stream, onSaved, onCancel }: CancellationDi
             className={`${inputClass} py-1.5`}
           />
         </Field>
+        {error && (
+          <p role="alert" className="text-meta text-negative">
+            {error}
+          </p>
+        )}
       </div>
       <DialogFooter
         className="mt-5"

@@ -7,7 +7,13 @@ import { Field } from "../ui/Field";
 import { Select } from "../ui/Select";
 import { useRun } from "../ui/useRun";
 import { removeForecastEntry, saveForecastEntry } from "./api";
-import { amountText, entryCents, entryKind, entryNameMax } from "./forecastEntries";
+import {
+  amountText,
+  entryDateMessage,
+  entryKind,
+  entryNameMax,
+  entryToSave,
+} from "./forecastEntries";
 
 type EntryType = "payment" | "deposit";
 const entryTypes = [
@@ -47,14 +53,20 @@ export function ForecastEntryDialog({
   const [amount, setAmount] = useState(amountText(entry.amountCents));
   const [type, setType] = useState<EntryType>(entry.amountCents > 0 ? "deposit" : "payment");
   const [busy, setBusy] = useState(false);
-  const cents = entryCents({ name, date, amount }, firstDay, lastDay);
+  const fields = entryToSave({ name, date, amount }, firstDay, lastDay);
+  const dateMessage = entryDateMessage(date);
 
   const title =
     kind === "Predicted" ? `Adjust ${entry.label}` : entry.label || "Plan a payment or deposit";
 
   const save = async () => {
-    if (cents === null) return;
-    const body = { label: name.trim(), date, amountCents: type === "deposit" ? cents : -cents };
+    if (fields === null) return;
+    const { date: storedDate, cents } = fields;
+    const body = {
+      label: name.trim(),
+      date: storedDate,
+      amountCents: type === "deposit" ? cents : -cents,
+    };
     const result = await run(
       () => saveForecastEntry(accountId, entry.id, body),
       "Forecast entry saved",
@@ -102,6 +114,11 @@ export function ForecastEntryDialog({
             lastDay={lastDay}
           />
         </Field>
+        {dateMessage && (
+          <p role="alert" className="text-meta text-negative">
+            {dateMessage}
+          </p>
+        )}
         <div className="grid grid-cols-2 gap-3">
           <Field label="Amount" htmlFor={amountId}>
             <input
@@ -140,7 +157,7 @@ export function ForecastEntryDialog({
         <button
           type="button"
           className={primaryButtonClass}
-          disabled={busy || cents === null}
+          disabled={busy || fields === null}
           onClick={() => void save()}
         >
           Save

@@ -2,8 +2,8 @@ import { expect, test } from "vitest";
 import type { ForecastEvent, RecurringStream } from "../planning/types";
 import {
   dayEventsText,
-  entryCents,
   entryKind,
+  entryToSave,
   forecastChart,
   forecastTicks,
   tickShiftPx,
@@ -67,20 +67,24 @@ test.each([
 });
 
 const draft = { name: "Car repair", date: "2026-12-17", amount: "120.50" };
+const saves = (cents: number, date = "2026-12-17") => ({ date, cents });
 test.each([
-  ["a valid entry", {}, 12_050],
+  ["a valid entry", {}, saves(12_050)],
   ["amount 0", { amount: "0" }, null],
   ["amount that rounds to 0", { amount: "0.004" }, null],
   ["empty name", { name: "   " }, null],
   ["today", { date: "2026-12-16" }, null],
   ["31 days ahead", { date: "2027-01-16" }, null],
-  ["30 days ahead", { date: "2027-01-15" }, 12_050],
+  ["30 days ahead", { date: "2027-01-15" }, saves(12_050, "2027-01-15")],
+  ["a readable day, in its stored form", { date: "12/20/2026" }, saves(12_050, "2026-12-20")],
+  ["a day past the month's end", { date: "2026-12-32" }, null],
+  ["day 0 of a month", { date: "2027-01-00" }, null],
   ["above the maximum", { amount: "1000000000.01" }, null],
   ["not a number", { amount: "Infinity" }, null],
   ["an exponent", { amount: "1e3" }, null],
-  ["half a cent, by its digits", { amount: "1.005" }, 101],
-])("entryCents: %s", (_case, change, expected) => {
-  expect(entryCents({ ...draft, ...change }, "2026-12-17", "2027-01-15")).toBe(expected);
+  ["half a cent, by its digits", { amount: "1.005" }, saves(101)],
+])("entryToSave: %s", (_case, change, expected) => {
+  expect(entryToSave({ ...draft, ...change }, "2026-12-17", "2027-01-15")).toEqual(expected);
 });
 
 test("the chart's scale includes 0 and draws the zero line only below it", () => {

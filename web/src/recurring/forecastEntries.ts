@@ -13,7 +13,7 @@ import type {
   RecurringStream,
 } from "../planning/types";
 import type { ChartPoint } from "../ui/chartMath";
-import { maxAmountCents, parseMoney } from "../ui/parsers";
+import { dateInputMessage, maxAmountCents, parseDateInput, parseMoney } from "../ui/parsers";
 
 export const forecastDays = 30;
 export const entryNameMax = 200;
@@ -115,10 +115,23 @@ export function amountText(amountCents: number): string {
 
 export type EntryDraft = { name: string; date: string; amount: string };
 
-/** The entry's cents when it may be saved (a name, an allowed day, an amount in bounds). */
-export function entryCents(draft: EntryDraft, firstDay: string, lastDay: string): number | null {
+/**
+ * The entry's stored date and cents when it may be saved (a name, a calendar day between
+ * `firstDay` and `lastDay`, an amount in bounds).
+ */
+export function entryToSave(
+  draft: EntryDraft,
+  firstDay: string,
+  lastDay: string,
+): { date: string; cents: number } | null {
   if (draft.name.trim() === "") return null;
-  if (draft.date < firstDay || draft.date > lastDay) return null;
+  const date = parseDateInput(draft.date);
+  if (date === null || date < firstDay || date > lastDay) return null;
   const cents = parseMoney(draft.amount);
-  return cents !== null && cents <= maxAmountCents ? cents : null;
+  return cents !== null && cents <= maxAmountCents ? { date, cents } : null;
+}
+
+/** What the date field says: nothing while it is empty or names a calendar day. */
+export function entryDateMessage(date: string): string | null {
+  return date.trim() === "" || parseDateInput(date) !== null ? null : dateInputMessage;
 }
