@@ -1,6 +1,7 @@
-import { render, screen } from "@testing-library/react";
+import { act, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { MemoryRouter, useNavigate } from "react-router";
+import { useState } from "react";
+import { Link, MemoryRouter, Navigate, Route, Routes, useNavigate } from "react-router";
 import { expect, test, vi } from "vitest";
 import type { User } from "../../api/session";
 import { AppLayout } from "./AppLayout";
@@ -76,4 +77,47 @@ test.each([
     "aria-expanded",
     "false",
   );
+});
+
+/** The session gate's part in a sign-out: "out" at once, then `check` runs on. */
+function Gate({ check }: { check: Promise<void> }) {
+  const [signedIn, setSignedIn] = useState(true);
+  const onSignOut = async () => {
+    setSignedIn(false);
+    await check;
+  };
+  return signedIn ? (
+    <AppLayout user={user} onSignOut={onSignOut}>
+      <p>page</p>
+    </AppLayout>
+  ) : (
+    <Navigate to="/login" replace />
+  );
+}
+
+test("a sign-out that ends late leaves the member on the page they went to from the sign-in page", async () => {
+  const keys = userEvent.setup();
+  vi.spyOn(window, "fetch").mockResolvedValue(Response.json({ success: true }));
+  // The session check after the sign-out, held as through a slow service.
+  let endCheck = () => {};
+  const check = new Promise<void>((resolve) => {
+    endCheck = resolve;
+  });
+  render(
+    <MemoryRouter initialEntries={["/accounts"]}>
+      <Routes>
+        <Route path="/login" element={<Link to="/signup">Sign up</Link>} />
+        <Route path="/signup" element={<h1>Create your account</h1>} />
+        <Route path="*" element={<Gate check={check} />} />
+      </Routes>
+    </MemoryRouter>,
+  );
+  await keys.click(screen.getByRole("button", { name: "Account menu" }));
+  await keys.click(screen.getByRole("menuitem", { name: "Sign out" }));
+  await keys.click(await screen.findByRole("link", { name: "Sign up" }));
+  screen.getByRole("heading", { name: "Create your account" });
+
+  await act(async () => endCheck());
+  expect(screen.getByRole("heading", { name: "Create your account" })).toBeInTheDocument();
+  expect(screen.queryByRole("link", { name: "Sign up" })).toBeNull();
 });

@@ -49,9 +49,20 @@ export function AppLayout({
   const toggle = useRef<HTMLButtonElement>(null);
   const location = useLocation();
   const navigate = useNavigate();
+  // True while the layout is mounted (set again when strict mode mounts it a second time).
+  const mounted = useRef(true);
+  useEffect(() => {
+    mounted.current = true;
+    return () => {
+      mounted.current = false;
+    };
+  }, []);
   const runSignOut = useCallback(async () => {
     await signOut(onSignOut);
-    // Through an outage the session check keeps the app open; the sign-in page shows regardless.
+    // Should the app still be open after the sign-out, the sign-in page shows regardless. Once
+    // the layout is gone the sign-in page already shows, and the member may have moved on from
+    // it (to sign up, say) while the session check ran late: they stay where they are.
+    if (!mounted.current) return;
     await navigate("/login", { replace: true });
   }, [onSignOut, navigate]);
 
