@@ -111,19 +111,21 @@ test("after a failed save, the note is held against the record's: typed back, it
 describe("text typed while a note is saving", () => {
   // "Dinner" is saving when " with Ann" is typed.
   async function typeWhileSaving() {
-    const saves = [deferred<TransactionDetail>(), deferred<TransactionDetail>()];
+    const saves = [0, 1, 2].map(() => deferred<TransactionDetail>());
     vi.mocked(api.fetchTransaction).mockResolvedValue(detail("a"));
     let calls = 0;
     vi.mocked(api.updateTransaction).mockImplementation(
-      () => saves[calls++]?.promise ?? Promise.reject(new Error("a third save")),
+      () => saves[calls++]?.promise ?? Promise.reject(new Error("a fourth save")),
     );
-    render(drawer("a"));
+    const props = callbacks();
+    render(drawer("a", props));
     const note = await screen.findByRole("textbox", { name: "Note" });
     fireEvent.change(note, { target: { value: "Dinner" } });
     fireEvent.blur(note);
     fireEvent.change(note, { target: { value: "Dinner with Ann" } });
     return {
       note,
+      onChanged: props.onChanged,
       answer: (n: 0 | 1, text: string) => saves[n]?.resolve(detail("a", { note: text })),
     };
   }
@@ -136,15 +138,18 @@ describe("text typed while a note is saving", () => {
     expect(api.updateTransaction).toHaveBeenLastCalledWith("a", { note: "Dinner with Ann" });
   });
 
-  test("is not overwritten by the older save's answer arriving last", async () => {
-    const { note, answer } = await typeWhileSaving();
+  test("goes again at the next blur when the older save's answer arrives last", async () => {
+    const { note, onChanged, answer } = await typeWhileSaving();
     fireEvent.blur(note);
     expect(api.updateTransaction).toHaveBeenCalledTimes(2);
     await act(async () => answer(1, "Dinner with Ann"));
     await act(async () => answer(0, "Dinner"));
+    // The older answer is what the service holds now: it is the record.
+    expect(onChanged).toHaveBeenLastCalledWith(expect.objectContaining({ note: "Dinner" }));
     expect(note).toHaveValue("Dinner with Ann");
     fireEvent.blur(note);
-    expect(api.updateTransaction).toHaveBeenCalledTimes(2);
+    expect(api.updateTransaction).toHaveBeenCalledTimes(3);
+    expect(api.updateTransaction).toHaveBeenLastCalledWith("a", { note: "Dinner with Ann" });
   });
 });
 

@@ -12,8 +12,6 @@ const draft = (extra: Partial<NoteDraft> = {}): NoteDraft => ({
   saved: "old",
   typed: "old",
   sending: 0,
-  sent: 0,
-  answered: 0,
   ...extra,
 });
 
@@ -21,7 +19,7 @@ describe("noteWithRecord", () => {
   test.each([
     ["the first record", null, "new", "new"],
     ["a record without a note", null, null, ""],
-    ["a record over an untouched box", draft({ sent: 2 }), "new", "new"],
+    ["a record over an untouched box", draft(), "new", "new"],
     ["a record over unsent typing", draft({ typed: "mine" }), "new", "mine"],
     [
       "a record while a save is out",
@@ -41,18 +39,14 @@ describe("noteWithRecord", () => {
 describe("noteToSend", () => {
   test.each([
     ["an untouched box", draft(), null],
-    ["typed text", draft({ typed: "new", sent: 1 }), { text: "new", number: 2 }],
-    ["an emptied box", draft({ typed: "" }), { text: "", number: 1 }],
-    [
-      "a box whose save failed",
-      draft({ saved: null, typed: "mine", sent: 1 }),
-      { text: "mine", number: 2 },
-    ],
+    ["typed text", draft({ typed: "new" }), { text: "new" }],
+    ["an emptied box", draft({ typed: "" }), { text: "" }],
+    ["a box whose save failed", draft({ saved: null, typed: "mine" }), { text: "mine" }],
     ["a box whose save failed, typed back to the record's note", draft({ saved: null }), null],
     [
       "a box typed back to the record's note while another text is saving",
-      draft({ saved: "mine", sending: 1, sent: 1 }),
-      { text: "old", number: 2 },
+      draft({ saved: "mine", sending: 1 }),
+      { text: "old" },
     ],
   ])("%s", (_label, before, save) => {
     const sending = noteToSend(before);
@@ -62,7 +56,6 @@ describe("noteToSend", () => {
         ...before,
         saved: save.text,
         sending: before.sending + 1,
-        sent: save.number,
       });
   });
 
@@ -73,35 +66,38 @@ describe("noteToSend", () => {
 });
 
 describe("noteSaveEnded", () => {
-  // "one" went as save 1, then "two" as save 2; both are out.
-  const out = draft({ saved: "two", typed: "two", sending: 2, sent: 2 });
-  const one = { text: "one", number: 1 };
-  const two = { text: "two", number: 2 };
-
-  const wentThrough = (save: typeof one) => ({ answered: save.number, record: save.text });
+  // "one" went, then "two"; both are out.
+  const out = draft({ saved: "two", typed: "two", sending: 2 });
+  const one = { text: "one" };
+  const two = { text: "two" };
 
   test.each([
-    ["the newest save answered", out, two, true, { sending: 1, ...wentThrough(two) }, true],
-    // The newer save may yet fail: until then the older one's text is what the service holds.
-    ["an older save answered first", out, one, true, { sending: 1, ...wentThrough(one) }, true],
-    ["an older save answered last", { ...out, answered: 2 }, one, true, { sending: 1 }, false],
+    // While "one" is out, the box is held against "two", so nothing goes twice.
+    ["the older save answered first", out, one, true, { sending: 1, record: "one" }],
+    ["the newer save answered first", out, two, true, { sending: 1, record: "two", saved: "two" }],
+    // Every answer is the record as it comes; "two" then differs from it and goes again.
     [
-      "the newest save failed: its text is unsent",
-      out,
-      two,
-      false,
-      { sending: 1, saved: null },
-      false,
+      "the older save answered last",
+      { ...out, sending: 1, record: "two" },
+      one,
+      true,
+      { sending: 0, record: "one", saved: "one" },
     ],
-    ["an older save failed: the newer text stands", out, one, false, { sending: 1 }, false],
-  ])("%s", (_label, before, save, ok, change, newest) => {
-    expect(noteSaveEnded(before, save, ok)).toEqual({ draft: { ...before, ...change }, newest });
+    ["the newer save failed: its text is unsent", out, two, false, { sending: 1, saved: null }],
+    ["the older save failed: the newer text stands", out, one, false, { sending: 1 }],
+  ])("%s", (_label, before, save, ok, change) => {
+    expect(noteSaveEnded(before, save, ok)).toEqual({ ...before, ...change });
+  });
+
+  test("the newer text goes again once the older save's answer came last", () => {
+    const answered = noteSaveEnded(noteSaveEnded(out, two, true), one, true);
+    expect(noteToSend(answered)?.save).toEqual({ text: "two" });
   });
 
   test("after the newer save failed, the older one's text is what the box is held against", () => {
-    const failed = noteSaveEnded(out, two, false).draft;
-    const ended = noteSaveEnded(noteWithTyping(failed, "old"), one, true).draft;
-    expect(noteToSend(ended)?.save).toEqual({ text: "old", number: 3 });
+    const failed = noteSaveEnded(out, two, false);
+    const ended = noteSaveEnded(noteWithTyping(failed, "old"), one, true);
+    expect(noteToSend(ended)?.save).toEqual({ text: "old" });
     expect(noteToSend(noteWithTyping(ended, "one"))).toBeNull();
   });
 });
@@ -110,9 +106,7 @@ test("text typed while a save is out survives the save's answer and is sent next
   const sending = noteToSend(noteWithTyping(draft(), "Dinner"));
   if (!sending) throw new Error("nothing sent");
   const typed = noteWithTyping(sending.draft, "Dinner with Ann");
-  const ended = noteSaveEnded(typed, sending.save, true);
-  expect(ended.newest).toBe(true);
-  const answered = noteWithRecord(ended.draft, "Dinner");
+  const answered = noteWithRecord(noteSaveEnded(typed, sending.save, true), "Dinner");
   expect(answered.typed).toBe("Dinner with Ann");
-  expect(noteToSend(answered)?.save).toEqual({ text: "Dinner with Ann", number: 2 });
+  expect(noteToSend(answered)?.save).toEqual({ text: "Dinner with Ann" });
 });

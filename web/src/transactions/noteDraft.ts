@@ -2,23 +2,20 @@
 // save's end do to it. Pure, so the drawer's hook only applies them.
 
 /**
- * `record` is the note the service holds as far as the drawer knows (the record's, else the
- * newest save that went through; none is an empty text); `typed` is what the box holds;
- * `saved` the text last sent or answered (null after a failed save, when `record` is what
- * counts); `sending` the saves on their way; `sent` numbers the saves and `answered` is the
- * newest that went through, so an older save answering late does not show over it.
+ * `record` is the note of the record as the drawer last heard it (its load, or the answer of
+ * the save whose answer came last; none is an empty text); `typed` is what the box holds;
+ * `saved` the text last sent while saves are out, else the record's (null after a failed save,
+ * when `record` is what counts); `sending` the saves on their way.
  */
 export type NoteDraft = {
   record: string;
   saved: string | null;
   typed: string;
   sending: number;
-  sent: number;
-  answered: number;
 };
 
-/** One save on its way: the text it sends and its place among the saves. */
-type NoteSave = { text: string; number: number };
+/** One save on its way: the text it sends. */
+type NoteSave = { text: string };
 
 /** The box differs from what the service holds or is about to. */
 const unsent = (draft: NoteDraft): boolean => draft.typed !== (draft.saved ?? draft.record);
@@ -30,7 +27,7 @@ const unsent = (draft: NoteDraft): boolean => draft.typed !== (draft.saved ?? dr
 export function noteWithRecord(draft: NoteDraft | null, note: string | null): NoteDraft {
   const record = note ?? "";
   if (draft && (draft.sending > 0 || unsent(draft))) return { ...draft, record };
-  return { record, saved: record, typed: record, sending: 0, sent: 0, answered: 0 };
+  return { record, saved: record, typed: record, sending: 0 };
 }
 
 export function noteWithTyping(draft: NoteDraft, text: string): NoteDraft {
@@ -43,31 +40,21 @@ export function noteWithTyping(draft: NoteDraft, text: string): NoteDraft {
  */
 export function noteToSend(draft: NoteDraft): { draft: NoteDraft; save: NoteSave } | null {
   if (!unsent(draft)) return null;
-  const save = { text: draft.typed, number: draft.sent + 1 };
-  return {
-    draft: { ...draft, saved: save.text, sending: draft.sending + 1, sent: save.number },
-    save,
-  };
+  const save = { text: draft.typed };
+  return { draft: { ...draft, saved: save.text, sending: draft.sending + 1 }, save };
 }
 
 /**
  * A save ended. A failed one leaves its text unsent (unless a newer text went since), so the
- * next send tries again; `newest` says whether a successful one's answer is the newest word:
- * no later save has gone through.
+ * next send tries again. A successful one's answer becomes the record, whichever order the
+ * answers come in; once no save is out, the box is held against it, so a newer text that an
+ * older save's late answer overwrote goes again at the next send.
  */
-export function noteSaveEnded(
-  draft: NoteDraft,
-  save: NoteSave,
-  ok: boolean,
-): { draft: NoteDraft; newest: boolean } {
+export function noteSaveEnded(draft: NoteDraft, save: NoteSave, ok: boolean): NoteDraft {
   const sending = draft.sending - 1;
   if (!ok) {
     const saved = draft.saved === save.text ? null : draft.saved;
-    return { draft: { ...draft, saved, sending }, newest: false };
+    return { ...draft, saved, sending };
   }
-  if (save.number <= draft.answered) return { draft: { ...draft, sending }, newest: false };
-  return {
-    draft: { ...draft, sending, answered: save.number, record: save.text },
-    newest: true,
-  };
+  return { ...draft, sending, record: save.text, saved: sending > 0 ? draft.saved : save.text };
 }

@@ -120,11 +120,9 @@ export function useTransactionDetail(
       busy: fieldChange,
     }).then((result) => {
       if (!draft.current) return;
-      const ended = noteSaveEnded(draft.current, save, result.ok);
-      commitNote(ended.draft);
-      // An answer without the transaction leaves the note as typed; an older save's answer
-      // says nothing the newer one won't.
-      if (!result.ok || !result.value || !ended.newest) return;
+      commitNote(noteSaveEnded(draft.current, save, result.ok));
+      // An answer without the transaction leaves the note as typed.
+      if (!result.ok || !result.value) return;
       apply(result.value);
       onChangedRef.current(result.value);
     });
