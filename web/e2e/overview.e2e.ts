@@ -123,6 +123,8 @@ test("clearing a search that matched nothing keeps the card, the box and its foc
   );
   await search.fill("");
   expect(await page.getByText("No transactions yet.").count()).toBe(0);
+  // The line still speaks of the rows on screen, never of an empty search.
+  expect(await page.getByText("No transactions match “no such merchant”.").count()).toBe(1);
   expect(await search.evaluate((box) => box === document.activeElement)).toBe(true);
   await unfiltered;
   await page.getByTestId("transaction-row").first().waitFor();

@@ -5,17 +5,23 @@ import { RecentActivity } from "./RecentActivity";
 const box = () => screen.queryByRole("searchbox", { name: "Search recent activity" });
 
 test.each([
-  // [what the box holds, the search of the (empty) rows on screen, the household has none]
-  ["", "", true],
-  ["", "zzz", false],
-  ["zzz", "zzz", false],
-  ["zzz", "", false],
-])("box %j over rows of search %j: 'No transactions yet.' shown is %j", (search, shown, none) => {
+  // [what the box holds, the search of the (empty) rows on screen, the card shows, its line]
+  ["", "", false, "No transactions yet."],
+  // The box cleared: the rows are still the search's until the unfiltered answer arrives.
+  ["", "zzz", true, "No transactions match “zzz”."],
+  ["zzz", "zzz", true, "No transactions match “zzz”."],
+  ["  zzz  ", "zzz", true, "No transactions match “zzz”."],
+  ["zzzq", "zzz", true, "No transactions match “zzz”."],
+  ["zz", "zzz", true, "No transactions match “zzz”."],
+  // Typed over an empty ledger: the box stays, the rows are the whole ledger's.
+  ["zzz", "", true, "No transactions yet."],
+])("box %j over empty rows of search %j: card %j, %j", (search, shown, card, line) => {
   render(
     <RecentActivity rows={[]} loaded search={search} shownSearch={shown} onSearch={() => {}} />,
   );
-  expect(screen.queryByText("No transactions yet.") !== null).toBe(none);
-  expect(box() === null).toBe(none);
+  expect(box() !== null).toBe(card);
+  expect(screen.getByText(line)).toBeInTheDocument();
+  expect(document.body.textContent).not.toContain("“”");
 });
 
 test("clearing a search that matched nothing keeps the box and its focus until the answer", () => {
@@ -24,16 +30,4 @@ test("clearing a search that matched nothing keeps the box and its focus until t
   box()?.focus();
   rerender(<RecentActivity {...props} search="" shownSearch="zzz" />);
   expect(box()).toHaveFocus();
-});
-
-test.each([
-  // [what the box holds, the search of the (empty) rows on screen, the line shown]
-  ["  zzz  ", "zzz", "No transactions match “zzz”."],
-  ["zzzq", "zzz", "No transactions match “zzzq”."],
-  ["zz", "zzz", "No transactions match “zz”."],
-])("box %j over empty rows of search %j reads %j", (search, shown, line) => {
-  render(
-    <RecentActivity rows={[]} loaded search={search} shownSearch={shown} onSearch={() => {}} />,
-  );
-  expect(screen.getByText(line)).toBeInTheDocument();
 });

@@ -57,8 +57,10 @@ export function RecentActivity({
         />
       </div>
       {shown.length === 0 ? (
+        // The line speaks of the rows on screen: until the answer for the box's text arrives,
+        // they are still the earlier search's (or, without one, the whole ledger's).
         <p className="py-6 text-center text-body text-ink-muted">
-          No transactions match “{search.trim()}”.
+          {shownSearch === "" ? "No transactions yet." : `No transactions match “${shownSearch}”.`}
         </p>
       ) : (
         <div className="flex flex-col">
