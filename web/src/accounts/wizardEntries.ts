@@ -12,6 +12,7 @@ import {
   parseApr,
   parseDateInput,
   parseMoney,
+  parseOptionalDate,
 } from "../ui/parsers";
 import {
   type DetailInputs,
@@ -111,11 +112,8 @@ function readLiability(entries: WizardEntries): Checked<Liability> {
   const minimum = parseMoney(entries.minimumPayment);
   if (minimum !== null && minimum > maxAmountCents) return fail(maxAmountMessage);
   // An empty due date means none; text that names no calendar day is refused, never dropped.
-  let nextDueDate: string | null = null;
-  if (entries.nextDueDate.trim() !== "") {
-    nextDueDate = parseDateInput(entries.nextDueDate);
-    if (nextDueDate === null) return fail(dueDateMessage);
-  }
+  const nextDueDate = parseOptionalDate(entries.nextDueDate);
+  if (nextDueDate === "invalid") return fail(dueDateMessage);
   return {
     ok: true,
     value: {

@@ -7,8 +7,8 @@ import {
   maxAmountCents,
   maxAmountMessage,
   parseApr,
-  parseDateInput,
   parseMoney,
+  parseOptionalDate,
 } from "../ui/parsers";
 
 export type Liability = {
@@ -43,17 +43,6 @@ function amountOf(text: string): number | null {
 
 export const dateMessage = "Enter dates like 2027-04-01 or 4/1/2027.";
 
-/**
- * Empty is null; a readable date in its stored form; "invalid" for anything else, which the
- * form refuses: sent as typed, a service that drops what it cannot read would erase the date
- * and still answer "saved".
- */
-function dateOf(text: string): string | null | "invalid" {
-  const trimmed = text.trim();
-  if (trimmed === "") return null;
-  return parseDateInput(trimmed) ?? "invalid";
-}
-
 export type LiabilityResult = { ok: true; liability: Liability } | { ok: false; error: string };
 
 export function liabilityFromForm(form: LiabilityForm): LiabilityResult {
@@ -64,8 +53,8 @@ export function liabilityFromForm(form: LiabilityForm): LiabilityResult {
   if ((minimum ?? 0) > maxAmountCents || (loan ?? 0) > maxAmountCents) {
     return { ok: false, error: maxAmountMessage };
   }
-  const nextDueDate = dateOf(form.nextDue);
-  const expectedPayoffDate = dateOf(form.payoff);
+  const nextDueDate = parseOptionalDate(form.nextDue);
+  const expectedPayoffDate = parseOptionalDate(form.payoff);
   if (nextDueDate === "invalid" || expectedPayoffDate === "invalid") {
     return { ok: false, error: dateMessage };
   }

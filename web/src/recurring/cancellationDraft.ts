@@ -1,7 +1,7 @@
 // What the cancellation dialog sends for the household's status, date and note.
 
 import type { StreamLifecycle } from "../planning/types";
-import { dateInputMessage, parseDateInput } from "../ui/parsers";
+import { dateInputMessage, parseOptionalDate } from "../ui/parsers";
 import type { LifecycleChange } from "./api";
 
 export type CancellationDraft = { lifecycle: StreamLifecycle; date: string; note: string };
@@ -12,9 +12,8 @@ export function readCancellationDraft(
 ): { change: LifecycleChange } | { error: string } {
   // The date goes along even when Active hides its field, as the household left it; text that
   // names no calendar day is refused there too, never sent.
-  const blank = draft.date.trim() === "";
-  const cancelEffective = blank ? null : parseDateInput(draft.date);
-  if (!blank && cancelEffective === null) return { error: dateInputMessage };
+  const cancelEffective = parseOptionalDate(draft.date);
+  if (cancelEffective === "invalid") return { error: dateInputMessage };
   const cancelNote = draft.note === "" ? null : draft.note;
   return { change: { lifecycle: draft.lifecycle, cancelEffective, cancelNote } };
 }

@@ -13,7 +13,13 @@ import type {
   RecurringStream,
 } from "../planning/types";
 import type { ChartPoint } from "../ui/chartMath";
-import { dateInputMessage, maxAmountCents, parseDateInput, parseMoney } from "../ui/parsers";
+import {
+  dateInputMessage,
+  maxAmountCents,
+  parseDateInput,
+  parseMoney,
+  parseOptionalDate,
+} from "../ui/parsers";
 
 export const forecastDays = 30;
 export const entryNameMax = 200;
@@ -133,5 +139,5 @@ export function entryToSave(
 
 /** What the date field says: nothing while it is empty or names a calendar day. */
 export function entryDateMessage(date: string): string | null {
-  return date.trim() === "" || parseDateInput(date) !== null ? null : dateInputMessage;
+  return parseOptionalDate(date) === "invalid" ? dateInputMessage : null;
 }

@@ -8,8 +8,8 @@ import {
   dateInputMessage,
   maxAmountCents,
   maxAmountMessage,
-  parseDateInput,
   parseMoney,
+  parseOptionalDate,
 } from "../ui/parsers";
 
 export type StatusTone = "positive" | "negative" | "secondary" | "muted";
@@ -90,8 +90,7 @@ export function readGoalDraft(draft: GoalDraft): { goal: GoalFields } | { error:
   if (targetCents === null) return { error: "Enter a target above zero." };
   if (targetCents > maxAmountCents) return { error: maxAmountMessage };
   // An empty date means none; text that names no calendar day is refused, never sent.
-  if (draft.targetDate.trim() === "") return { goal: { name, targetCents, targetDate: null } };
-  const targetDate = parseDateInput(draft.targetDate);
-  if (targetDate === null) return { error: dateInputMessage };
+  const targetDate = parseOptionalDate(draft.targetDate);
+  if (targetDate === "invalid") return { error: dateInputMessage };
   return { goal: { name, targetCents, targetDate } };
 }

@@ -36,6 +36,16 @@ export function parseDateInput(text: string): string | null {
   return null;
 }
 
+/**
+ * A date field that may stay empty: empty is null, a readable date its stored form, "invalid"
+ * anything else, which the form refuses: sent as typed, a service that drops what it cannot
+ * read would erase the date and still answer "saved".
+ */
+export function parseOptionalDate(text: string): string | null | "invalid" {
+  if (text.trim() === "") return null;
+  return parseDateInput(text) ?? "invalid";
+}
+
 /** What a form says of a date field whose text names no calendar day. */
 export const dateInputMessage = "Enter dates like 2027-04-01 or 4/1/2027.";
 
