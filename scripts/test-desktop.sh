@@ -11,7 +11,11 @@ fi
 # stored token in the middle of a keyring test).
 shell_web="$PWD/build/web-shell-test"
 (cd web && VITE_API_ORIGIN=http://127.0.0.1:9 npx vite build --logLevel warn --outDir "$shell_web" --emptyOutDir)
-git ls-files 'desktop/*.cpp' 'desktop/*.h' | xargs clang-format --dry-run --Werror
+# This project's own files, whatever repository a hook's git variables name.
+(
+  unset $(git rev-parse --local-env-vars)
+  git ls-files 'desktop/*.cpp' 'desktop/*.h'
+) | xargs clang-format --dry-run --Werror
 # Test builds check for updates against a closed loopback port, so no test reaches the internet.
 cmake -S desktop -B build/desktop-test -DCMAKE_BUILD_TYPE=Debug -DTALVIK_WERROR=ON -DTALVIK_TEST_BUILD=ON \
   -DTALVIK_UPDATE_ENDPOINT=https://127.0.0.1:9/latest.json -UTALVIK_UPDATE_PUBKEY \

@@ -1,8 +1,7 @@
-import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { projectVersion } from "../tooling/release.ts";
+import { buildRelease } from "../tooling/release.ts";
 import { collectErrors } from "./browser";
 import { appOrigin } from "./ports";
 import { signInAs, withBrowserPage } from "./session";
@@ -111,12 +110,9 @@ test("the page holds the main script and preloads the two shared modules it impo
 });
 
 test("every script file of the build names its release, the program's version with its commit", async () => {
-  const commit = execFileSync("git", ["rev-parse", "--short=12", "HEAD"], {
-    cwd: import.meta.dirname,
-    encoding: "utf8",
-  }).trim();
-  const version = projectVersion(`${import.meta.dirname}/../..`);
-  const release = process.env.VITE_RELEASE || `talvik@${version}+${commit}`;
+  // The build's own question: this project's checkout, whatever git variables the run has.
+  const root = `${import.meta.dirname}/../..`;
+  const release = buildRelease(root, process.env.VITE_RELEASE);
   const assets = `${import.meta.dirname}/../dist-desktop/assets`;
   const scripts = readdirSync(assets).filter((file) => file.endsWith(".js"));
   expect(scripts.length).toBeGreaterThan(1);

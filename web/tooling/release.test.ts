@@ -3,17 +3,32 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { createLogger, loadConfigFromFile } from "vite";
-import { afterEach, expect, test } from "vitest";
-import { buildRelease, projectVersion } from "./release.ts";
+import { afterEach, describe, expect, test, vi } from "vitest";
+import { buildRelease, projectVersion, withoutRepositoryVariables } from "./release.ts";
 
 const scratch: string[] = [];
 afterEach(() => {
+  vi.unstubAllEnvs();
   for (const dir of scratch.splice(0)) rmSync(dir, { recursive: true, force: true });
 });
 
+function scratchDir(): string {
+  const dir = mkdtempSync(join(tmpdir(), "talvik-release-"));
+  scratch.push(dir);
+  return dir;
+}
+
+// The test's own git works in its scratch folders alone: whatever repository the caller's
+// variables name, and whatever the user's or the system's configuration asks (signed commits,
+// hooks), is left out.
 const git = (cwd: string, ...args: string[]) =>
   execFileSync("git", ["-c", "user.name=t", "-c", "user.email=t@example.com", ...args], {
     cwd,
+    env: {
+      ...withoutRepositoryVariables(process.env),
+      GIT_CONFIG_GLOBAL: "/dev/null",
+      GIT_CONFIG_NOSYSTEM: "1",
+    },
     encoding: "utf8",
   }).trim();
 
@@ -26,8 +41,7 @@ function commitTree(dir: string): string {
 
 /** A project folder holding VERSION, placed as `layout` says. */
 function project(layout: "own checkout" | "inside another work tree" | "no checkout") {
-  const base = mkdtempSync(join(tmpdir(), "talvik-release-"));
-  scratch.push(base);
+  const base = scratchDir();
   const root = layout === "inside another work tree" ? join(base, "vendor", "talvik") : base;
   mkdirSync(join(root, "web"), { recursive: true });
   writeFileSync(join(root, "VERSION"), "1.4.2\n");
@@ -36,19 +50,46 @@ function project(layout: "own checkout" | "inside another work tree" | "no check
   return { root, commit };
 }
 
-test.each([
-  ["its own checkout names version and commit", "own checkout", true],
-  [
-    "a source folder inside another work tree names the version alone",
-    "inside another work tree",
-    false,
-  ],
-  ["a source folder outside any work tree names the version alone", "no checkout", false],
-] as const)("%s", (_label, layout, withCommit) => {
-  const { root, commit } = project(layout);
-  expect(buildRelease(root)).toBe(withCommit ? `talvik@1.4.2+${commit}` : "talvik@1.4.2");
-  expect(buildRelease(root, "talvik@custom")).toBe("talvik@custom");
-});
+/** The caller's git settings: a repository of its own that the variables may name. */
+function callerSettings(variables: "none" | "a hook's GIT_DIR" | "work tree and index too") {
+  const other = scratchDir();
+  const commit = commitTree(other);
+  const settings = join(other, "user.gitconfig");
+  // The user's own configuration signs every commit with a signer that always fails.
+  writeFileSync(settings, "[commit]\n\tgpgsign = true\n[gpg]\n\tprogram = false\n");
+  const env: Record<string, string> = { GIT_CONFIG_GLOBAL: settings };
+  if (variables !== "none") env.GIT_DIR = join(other, ".git");
+  if (variables === "work tree and index too") {
+    env.GIT_WORK_TREE = other;
+    env.GIT_INDEX_FILE = join(other, ".git", "index");
+  }
+  return { other, commit, env };
+}
+
+describe.each(["none", "a hook's GIT_DIR", "work tree and index too"] as const)(
+  "with the caller's git variables: %s, and signed commits",
+  (variables) => {
+    test.each([
+      ["its own checkout names version and commit", "own checkout", true],
+      [
+        "a source folder inside another work tree names the version alone",
+        "inside another work tree",
+        false,
+      ],
+      ["a source folder outside any work tree names the version alone", "no checkout", false],
+    ] as const)("%s", (_label, layout, withCommit) => {
+      const caller = callerSettings(variables);
+      for (const [name, value] of Object.entries(caller.env)) vi.stubEnv(name, value);
+      const { root, commit } = project(layout);
+      expect(buildRelease(root)).toBe(withCommit ? `talvik@1.4.2+${commit}` : "talvik@1.4.2");
+      expect(buildRelease(root, "talvik@custom")).toBe("talvik@custom");
+      // The repository the variables name gained no commit and no files.
+      vi.unstubAllEnvs();
+      expect(git(caller.other, "log", "--format=%h", "--abbrev=12")).toBe(caller.commit);
+      expect(git(caller.other, "ls-files")).toBe("");
+    });
+  },
+);
 
 const web = resolve(import.meta.dirname, "..");
 

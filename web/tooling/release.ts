@@ -12,11 +12,33 @@ export function projectVersion(projectRoot: string): string {
   return version;
 }
 
+/**
+ * The environment without git's repository variables (GIT_DIR, GIT_WORK_TREE, GIT_INDEX_FILE and
+ * the rest of those git itself drops before it enters a nested repository). A hook of a linked
+ * work tree runs with GIT_DIR set, and any of them would turn git to that repository instead of
+ * the folder it is run in. Unchanged when git is missing, as then no git command runs anyway.
+ */
+export function withoutRepositoryVariables(env: NodeJS.ProcessEnv): NodeJS.ProcessEnv {
+  let names: string[];
+  try {
+    names = execFileSync("git", ["rev-parse", "--local-env-vars"], {
+      encoding: "utf8",
+      stdio: ["ignore", "pipe", "ignore"],
+    }).split("\n");
+  } catch {
+    return env;
+  }
+  const kept = { ...env };
+  for (const name of names) delete kept[name];
+  return kept;
+}
+
 function git(cwd: string, args: readonly string[]): string | null {
   try {
     return (
       execFileSync("git", args, {
         cwd,
+        env: withoutRepositoryVariables(process.env),
         encoding: "utf8",
         stdio: ["ignore", "pipe", "ignore"],
       }).trim() || null
@@ -28,7 +50,8 @@ function git(cwd: string, args: readonly string[]): string | null {
 
 /**
  * The commit of the project's own checkout, or null when the project is no checkout of its
- * own: an unpacked source folder that sits inside another work tree must not take its commit.
+ * own: an unpacked source folder that sits inside another work tree must not take its commit,
+ * whichever repository the caller's git variables name.
  */
 export function projectCommit(projectRoot: string): string | null {
   const top = git(projectRoot, ["rev-parse", "--show-toplevel"]);
