@@ -102,6 +102,39 @@ describe("noteSaveEnded", () => {
   });
 });
 
+describe("three overlapping saves, one of them failing, ending in every order", () => {
+  const texts = ["one", "two", "three"] as const;
+  type Text = (typeof texts)[number];
+  const orders: Text[][] = texts.flatMap((first) =>
+    texts
+      .filter((second) => second !== first)
+      .map((second) => [first, second, ...texts.filter((t) => t !== first && t !== second)]),
+  );
+  const cases = orders.flatMap((order) =>
+    texts.map((failed) => {
+      // The service holds the text of the last successful answer; the box holds "three".
+      const held = order.filter((text) => text !== failed).at(-1);
+      return [order.join(", "), failed, order, held] as const;
+    }),
+  );
+
+  test.each(cases)("answers %s, %s failing", (_label, failed, order, held) => {
+    let typed = draft();
+    for (const text of texts) {
+      const sending = noteToSend(noteWithTyping(typed, text));
+      if (!sending) throw new Error(`"${text}" was not sent`);
+      typed = sending.draft;
+    }
+    const ended = order.reduce(
+      (state, text) => noteSaveEnded(state, { text }, text !== failed),
+      typed,
+    );
+    expect(ended).toMatchObject({ record: held, typed: "three", sending: 0 });
+    // The next blur or close sends "three" unless the service already holds it.
+    expect(noteToSend(ended)?.save ?? null).toEqual(held === "three" ? null : { text: "three" });
+  });
+});
+
 test("text typed while a save is out survives the save's answer and is sent next", () => {
   const sending = noteToSend(noteWithTyping(draft(), "Dinner"));
   if (!sending) throw new Error("nothing sent");

@@ -47,13 +47,14 @@ export function noteToSend(draft: NoteDraft): { draft: NoteDraft; save: NoteSave
 /**
  * A save ended. A failed one leaves its text unsent (unless a newer text went since), so the
  * next send tries again. A successful one's answer becomes the record, whichever order the
- * answers come in; once no save is out, the box is held against it, so a newer text that an
- * older save's late answer overwrote goes again at the next send.
+ * answers come in. Once no save is out, however the last one ended, the box is held against the
+ * record, so any text the service does not hold (a newer text that an older save's late answer
+ * overwrote, or one whose own answer came before that) goes again at the next send.
  */
 export function noteSaveEnded(draft: NoteDraft, save: NoteSave, ok: boolean): NoteDraft {
   const sending = draft.sending - 1;
   if (!ok) {
-    const saved = draft.saved === save.text ? null : draft.saved;
+    const saved = sending === 0 || draft.saved === save.text ? null : draft.saved;
     return { ...draft, saved, sending };
   }
   return { ...draft, sending, record: save.text, saved: sending > 0 ? draft.saved : save.text };
