@@ -61,32 +61,64 @@ test("a prediction dated today offers calendar days from tomorrow to 30 days ahe
 });
 
 // fireEvent types without a blur, so the date field keeps the text just as typed.
-const typeDate = (text: string) =>
-  fireEvent.change(screen.getByLabelText("Date"), { target: { value: text } });
+const dateField = () => screen.getByLabelText("Date");
+const typeDate = (text: string) => fireEvent.change(dateField(), { target: { value: text } });
+const leaveDate = {
+  blur: () => fireEvent.blur(dateField()),
+  Enter: () => fireEvent.keyDown(dateField(), { key: "Enter" }),
+};
 const saveButton = () => screen.getByRole("button", { name: "Save" });
 const dateMessage = () => screen.queryByText(dateInputMessage);
 
-test.each(["2026-03-32", "2026-04-00", "2/30/2026", "next week"])(
-  "a date %j that no calendar has shows the date message and cannot be saved",
-  (text) => {
-    renderDialog();
-    typeDate(text);
-    expect(dateMessage()).toHaveAttribute("role", "alert");
-    expect(saveButton()).toBeDisabled();
-  },
-);
+test.each(
+  ["2026-03-32", "2026-04-00", "2/30/2026", "next week"].flatMap((text) =>
+    (["blur", "Enter"] as const).map((way) => [text, way] as const),
+  ),
+)("a date %j that no calendar has cannot be saved; its message shows on %s", (text, way) => {
+  renderDialog();
+  typeDate(text);
+  expect(saveButton()).toBeDisabled();
+  expect(dateMessage()).not.toBeInTheDocument();
+  leaveDate[way]();
+  expect(dateMessage()).toHaveAttribute("role", "alert");
+  expect(saveButton()).toBeDisabled();
+});
 
-test("the date message goes once the text names a day or is emptied", () => {
+test("a date typed keystroke by keystroke, or a day retyped, shows no message on the way", async () => {
+  const user = userEvent.setup();
+  renderDialog();
+  await user.clear(dateField());
+  for (const key of "3/25/2026") {
+    await user.type(dateField(), key);
+    expect(dateMessage()).not.toBeInTheDocument();
+  }
+  // Retyping the day of a whole date passes through texts that name none.
+  await user.type(dateField(), "{Backspace}".repeat(6));
+  await user.type(dateField(), "8/2026");
+  expect(dateField()).toHaveValue("3/28/2026");
+  expect(dateMessage()).not.toBeInTheDocument();
+  expect(saveButton()).toBeEnabled();
+});
+
+test("the date message goes once the text names a day or is emptied, and waits again after", () => {
   renderDialog();
   typeDate("2026-03-32");
+  leaveDate.blur();
+  expect(dateMessage()).toBeInTheDocument();
+  typeDate("2026-03-");
   expect(dateMessage()).toBeInTheDocument();
   typeDate("2026-04-10");
   expect(dateMessage()).not.toBeInTheDocument();
   expect(saveButton()).toBeDisabled();
+  typeDate("2026-04-");
+  expect(dateMessage()).not.toBeInTheDocument();
+  leaveDate.Enter();
+  expect(dateMessage()).toBeInTheDocument();
   typeDate("");
   expect(dateMessage()).not.toBeInTheDocument();
   expect(saveButton()).toBeDisabled();
   typeDate("4/9/2026");
+  leaveDate.blur();
   expect(dateMessage()).not.toBeInTheDocument();
   expect(saveButton()).toBeEnabled();
 });

@@ -53,8 +53,15 @@ export function ForecastEntryDialog({
   const [amount, setAmount] = useState(amountText(entry.amountCents));
   const [type, setType] = useState<EntryType>(entry.amountCents > 0 ? "deposit" : "payment");
   const [busy, setBusy] = useState(false);
+  // The date's message waits until the member leaves the field (or presses Enter in it), so a
+  // date being typed is not called wrong; it goes as soon as the text names a day or is empty.
+  const [dateLeft, setDateLeft] = useState(false);
   const fields = entryToSave({ name, date, amount }, firstDay, lastDay);
-  const dateMessage = entryDateMessage(date);
+  const dateMessage = dateLeft ? entryDateMessage(date) : null;
+  const typeDate = (text: string) => {
+    setDate(text);
+    if (entryDateMessage(text) === null) setDateLeft(false);
+  };
 
   const title =
     kind === "Predicted" ? `Adjust ${entry.label}` : entry.label || "Plan a payment or deposit";
@@ -109,7 +116,8 @@ export function ForecastEntryDialog({
           <DateField
             id={dateId}
             value={date}
-            onChange={setDate}
+            onChange={typeDate}
+            onLeave={(text) => setDateLeft(entryDateMessage(text) !== null)}
             firstDay={firstDay}
             lastDay={lastDay}
           />

@@ -20,6 +20,8 @@ interface DateFieldProps {
   /** Whatever the person typed; a YYYY-MM-DD text once it is read as a date. */
   value: string;
   onChange: (value: string) => void;
+  /** The person left the field or pressed Enter in it: the text stands as they meant it. */
+  onLeave?: (value: string) => void;
   /** The first and last day (YYYY-MM-DD) the calendar offers; the days outside cannot be picked. */
   firstDay?: string;
   lastDay?: string;
@@ -29,7 +31,7 @@ const iconButtonClass =
   "grid size-6 place-items-center rounded-md text-ink-secondary transition-colors hover:bg-surface-sunken hover:text-ink-primary focus-visible:outline-2 focus-visible:outline-accent";
 
 /** A typed date field (2024-03-05 or 3/5/2024) with a calendar popover. */
-export function DateField({ id, value, onChange, firstDay, lastDay }: DateFieldProps) {
+export function DateField({ id, value, onChange, onLeave, firstDay, lastDay }: DateFieldProps) {
   const toggle = useRef<HTMLButtonElement>(null);
   const [open, setOpen] = useState(false);
   const [month, setMonth] = useState<CalendarMonth>(() => calendarMonthOf(null, new Date()));
@@ -57,6 +59,7 @@ export function DateField({ id, value, onChange, firstDay, lastDay }: DateFieldP
   const onBlur = () => {
     const date = parseDateInput(value);
     if (date !== null && date !== value.trim()) onChange(date);
+    onLeave?.(value);
   };
 
   // Enter submits the form in the same keystroke, before any blur: commit the typed date first
@@ -67,6 +70,7 @@ export function DateField({ id, value, onChange, firstDay, lastDay }: DateFieldP
     if (event.key !== "Enter") return;
     const date = parseDateInput(value);
     if (date !== null && date !== value) flushSync(() => onChange(date));
+    onLeave?.(value);
   };
 
   const onToggle = () => {
