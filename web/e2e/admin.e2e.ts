@@ -5,6 +5,7 @@ import { homelessUserEmail } from "../stand-in/adminPeople.mjs";
 import { seedPassword, twoStepSecret } from "../stand-in/seed.mjs";
 import { newContext } from "./browser";
 import { fakeShell } from "./fakeShell";
+import { openedFully } from "./panels";
 import { appOrigin, standInOrigin } from "./ports";
 import { withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
@@ -76,6 +77,7 @@ test("staff with two-step reach every console entry from the account menu", asyn
 test("an invite sent from the console signs up once through its mailed link", async () => {
   await signInAsStaffAt("/admin/invites");
   await page.getByRole("button", { name: "New invite" }).click();
+  await openedFully(page.getByRole("button", { name: "Send invite", exact: true }));
   await page.getByLabel("Email", { exact: true }).fill("newcomer@example.test");
   await page.getByRole("button", { name: "Send invite", exact: true }).click();
   await page.getByText(/^Invite \S+ sent to newcomer@example\.test\.$/).waitFor();
@@ -162,8 +164,10 @@ test("users: search and j/k, a ban through its question with its record, a typed
   await rows.first().getByRole("button").first().click();
   const drawer = page.getByRole("complementary").filter({ hasText: "owner@talvik.test" });
   await drawer.getByRole("heading", { name: "Olivia Owner" }).waitFor();
-  // Press only once the drawer has stopped growing: a late section would move the button.
+  // Press only once the drawer has stopped growing: a late section would move the button, and
+  // so would the column still widening.
   await expect.poll(() => drawer.getByText("Loading…").count()).toBe(0);
+  await openedFully(drawer);
   await drawer.getByRole("button", { name: "Ban", exact: true }).click();
   const question = page.getByRole("dialog", { name: "Ban this user?" });
   await question.waitFor();
@@ -179,6 +183,7 @@ test("users: search and j/k, a ban through its question with its record, a typed
   await page.getByRole("cell", { name: "User banned" }).waitFor();
 
   await page.goto(`${appOrigin}/admin/users?id=u-editor`);
+  await openedFully(page.getByRole("complementary").filter({ hasText: "editor@talvik.test" }));
   await page.getByRole("button", { name: "Delete", exact: true }).click();
   const remove = page.getByRole("dialog", { name: "Delete this user?" });
   const confirm = remove.getByRole("button", { name: "Delete" });
@@ -197,6 +202,7 @@ for (const [who, email, id, marker] of [
 ] as const) {
   test(`viewing as ${who} shows the banner, and Stop returns to the console`, async () => {
     await signInAsStaffAt(`/admin/users?id=${id}`);
+    await openedFully(page.getByRole("complementary").filter({ hasText: email }));
     await page.getByRole("button", { name: "View", exact: true }).click();
     await page.waitForURL(`${appOrigin}/`);
     await page.getByText(`Viewing as ${email} · read-only`).waitFor();

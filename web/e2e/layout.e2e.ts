@@ -2,6 +2,7 @@ import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { collectErrors } from "./browser";
 import { fakeShell } from "./fakeShell";
+import { openedFully } from "./panels";
 import { appOrigin, standInOrigin } from "./ports";
 import { signInAs, withBrowserPage } from "./session";
 import { failNext, standInHook as hook } from "./standIn";
@@ -50,10 +51,12 @@ test("a pushed notification is counted, shown, and opening it lowers the count",
   await hook("notify", { email: "owner@talvik.test", title: "Chase needs you to sign in again" });
   await bell(3).click();
   const panel = page.getByRole("dialog", { name: "Notifications" });
+  await openedFully(panel);
   await panel.getByRole("button", { name: /Chase needs you to sign in again/ }).click();
   await bell(2).waitFor();
   // The release notes open in the side panel; the count drops once, and focus returns to the bell.
   await bell(2).click();
+  await openedFully(panel);
   await panel.getByRole("button", { name: /Talvik 1\.4 is here/ }).click();
   const detail = page.getByRole("dialog", { name: "Talvik 1.4 is here" });
   await detail.getByRole("heading", { name: "What's new" }).waitFor();

@@ -2,6 +2,7 @@ import { readFile } from "node:fs/promises";
 import type { Page, Request } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { afterAnswer, collectErrors } from "./browser";
+import { openedFully } from "./panels";
 import { appOrigin } from "./ports";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { asMember, delayNext, failNext } from "./standIn";
@@ -172,6 +173,7 @@ test("drawer: a split saved, Escape closes only the confirmation, notes sent on 
   await signInAs(page, "owner@talvik.test");
   await openList();
   await rows().filter({ hasText: "Bob's" }).click();
+  await openedFully(drawer());
   await drawer().getByRole("button", { name: "Split transaction" }).click();
   await drawer().getByRole("textbox", { name: "Part 1 amount" }).fill("30");
   await drawer().getByRole("textbox", { name: "Part 2 amount" }).fill("12");
@@ -211,6 +213,7 @@ test("drawer: a split saved, Escape closes only the confirmation, notes sent on 
 
   await page.getByRole("searchbox", { name: "Search transactions" }).fill("TRANSFER TO SAV");
   await rows().filter({ hasText: "TRANSFER TO SAV XXXX9876" }).first().click();
+  await openedFully(drawer());
   const recount = page.waitForRequest((r) => r.url().endsWith("/pairs/review"));
   const reload = listRequest();
   await drawer().getByRole("button", { name: "Unpair" }).click();
@@ -343,6 +346,7 @@ test("transfer review: a pair made drops its card and the count; a failed one ke
   await page.getByRole("button", { name: "2 transfers need review →" }).click();
   const panel = page.getByRole("dialog", { name: "Review transfers" });
   await expect.poll(() => panel.getByTestId("transfer-card").count()).toBe(2);
+  await openedFully(panel);
 
   await failNext("/api/plaid/transactions/pairs", 409, "One side is already paired");
   await panel.getByRole("button", { name: "Pair" }).first().click();
