@@ -39,9 +39,18 @@ function commitTree(dir: string): string {
   return git(dir, "rev-parse", "--short=12", "HEAD");
 }
 
-/** A project folder holding VERSION, placed as `layout` says. */
-function project(layout: "own checkout" | "inside another work tree" | "no checkout") {
+type Layout = "own checkout" | "linked work tree" | "inside another work tree" | "no checkout";
+
+/** A project folder holding VERSION, placed as `layout` says; the commit it should name. */
+function project(layout: Layout) {
   const base = scratchDir();
+  if (layout === "linked work tree") {
+    const commit = commitTree(base);
+    const root = join(scratchDir(), "talvik");
+    git(base, "worktree", "add", "-q", root);
+    writeFileSync(join(root, "VERSION"), "1.4.2\n");
+    return { root, commit };
+  }
   const root = layout === "inside another work tree" ? join(base, "vendor", "talvik") : base;
   mkdirSync(join(root, "web"), { recursive: true });
   writeFileSync(join(root, "VERSION"), "1.4.2\n");
@@ -71,6 +80,7 @@ describe.each(["none", "a hook's GIT_DIR", "work tree and index too"] as const)(
   (variables) => {
     test.each([
       ["its own checkout names version and commit", "own checkout", true],
+      ["a linked work tree of its own names version and commit", "linked work tree", true],
       [
         "a source folder inside another work tree names the version alone",
         "inside another work tree",
