@@ -1,5 +1,5 @@
 import * as OTPAuth from "otpauth";
-import type { Page } from "playwright-core";
+import type { Locator, Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { homelessUserEmail } from "../stand-in/adminPeople.mjs";
 import { seedPassword, twoStepSecret } from "../stand-in/seed.mjs";
@@ -37,6 +37,18 @@ async function signIn(email: string): Promise<void> {
 async function signInAsStaffAt(path: string): Promise<void> {
   await signIn(staffEmail);
   await page.goto(`${appOrigin}${path}`);
+}
+
+/**
+ * The user drawer showing `email`, once every section has loaded and the drawer has finished
+ * opening: a late section or the column still widening would move the buttons under a press.
+ */
+async function userDrawer(email: string): Promise<Locator> {
+  const drawer = page.getByRole("complementary").filter({ hasText: email });
+  await drawer.waitFor();
+  await expect.poll(() => drawer.getByText("Loading…").count()).toBe(0);
+  await openedFully(drawer);
+  return drawer;
 }
 
 const heading = (name: string) => page.getByRole("heading", { level: 1, name });
@@ -162,12 +174,8 @@ test("users: search and j/k, a ban through its question with its record, a typed
   await page.getByPlaceholder("Search name, email or user ID").fill("owner@talvik.test");
   await expect.poll(() => rows.count()).toBe(1);
   await rows.first().getByRole("button").first().click();
-  const drawer = page.getByRole("complementary").filter({ hasText: "owner@talvik.test" });
+  const drawer = await userDrawer("owner@talvik.test");
   await drawer.getByRole("heading", { name: "Olivia Owner" }).waitFor();
-  // Press only once the drawer has stopped growing: a late section would move the button, and
-  // so would the column still widening.
-  await expect.poll(() => drawer.getByText("Loading…").count()).toBe(0);
-  await openedFully(drawer);
   await drawer.getByRole("button", { name: "Ban", exact: true }).click();
   const question = page.getByRole("dialog", { name: "Ban this user?" });
   await question.waitFor();
@@ -183,8 +191,9 @@ test("users: search and j/k, a ban through its question with its record, a typed
   await page.getByRole("cell", { name: "User banned" }).waitFor();
 
   await page.goto(`${appOrigin}/admin/users?id=u-editor`);
-  await openedFully(page.getByRole("complementary").filter({ hasText: "editor@talvik.test" }));
-  await page.getByRole("button", { name: "Delete", exact: true }).click();
+  await (await userDrawer("editor@talvik.test"))
+    .getByRole("button", { name: "Delete", exact: true })
+    .click();
   const remove = page.getByRole("dialog", { name: "Delete this user?" });
   const confirm = remove.getByRole("button", { name: "Delete" });
   expect(await confirm.isDisabled()).toBe(true);
@@ -202,8 +211,7 @@ for (const [who, email, id, marker] of [
 ] as const) {
   test(`viewing as ${who} shows the banner, and Stop returns to the console`, async () => {
     await signInAsStaffAt(`/admin/users?id=${id}`);
-    await openedFully(page.getByRole("complementary").filter({ hasText: email }));
-    await page.getByRole("button", { name: "View", exact: true }).click();
+    await (await userDrawer(email)).getByRole("button", { name: "View", exact: true }).click();
     await page.waitForURL(`${appOrigin}/`);
     await page.getByText(`Viewing as ${email} · read-only`).waitFor();
     if (marker) await page.getByRole("navigation", { name: marker }).waitFor();
