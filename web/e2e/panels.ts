@@ -5,9 +5,9 @@ import type { Locator } from "playwright-core";
 import { expect } from "vitest";
 
 /**
- * Resolves once `panel` has finished opening as a person sees it: no transition or animation
- * runs on it, inside it or on anything around it (endless ones, such as a spinner, aside), and
- * neither it nor anything around it is still faded.
+ * Resolves once `panel` (or the panel around it) has finished opening as a person sees it: no
+ * transition or animation runs on it, inside it or on anything around it (endless ones, such as
+ * a spinner, aside), and neither it nor anything around it is still faded.
  */
 export async function openedFully(panel: Locator): Promise<void> {
   await expect
