@@ -12,6 +12,9 @@ export function projectVersion(projectRoot: string): string {
   return version;
 }
 
+/** The names `git rev-parse --local-env-vars` lists, asked once; null when git is missing. */
+let repositoryVariableNames: readonly string[] | null | undefined;
+
 /**
  * The environment without git's repository variables (GIT_DIR, GIT_WORK_TREE, GIT_INDEX_FILE and
  * the rest of those git itself drops before it enters a nested repository). A hook of a linked
@@ -19,17 +22,19 @@ export function projectVersion(projectRoot: string): string {
  * the folder it is run in. Unchanged when git is missing, as then no git command runs anyway.
  */
 export function withoutRepositoryVariables(env: NodeJS.ProcessEnv): NodeJS.ProcessEnv {
-  let names: string[];
-  try {
-    names = execFileSync("git", ["rev-parse", "--local-env-vars"], {
-      encoding: "utf8",
-      stdio: ["ignore", "pipe", "ignore"],
-    }).split("\n");
-  } catch {
-    return env;
+  if (repositoryVariableNames === undefined) {
+    try {
+      repositoryVariableNames = execFileSync("git", ["rev-parse", "--local-env-vars"], {
+        encoding: "utf8",
+        stdio: ["ignore", "pipe", "ignore"],
+      }).split("\n");
+    } catch {
+      repositoryVariableNames = null;
+    }
   }
+  if (repositoryVariableNames === null) return env;
   const kept = { ...env };
-  for (const name of names) delete kept[name];
+  for (const name of repositoryVariableNames) delete kept[name];
   return kept;
 }
 
