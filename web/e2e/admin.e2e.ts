@@ -89,7 +89,9 @@ test("staff with two-step reach every console entry from the account menu", asyn
 test("an invite sent from the console signs up once through its mailed link", async () => {
   await signInAsStaffAt("/admin/invites");
   await page.getByRole("button", { name: "New invite" }).click();
-  await openedFully(page.getByRole("button", { name: "Send invite", exact: true }));
+  await openedFully(
+    page.locator("form").filter({ has: page.getByRole("heading", { name: "Send an invite" }) }),
+  );
   await page.getByLabel("Email", { exact: true }).fill("newcomer@example.test");
   await page.getByRole("button", { name: "Send invite", exact: true }).click();
   await page.getByText(/^Invite \S+ sent to newcomer@example\.test\.$/).waitFor();

@@ -1,0 +1,67 @@
+// The driver's own click waits until its target stands still and presses it once, at once.
+// People hold a press for a moment and often press the same spot again a moment later (a
+// double-click habit, a stepper pressed twice, a list walked with one button): whatever moves
+// under the pointer in between takes the press. These presses go down and up at fixed window
+// coordinates, wherever things have moved since.
+import type { Locator, Page } from "playwright-core";
+
+/** A point in the window, in CSS pixels. */
+export type Spot = { x: number; y: number };
+
+export type PressOptions = {
+  /** Where in the target's box, from its top-left corner; its centre unless given. */
+  position?: Spot;
+  /** How long the button is held down. */
+  holdMs?: number;
+};
+
+export const heldMs = 90;
+export const againMs = 300;
+
+/**
+ * The window point a person would aim at on `target`, once it can be pressed as the driver judges
+ * it (visible, standing still, enabled, nothing over it).
+ */
+export async function aimAt(target: Locator, position?: Spot): Promise<Spot> {
+  await target.click({ trial: true, position });
+  const box = await target.boundingBox();
+  if (box === null) throw new Error("the target has no box to press");
+  return {
+    x: box.x + (position?.x ?? box.width / 2),
+    y: box.y + (position?.y ?? box.height / 2),
+  };
+}
+
+/** Pointer down at `spot`, held, and up at the same spot, whatever has moved meanwhile. */
+export async function pressAt(
+  page: Page,
+  spot: Spot,
+  { holdMs = heldMs, clickCount = 1 }: { holdMs?: number; clickCount?: number } = {},
+): Promise<void> {
+  await page.mouse.move(spot.x, spot.y);
+  await page.mouse.down({ clickCount });
+  await page.waitForTimeout(holdMs);
+  await page.mouse.up({ clickCount });
+}
+
+/** One held press on `target`; answers the spot it went to, for a later press there. */
+export async function press(target: Locator, options: PressOptions = {}): Promise<Spot> {
+  const spot = await aimAt(target, options.position);
+  await pressAt(target.page(), spot, { holdMs: options.holdMs });
+  return spot;
+}
+
+/**
+ * A held press on `target` and a second one at the same spot `gapMs` later, as a double-click
+ * habit makes them: the browser counts the second as the second click of a pair.
+ */
+export async function pressTwice(
+  target: Locator,
+  options: PressOptions & { gapMs?: number } = {},
+): Promise<Spot> {
+  const page = target.page();
+  const spot = await press(target, options);
+  await page.waitForTimeout(options.gapMs ?? againMs);
+  await pressAt(page, spot, { holdMs: options.holdMs, clickCount: 2 });
+  return spot;
+}
