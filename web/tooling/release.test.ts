@@ -20,7 +20,7 @@ function scratchDir(): string {
 
 // The test's own git works in its scratch folders alone: whatever repository the caller's
 // variables name, and whatever the user's or the system's configuration asks (signed commits,
-// hooks), is left out.
+// a template with hooks), is left out.
 const git = (cwd: string, ...args: string[]) =>
   execFileSync("git", ["-c", "user.name=t", "-c", "user.email=t@example.com", ...args], {
     cwd,
@@ -32,10 +32,14 @@ const git = (cwd: string, ...args: string[]) =>
     encoding: "utf8",
   }).trim();
 
-/** A committed work tree; returns its short commit. */
+/**
+ * A committed work tree, made from no template; returns its short commit. The commit names its
+ * folder, so no two repositories share one even when made within the same second: a stamp that
+ * read the wrong repository could not pass for the right one.
+ */
 function commitTree(dir: string): string {
-  git(dir, "init", "-q");
-  git(dir, "commit", "-q", "--allow-empty", "-m", "start");
+  git(dir, "init", "-q", "--template=");
+  git(dir, "commit", "-q", "--allow-empty", "-m", `start ${dir}`);
   return git(dir, "rev-parse", "--short=12", "HEAD");
 }
 
@@ -64,9 +68,13 @@ function callerSettings(variables: "none" | "a hook's GIT_DIR" | "work tree and 
   const other = scratchDir();
   const commit = commitTree(other);
   const settings = join(other, "user.gitconfig");
-  // The user's own configuration signs every commit with a signer that always fails.
+  // The user's own configuration signs every commit with a signer that always fails, and the
+  // template that new repositories take refuses every commit.
   writeFileSync(settings, "[commit]\n\tgpgsign = true\n[gpg]\n\tprogram = false\n");
-  const env: Record<string, string> = { GIT_CONFIG_GLOBAL: settings };
+  const template = join(other, "template");
+  mkdirSync(join(template, "hooks"), { recursive: true });
+  writeFileSync(join(template, "hooks", "pre-commit"), "#!/bin/sh\nexit 1\n", { mode: 0o755 });
+  const env: Record<string, string> = { GIT_CONFIG_GLOBAL: settings, GIT_TEMPLATE_DIR: template };
   if (variables !== "none") env.GIT_DIR = join(other, ".git");
   if (variables === "work tree and index too") {
     env.GIT_WORK_TREE = other;
@@ -76,7 +84,7 @@ function callerSettings(variables: "none" | "a hook's GIT_DIR" | "work tree and 
 }
 
 describe.each(["none", "a hook's GIT_DIR", "work tree and index too"] as const)(
-  "with the caller's git variables: %s, and signed commits",
+  "with the caller's git variables: %s, signed commits and a refusing template",
   (variables) => {
     test.each([
       ["its own checkout names version and commit", "own checkout", true],
