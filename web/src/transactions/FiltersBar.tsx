@@ -64,7 +64,9 @@ export const FiltersBar = memo(function FiltersBar({
     ),
   ];
   return (
-    <div className="flex flex-wrap items-center gap-2">
+    // Positioned: the custom range's popover is placed against the bar, which stays put while
+    // the range's trigger changes its label.
+    <div className="relative flex flex-wrap items-center gap-2">
       <input
         type="search"
         value={filters.search ?? ""}
