@@ -104,6 +104,28 @@ test.each([1280, 1024, 900])(
   },
 );
 
+test.each([1280, 900])(
+  "at %d px a preset pressed twice while a custom range is shown stays the preset pressed",
+  async (width) => {
+    await openTransactions(width);
+    const trigger = rangeTrigger();
+    await press(trigger);
+    const popover = calendarPopover();
+    await openedFully(popover);
+    await press(popover.getByRole("button", { name: "10", exact: true }).first());
+    await press(popover.getByRole("button", { name: "12", exact: true }).first());
+    await popover.waitFor({ state: "detached" });
+    expect(await trigger.textContent()).toBe("Nov 10 – Nov 12");
+    // The trigger turns back into "Custom", bold goes from one preset to another: the presets
+    // must not slide under the pointer.
+    await pressTwice(page.getByRole("button", { name: "30 days", exact: true }));
+    const presets = page.getByRole("group", { name: "Date range" });
+    expect(await presets.getByRole("button", { pressed: true }).textContent()).toBe("30 days");
+    expect(await trigger.textContent()).toBe("Custom");
+    expect(errors).toEqual([]);
+  },
+);
+
 // April 2027 spans five weeks, May six and June five again: opened above its field, a calendar
 // that grows with May pushes its arrows up under the pointer.
 test.each([
