@@ -1,5 +1,5 @@
 import { CalendarDays, ChevronLeft, ChevronRight } from "lucide-react";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { type DateRange, localDateString } from "../domain/dates";
 import {
   type CalendarMonth,
@@ -7,6 +7,7 @@ import {
   monthTitle,
   monthWeeks,
   nextRange,
+  paddedWeeks,
   rangeDayRole,
   rangeLabel,
   shiftMonth,
@@ -14,7 +15,7 @@ import {
 } from "../ui/calendar";
 import { ghostButtonClass } from "../ui/classes";
 import { useDismiss } from "../ui/useDismiss";
-import { usePopoverPlacement } from "../ui/usePopoverPlacement";
+import { usePinnedPopover } from "../ui/usePopoverPlacement";
 
 interface DateRangePickerProps {
   range: DateRange;
@@ -31,7 +32,11 @@ function anchorMonth(range: DateRange, now: Date): CalendarMonth {
   return date ? calendarMonthOf(date, now) : shiftMonth(calendarMonthOf(null, now), -1);
 }
 
-/** The "Custom" preset: two months to pick a start and an end day. */
+/**
+ * The "Custom" preset: two months to pick a start and an end day. The popover is positioned
+ * against the filter bar around it, not the trigger: the trigger's label turns into the range
+ * as the days are picked, and the popover must stay under the pointer meanwhile.
+ */
 export function DateRangePicker({
   range,
   active,
@@ -42,7 +47,11 @@ export function DateRangePicker({
   const [open, setOpen] = useState(false);
   const [anchor, setAnchor] = useState(() => anchorMonth(range, new Date()));
   const [hovered, setHovered] = useState<string | null>(null);
-  const placement = usePopoverPlacement<HTMLDivElement>();
+  const trigger = useRef<HTMLButtonElement>(null);
+  const { ref: popover, pin } = usePinnedPopover<HTMLDivElement>(trigger);
+  // Opened above its trigger, the popover keeps six week rows for every month so that its
+  // arrows stay put as the months are stepped; it is measured that tall.
+  const sixWeeks = pin === null || pin.above;
   const shown = open && active;
   const lastDay = localDateString();
 
@@ -58,8 +67,9 @@ export function DateRangePicker({
   };
 
   return (
-    <div ref={wrapper} className="relative">
+    <div ref={wrapper}>
       <button
+        ref={trigger}
         type="button"
         aria-label="Custom date range"
         aria-pressed={active}
@@ -77,11 +87,9 @@ export function DateRangePicker({
       </button>
       {shown && (
         <div
-          ref={placement.ref}
-          style={{ maxHeight: placement.maxHeight }}
-          className={`pop absolute left-0 z-30 flex flex-col gap-2 overflow-y-auto rounded-lg border border-border-subtle bg-surface-card p-3 shadow-popover ${
-            placement.above ? "bottom-full mb-1" : "top-full mt-1"
-          }`}
+          ref={popover}
+          style={{ left: pin?.left ?? 0, top: pin?.top ?? 0, maxHeight: pin?.maxHeight }}
+          className="pop absolute z-30 flex flex-col gap-2 overflow-y-auto rounded-lg border border-border-subtle bg-surface-card p-3 shadow-popover"
         >
           <div className="flex justify-between">
             <button
@@ -109,6 +117,7 @@ export function DateRangePicker({
                 range={range}
                 hovered={hovered}
                 lastDay={lastDay}
+                sixWeeks={sixWeeks}
                 onHover={setHovered}
                 onPick={pick}
               />
@@ -138,6 +147,8 @@ interface RangeMonthProps {
   range: DateRange;
   hovered: string | null;
   lastDay: string;
+  /** Blank weeks after the last one, up to six. */
+  sixWeeks: boolean;
   onHover: (day: string | null) => void;
   onPick: (day: string) => void;
 }
@@ -149,7 +160,16 @@ const roleClasses = {
   none: "text-ink-secondary enabled:hover:bg-surface-sunken",
 } as const;
 
-export function RangeMonth({ month, range, hovered, lastDay, onHover, onPick }: RangeMonthProps) {
+export function RangeMonth({
+  month,
+  range,
+  hovered,
+  lastDay,
+  sixWeeks,
+  onHover,
+  onPick,
+}: RangeMonthProps) {
+  const weeks = monthWeeks(month.year, month.month);
   return (
     <div className="w-[196px]">
       <p className="mb-1 text-center text-ui font-medium text-ink-primary">{monthTitle(month)}</p>
@@ -159,12 +179,13 @@ export function RangeMonth({ month, range, hovered, lastDay, onHover, onPick }: 
           <span key={index}>{initial}</span>
         ))}
       </div>
-      {monthWeeks(month.year, month.month).map((week) => (
-        <div key={week.find((day) => day !== null) ?? ""} className="grid grid-cols-7">
+      {(sixWeeks ? paddedWeeks(weeks) : weeks).map((week, row) => (
+        // A week is known by its first day; a blank week by its place.
+        <div key={week.find((day) => day !== null) ?? `blank-${row}`} className="grid grid-cols-7">
           {week.map((day, index) =>
             day === null ? (
               // biome-ignore lint/suspicious/noArrayIndexKey: blank cells have only their place
-              <span key={`blank-${index}`} />
+              <span key={`blank-${index}`} className="h-7" />
             ) : (
               <button
                 key={day}

@@ -1,4 +1,4 @@
-import { memo } from "react";
+import { memo, useState } from "react";
 import type { PlaidItem } from "../accounts/types";
 import { accountLabel } from "../domain/accountLabel";
 import { categoryLabel } from "../domain/categories";
@@ -53,6 +53,11 @@ export const FiltersBar = memo(function FiltersBar({
   onPresetChange,
   onCustomChange,
 }: FiltersBarProps) {
+  // A pressed preset turns bold and the custom trigger turns back into "Custom" or into the
+  // range: the group would narrow under the pointer and slide its buttons sideways, a second
+  // press landing on a neighbour. While the pointer is in the group it keeps the width it had
+  // at the last press; it narrows once the pointer has left.
+  const [heldWidth, setHeldWidth] = useState<number>();
   const accountOptions = [
     { value: "", label: "All accounts" },
     ...items.flatMap((item) =>
@@ -64,7 +69,9 @@ export const FiltersBar = memo(function FiltersBar({
     ),
   ];
   return (
-    <div className="flex flex-wrap items-center gap-2">
+    // Positioned: the custom range's popover is placed against the bar, which stays put while
+    // the range's trigger changes its label.
+    <div className="relative flex flex-wrap items-center gap-2">
       <input
         type="search"
         value={filters.search ?? ""}
@@ -78,6 +85,9 @@ export const FiltersBar = memo(function FiltersBar({
         role="group"
         aria-label="Date range"
         className="flex items-center gap-0.5 rounded-lg bg-surface-sunken p-0.5"
+        style={{ minWidth: heldWidth }}
+        onPointerDown={(event) => setHeldWidth(event.currentTarget.getBoundingClientRect().width)}
+        onPointerLeave={() => setHeldWidth(undefined)}
       >
         {datePresets
           .filter((value) => value !== "custom")

@@ -7,13 +7,14 @@ import {
   calendarMonthOf,
   monthTitle,
   monthWeeks,
+  paddedWeeks,
   shiftMonth,
   weekdayInitials,
 } from "./calendar";
 import { cardClass, compactInputClass, ghostButtonClass } from "./classes";
 import { parseDateInput } from "./parsers";
 import { useDismiss } from "./useDismiss";
-import { usePopoverPlacement } from "./usePopoverPlacement";
+import { popoverMinHeight, usePopoverPlacement } from "./usePopoverPlacement";
 
 interface DateFieldProps {
   id: string;
@@ -73,6 +74,16 @@ export function DateField({ id, value, onChange, onLeave, firstDay, lastDay }: D
     onLeave?.(value);
   };
 
+  // Opened above its field, the calendar stands on the field and grows upwards: six week rows
+  // for every month keep its top, and so its month arrows, still while the months are
+  // stepped. Grown after it was placed, it stays within the room above.
+  const weeks = monthWeeks(month.year, month.month);
+  const shownWeeks = placement.above ? paddedWeeks(weeks) : weeks;
+  const maxHeight =
+    placement.above && placement.room !== undefined
+      ? Math.max(placement.room, popoverMinHeight)
+      : placement.maxHeight;
+
   const onToggle = () => {
     if (!open) setMonth(calendarMonthOf(parseDateInput(value), new Date()));
     setOpen(!open);
@@ -105,7 +116,7 @@ export function DateField({ id, value, onChange, onLeave, firstDay, lastDay }: D
       {open && (
         <div
           ref={placement.ref}
-          style={{ maxHeight: placement.maxHeight }}
+          style={{ maxHeight }}
           className={`${cardClass} absolute right-0 z-20 overflow-y-auto shadow-popover ${
             placement.above ? "bottom-full mb-1" : "top-full mt-1"
           }`}
@@ -143,28 +154,26 @@ export function DateField({ id, value, onChange, onLeave, firstDay, lastDay }: D
                 {initial}
               </span>
             ))}
-            {monthWeeks(month.year, month.month)
-              .flat()
-              .map((date, index) =>
-                date === null ? (
-                  // biome-ignore lint/suspicious/noArrayIndexKey: blank cells have no identity
-                  <span key={`blank-${index}`} className="h-7" />
-                ) : (
-                  <button
-                    key={date}
-                    type="button"
-                    disabled={!offered(date)}
-                    onClick={() => choose(date)}
-                    className={`h-7 rounded-md text-meta tabular-nums transition-colors ${
-                      date === selected
-                        ? "bg-accent-soft font-semibold text-accent"
-                        : "text-ink-primary enabled:hover:bg-surface-sunken"
-                    } disabled:text-ink-muted disabled:opacity-40`}
-                  >
-                    {dayNumber(date)}
-                  </button>
-                ),
-              )}
+            {shownWeeks.flat().map((date, index) =>
+              date === null ? (
+                // biome-ignore lint/suspicious/noArrayIndexKey: blank cells have no identity
+                <span key={`blank-${index}`} className="h-7" />
+              ) : (
+                <button
+                  key={date}
+                  type="button"
+                  disabled={!offered(date)}
+                  onClick={() => choose(date)}
+                  className={`h-7 rounded-md text-meta tabular-nums transition-colors ${
+                    date === selected
+                      ? "bg-accent-soft font-semibold text-accent"
+                      : "text-ink-primary enabled:hover:bg-surface-sunken"
+                  } disabled:text-ink-muted disabled:opacity-40`}
+                >
+                  {dayNumber(date)}
+                </button>
+              ),
+            )}
           </div>
           <button
             type="button"

@@ -6,6 +6,7 @@ import {
   monthTitle,
   monthWeeks,
   nextRange,
+  paddedWeeks,
   rangeDayRole,
   rangeLabel,
   shiftMonth,
@@ -30,6 +31,20 @@ describeInZones("calendar", () => {
     expect(weeks[0]).toEqual([null, null, null, null, null, null, "2025-03-01"]);
     expect(weeks[5]).toEqual(["2025-03-30", "2025-03-31", null, null, null, null, null]);
     expect(weeks.flat().filter(Boolean)).toHaveLength(31);
+  });
+
+  test.each([
+    ["a four-week February", 2026, 1, 2],
+    ["a five-week month", 2026, 10, 1],
+    ["a six-week month", 2025, 2, 0],
+  ])("pads %s to six weeks with blank weeks after its last day", (_, year, month, added) => {
+    const weeks = monthWeeks(year, month);
+    const padded = paddedWeeks(weeks);
+    expect(padded).toHaveLength(6);
+    expect(padded.slice(0, weeks.length)).toEqual(weeks);
+    expect(padded.slice(weeks.length)).toEqual(
+      Array.from({ length: added }, () => Array(7).fill(null)),
+    );
   });
 
   test.each([

@@ -32,6 +32,18 @@ export function monthWeeks(year: number, monthIndex: number): DayCell[][] {
   return weeks;
 }
 
+/** The most weeks a month spans (a 31-day month starting on a Friday or Saturday). */
+export const monthGridWeeks = 6;
+
+/**
+ * `weeks` followed by blank weeks up to `count`: a calendar that lays out every month this tall
+ * keeps its size, and so the place of its controls, from month to month.
+ */
+export function paddedWeeks(weeks: DayCell[][], count = monthGridWeeks): DayCell[][] {
+  const blank = (): DayCell[] => Array.from({ length: 7 }, () => null);
+  return [...weeks, ...Array.from({ length: Math.max(0, count - weeks.length) }, blank)];
+}
+
 export function shiftMonth({ year, month }: CalendarMonth, n: number): CalendarMonth {
   const index = year * 12 + month + n;
   return { year: Math.floor(index / 12), month: ((index % 12) + 12) % 12 };
