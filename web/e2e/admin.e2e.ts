@@ -7,6 +7,7 @@ import { newContext } from "./browser";
 import { fakeShell } from "./fakeShell";
 import { openedFully } from "./panels";
 import { appOrigin, standInOrigin } from "./ports";
+import { againMs, press, pressAt } from "./presses";
 import { withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
 import { lastMail, serviceToken, standInHook } from "./standIn";
@@ -159,6 +160,35 @@ test("the waitlist invites the next ten of 25 waiting", async () => {
     .poll(() => page.getByRole("button", { name: /^Waiting/ }).innerText())
     .toContain("15");
 });
+
+test.each([
+  { width: 1280, height: 800 },
+  { width: 900, height: 700 },
+])(
+  "at $width px a waitlist checkbox pressed twice is unchecked again and no other row is checked",
+  async ({ width, height }) => {
+    await page.setViewportSize({ width, height });
+    await signInAsStaffAt("/admin/waitlist");
+    const boxes = page.getByRole("checkbox", { name: /^Select / });
+    const checked = () =>
+      boxes.evaluateAll((all) =>
+        all.flatMap((box, index) => ((box as HTMLInputElement).checked ? [index] : [])),
+      );
+    const first = boxes.first();
+    await first.waitFor();
+    const before = await first.boundingBox();
+    // The first press checks the row and brings the selection bar; the second, at the same spot
+    // as a double-click habit makes it, reaches the same checkbox.
+    const spot = await press(first);
+    await page.getByText("1 selected", { exact: true }).waitFor();
+    expect(await checked()).toEqual([0]);
+    await page.waitForTimeout(againMs);
+    await pressAt(page, spot, { clickCount: 2 });
+    await expect.poll(checked).toEqual([]);
+    expect(await first.boundingBox()).toEqual(before);
+    expect(await page.getByText(/^\d+ selected$/).count()).toBe(0);
+  },
+);
 
 test("users: search and j/k, a ban through its question with its record, a typed delete", async () => {
   await signInAsStaffAt("/admin/users");
