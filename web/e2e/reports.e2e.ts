@@ -1,5 +1,6 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
+import { aimAt, pressTwice } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { failNext } from "./standIn";
 
@@ -65,3 +66,35 @@ test("another month loads its own document and insights; a failing PDF leaves th
     .waitFor();
   expect(await preview().getByRole("link", { name: "Download PDF" }).count()).toBe(0);
 });
+
+test.each([
+  { month: "March 2026", width: 1280, height: 800 },
+  { month: "January 2026", width: 1280, height: 800 },
+  { month: "March 2026", width: 900, height: 700 },
+])(
+  "pressed twice at $width px, $month is chosen and the month list stays where it was while it loads",
+  async ({ month, width, height }) => {
+    await page.setViewportSize({ width, height });
+    await insights().waitFor();
+    // Scrolled to its end, a page that shortens is pulled down, and the list with it.
+    await page.locator("main").evaluate((main) => {
+      main.scrollTop = main.scrollHeight;
+    });
+    const card = monthButtons().filter({ hasText: month });
+    await aimAt(card);
+    const atEnd = () =>
+      page
+        .locator("main")
+        .evaluate((main) => main.scrollTop + main.clientHeight >= main.scrollHeight);
+    expect(await atEnd()).toBe(true);
+    const before = await card.boundingBox();
+    await pressTwice(card);
+    expect(await card.boundingBox()).toEqual(before);
+    await insights()
+      .getByText(new RegExp(`insights? · ${month}$`))
+      .waitFor();
+    expect(await card.boundingBox()).toEqual(before);
+    const chosen = monthButtons().and(page.locator("[aria-current=true]"));
+    expect(await chosen.allTextContents()).toEqual([expect.stringContaining(month)]);
+  },
+);

@@ -196,27 +196,36 @@ export function WaitlistPage() {
         <div className="flex gap-2 border-b border-border-hairline px-4 py-2.5">
           <SearchBox value={query} onChange={setQuery} placeholder="Search email" />
         </div>
-        {!invitedView && selected.size > 0 && (
-          <div className="flex flex-wrap items-center gap-3 bg-ink-primary px-4 py-2.5 text-surface">
-            <span className="text-body font-semibold">{selected.size} selected</span>
-            <span className="text-ui opacity-80">Each gets a 7-day signup code by email.</span>
-            <span className="ml-auto flex gap-2">
-              <button
-                type="button"
-                onClick={() => setSelected(new Set())}
-                className={`${ghostButtonClass} text-surface hover:text-surface`}
-              >
-                Clear
-              </button>
-              <button
-                type="button"
-                disabled={inviting}
-                onClick={() => void invite([...selected])}
-                className={primaryButtonClass}
-              >
-                Invite {selected.size}
-              </button>
-            </span>
+        {!invitedView && (list.rows.length > 0 || selected.size > 0) && (
+          // The bar's place is kept while nothing is selected: checking a row moves no row.
+          <div
+            className={`flex h-[3.1875rem] items-center gap-3 overflow-hidden px-4 ${selected.size > 0 ? "bg-ink-primary text-surface" : ""}`}
+          >
+            {selected.size > 0 && (
+              <>
+                <span className="shrink-0 text-body font-semibold">{selected.size} selected</span>
+                <span className="min-w-0 truncate text-ui opacity-80">
+                  Each gets a 7-day signup code by email.
+                </span>
+                <span className="ml-auto flex shrink-0 gap-2">
+                  <button
+                    type="button"
+                    onClick={() => setSelected(new Set())}
+                    className={`${ghostButtonClass} text-surface hover:text-surface`}
+                  >
+                    Clear
+                  </button>
+                  <button
+                    type="button"
+                    disabled={inviting}
+                    onClick={() => void invite([...selected])}
+                    className={primaryButtonClass}
+                  >
+                    Invite {selected.size}
+                  </button>
+                </span>
+              </>
+            )}
           </div>
         )}
         <AdminTable

@@ -11,6 +11,7 @@ import {
   Target,
   TrendingUp,
 } from "lucide-react";
+import { useEffect } from "react";
 import { Link } from "react-router";
 import { cardClass, monoLabelClass } from "../ui/classes";
 import { insightsPath, parseInsights } from "./api";
@@ -83,9 +84,16 @@ function Row({ row }: { row: InsightRow }) {
   );
 }
 
-/** The month's insights as sentences; nothing while they load or when they fail. */
-export function MonthInsights({ month }: { month: string }) {
-  const { data } = useApiData(insightsPath(month), parseInsights);
+/**
+ * The month's insights as sentences; nothing while they load or when they fail. `onSettled` is
+ * told once they have come or failed.
+ */
+export function MonthInsights({ month, onSettled }: { month: string; onSettled?: () => void }) {
+  const { data, error } = useApiData(insightsPath(month), parseInsights);
+  const settled = data !== null || error !== null;
+  useEffect(() => {
+    if (settled) onSettled?.();
+  }, [settled, onSettled]);
   if (!data) return null;
   const count = insightCount(data);
   const groups = insightGroups(data);

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { retryBoxClass } from "../ui/RetryBanner";
 import { parseReportMonths, reportMonthsPath } from "./api";
 import { MonthCard } from "./MonthCard";
@@ -6,13 +6,58 @@ import { MonthInsights } from "./MonthInsights";
 import { ReportPreview } from "./ReportPreview";
 import { useApiData } from "./useApiData";
 
+/**
+ * Keeps the report column at least as tall as it was when another month was chosen, until that
+ * month's insights have come and the pointer has left the month list: a column that shortened
+ * meanwhile would pull a page scrolled to its end down and slide another month under the pointer.
+ */
+function useHeldColumn() {
+  const column = useRef<HTMLDivElement>(null);
+  const [held, setHeld] = useState<number | null>(null);
+  const loading = useRef<string | null>(null);
+  const pointerInList = useRef(false);
+  const release = () => {
+    if (!pointerInList.current && loading.current === null) setHeld(null);
+  };
+  const pointerIn = () => {
+    pointerInList.current = true;
+  };
+  return {
+    column,
+    minHeight: held ?? undefined,
+    choosing: (month: string) => {
+      loading.current = month;
+      if (column.current) setHeld(column.current.offsetHeight);
+    },
+    settled: (month: string) => {
+      if (loading.current !== month) return;
+      loading.current = null;
+      release();
+    },
+    listEvents: {
+      onPointerEnter: pointerIn,
+      onPointerDown: pointerIn,
+      onPointerLeave: () => {
+        pointerInList.current = false;
+        release();
+      },
+    },
+  };
+}
+
 /** The household's months, each month's PDF report and its insights. */
 export function ReportsPage() {
   const { data: months, error } = useApiData(reportMonthsPath, parseReportMonths);
   const [chosen, setChosen] = useState<string | null>(null);
+  const held = useHeldColumn();
   // Until a month is chosen, the newest one is.
   const selected = chosen ?? months?.[0]?.month ?? null;
   const entry = months?.find((m) => m.month === selected) ?? null;
+  const choose = (month: string) => {
+    if (month === selected) return;
+    held.choosing(month);
+    setChosen(month);
+  };
 
   let body: React.ReactNode;
   if (error !== null) {
@@ -35,19 +80,29 @@ export function ReportsPage() {
   } else {
     body = (
       <div className="grid grid-cols-1 gap-3 md:grid-cols-[210px_1fr]">
-        <nav aria-label="Report months" className="flex flex-col gap-2">
+        <nav aria-label="Report months" className="flex flex-col gap-2" {...held.listEvents}>
           {months.map((month) => (
             <MonthCard
               key={month.month}
               entry={month}
               selected={month.month === selected}
-              onSelect={() => setChosen(month.month)}
+              onSelect={() => choose(month.month)}
             />
           ))}
         </nav>
-        <div className="flex min-w-0 flex-col gap-3">
+        <div
+          ref={held.column}
+          style={{ minHeight: held.minHeight }}
+          className="flex min-w-0 flex-col gap-3"
+        >
           <ReportPreview entry={entry} />
-          {selected && <MonthInsights key={selected} month={selected} />}
+          {selected && (
+            <MonthInsights
+              key={selected}
+              month={selected}
+              onSettled={() => held.settled(selected)}
+            />
+          )}
         </div>
       </div>
     );
