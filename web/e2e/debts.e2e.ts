@@ -2,6 +2,7 @@ import type { Page, Request } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { collectErrors } from "./browser";
 import { appOrigin, standInOrigin } from "./ports";
+import { pressTwice } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { failNext, standInHook } from "./standIn";
 
@@ -194,3 +195,38 @@ test("the chosen strategy's badge is never clipped, even once Clear and Reset ap
   }
   expect(errors).toEqual([]);
 });
+
+// Each step of the extra, pressed twice at one spot as a person presses a stepper: both presses
+// reach the same button, whatever the first one made appear ("Reset to …") or disappear.
+const extraSteps = [
+  { button: "Decrease extra by $25", leaves: "150" },
+  { button: "Increase extra by $25", leaves: "250" },
+  { button: "+$50", leaves: "300" },
+  { button: "+$100", leaves: "400" },
+  { button: "+$250", leaves: "700" },
+  // The second press meets Clear disabled at $0.
+  { button: "Clear extra", leaves: "0" },
+  // After +$50; the second press meets the place where Reset was, now empty.
+  { button: "Reset extra to $200.00", first: "+$50", leaves: "200" },
+];
+const extraCases = [1280, 900].flatMap((width) =>
+  extraSteps.map((step) => ({ width, ...step, first: step.first ?? null })),
+);
+
+test.each(extraCases)(
+  "at $width px wide, $button pressed twice from a saved 200 leaves $leaves",
+  async ({ width, button, first, leaves }) => {
+    await page.setViewportSize({ width, height: width === 900 ? 700 : 800 });
+    await standInHook("debts", {
+      debts: workedDebts,
+      plan: { strategy: "AVALANCHE", extraCents: 20_000 },
+    });
+    await openDebts();
+    if (first) {
+      await page.getByRole("button", { name: first, exact: true }).click();
+      await expect.poll(() => extraField().inputValue()).not.toBe("200");
+    }
+    await pressTwice(page.getByRole("button", { name: button, exact: true }));
+    await expect.poll(() => extraField().inputValue()).toBe(leaves);
+  },
+);

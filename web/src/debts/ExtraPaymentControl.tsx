@@ -110,20 +110,25 @@ export function ExtraPaymentControl({
         >
           Clear
         </button>
+      </div>
+      {/* Reset shares the caption's line, at its right end: were it to follow Clear, the group
+          (right-aligned beside the strategies) would widen and slide every step button sideways
+          under a pointer about to press it again. Its negative margin keeps the line's height. */}
+      <div className="flex flex-row-reverse flex-wrap items-center gap-x-3">
         {value !== saved && (
           <button
             type="button"
             aria-label={`Reset extra to ${formatMoney(saved)}`}
             onClick={() => set(saved)}
-            className={ghostButtonClass}
+            className={`${ghostButtonClass} -my-1.5`}
           >
             Reset to {formatMoney(saved)}
           </button>
         )}
+        <p className="mr-auto text-label text-ink-muted">
+          Steps of <span className="tabular-nums">$25</span> · arrow keys work too
+        </p>
       </div>
-      <p className="text-label text-ink-muted">
-        Steps of <span className="tabular-nums">$25</span> · arrow keys work too
-      </p>
     </div>
   );
 }

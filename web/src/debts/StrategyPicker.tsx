@@ -45,7 +45,7 @@ export function StrategyPicker({
                 : "border-border-subtle bg-surface-card hover:bg-surface-sunken"
             }`}
           >
-            {/* Wraps rather than clips: the cards narrow when the extra control grows. */}
+            {/* Wraps rather than clips: the cards narrow with the window. */}
             <span className="flex w-full flex-wrap items-baseline justify-between gap-x-2">
               <span className="text-body font-semibold text-ink-primary">
                 {strategyTexts[strategy].name}
