@@ -4,6 +4,7 @@ import { beforeEach, expect, test } from "vitest";
 import { afterAnswer, collectErrors } from "./browser";
 import { openedFully } from "./panels";
 import { appOrigin } from "./ports";
+import { pressTwice } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { asMember, delayNext, failNext } from "./standIn";
 
@@ -36,6 +37,16 @@ async function openList(): Promise<Request> {
 const toast = (text: string | RegExp) => page.getByText(text).first();
 const rows = () => page.getByTestId("transaction-row");
 const drawer = () => page.getByRole("dialog", { name: "Transaction details" });
+
+/** Two frames after the last input: what a press changed has been drawn. */
+function nextFrames(): Promise<void> {
+  return page.evaluate(
+    () =>
+      new Promise<void>((resolve) =>
+        requestAnimationFrame(() => requestAnimationFrame(() => resolve())),
+      ),
+  );
+}
 
 /** Today in the browser's zone minus n days, as the page computes it. */
 async function daysAgo(n: number): Promise<string> {
@@ -222,6 +233,31 @@ test("drawer: a split saved, Escape closes only the confirmation, notes sent on 
   await reload;
   await drawer().getByText("Paired transfer").waitFor({ state: "detached" });
 });
+
+test.each([1280, 900])(
+  "split editor at %i px: Add part pressed twice adds two parts and opens no list",
+  async (width) => {
+    await page.setViewportSize({ width, height: 700 });
+    await signInAs(page, "owner@talvik.test");
+    await openList();
+    await rows().filter({ hasText: "Bob's" }).click();
+    await openedFully(drawer());
+    await drawer().getByRole("button", { name: "Split transaction" }).click();
+    await drawer().getByRole("textbox", { name: "Part 2 amount" }).waitFor();
+
+    await pressTwice(drawer().getByRole("button", { name: "Add part" }));
+    await nextFrames();
+    expect(await page.getByRole("listbox").count()).toBe(0);
+    const amounts = drawer().getByRole("textbox", { name: /^Part \d+ amount$/ });
+    expect(await amounts.count()).toBe(4);
+    // The parts keep their order: the two new ones come last, uncategorized and empty.
+    expect(
+      await drawer()
+        .getByRole("combobox", { name: /^Part \d+ category$/ })
+        .allTextContents(),
+    ).toEqual(["Food and drink", "Uncategorized", "Uncategorized", "Uncategorized"]);
+  },
+);
 
 test("paging shows the next page from its top; every answer plays the list's entrance again", async () => {
   await signInAs(page, "owner@talvik.test");
