@@ -2,6 +2,7 @@ import type { Page } from "playwright-core";
 import { afterEach, beforeEach, describe, expect, test } from "vitest";
 import { tourSteps } from "../src/tour/tourSteps";
 import { appOrigin, standInOrigin } from "./ports";
+import { pressTwice } from "./presses";
 import { signInAs, withBrowserPage } from "./session";
 import { standInHook } from "./standIn";
 
@@ -81,6 +82,16 @@ function shownReportStart(): Promise<string> {
       return "";
     }
   });
+}
+
+/** Two frames after the last input: what a press changed has been drawn. */
+function nextFrames(): Promise<void> {
+  return page.evaluate(
+    () =>
+      new Promise<void>((resolve) =>
+        requestAnimationFrame(() => requestAnimationFrame(() => resolve())),
+      ),
+  );
 }
 
 async function expectStep(step: number): Promise<void> {
@@ -204,5 +215,27 @@ describe("product tour", () => {
     await page.getByRole("button", { name: "Show the tour again" }).click();
     await expectStep(1);
     await page.waitForURL(`${appOrigin}/`);
+  });
+
+  test("Back pressed twice on step 2 returns to step 1 and leaves the tour running", async () => {
+    await page.setViewportSize({ width: 900, height: 700 });
+    await signInAs(page, owner);
+    await expectStep(1);
+    // Step 1 offers no Back: nothing a person or the keyboard can reach.
+    expect(await overlay().getByRole("button", { name: "Back" }).count()).toBe(0);
+    await next();
+    await expectStep(2);
+    const skip = await overlay().getByRole("button", { name: "Skip tour" }).boundingBox();
+
+    // The second press lands where Back stood, which step 1 leaves empty.
+    await pressTwice(overlay().getByRole("button", { name: "Back" }));
+    await nextFrames();
+    expect(await overlay().count()).toBe(1);
+    await expectStep(1);
+    expect(await overlay().getByRole("button", { name: "Skip tour" }).boundingBox()).toEqual(skip);
+    expect(await overlay().count()).toBe(1);
+    expect(await tourCompleted()).toBe(false);
+    await next();
+    await expectStep(2);
   });
 });

@@ -4,6 +4,7 @@ import { beforeEach, expect, test } from "vitest";
 import { afterAnswer, collectErrors } from "./browser";
 import { openedFully } from "./panels";
 import { appOrigin } from "./ports";
+import { pressTwice } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { asMember, delayNext, failNext } from "./standIn";
 
@@ -36,6 +37,16 @@ async function openList(): Promise<Request> {
 const toast = (text: string | RegExp) => page.getByText(text).first();
 const rows = () => page.getByTestId("transaction-row");
 const drawer = () => page.getByRole("dialog", { name: "Transaction details" });
+
+/** Two frames after the last input: what a press changed has been drawn. */
+function nextFrames(): Promise<void> {
+  return page.evaluate(
+    () =>
+      new Promise<void>((resolve) =>
+        requestAnimationFrame(() => requestAnimationFrame(() => resolve())),
+      ),
+  );
+}
 
 /** Today in the browser's zone minus n days, as the page computes it. */
 async function daysAgo(n: number): Promise<string> {
@@ -222,6 +233,81 @@ test("drawer: a split saved, Escape closes only the confirmation, notes sent on 
   await reload;
   await drawer().getByText("Paired transfer").waitFor({ state: "detached" });
 });
+
+test.each([1280, 900])(
+  "split editor at %i px: Add part pressed twice adds two parts and opens no list",
+  async (width) => {
+    await page.setViewportSize({ width, height: 700 });
+    await signInAs(page, "owner@talvik.test");
+    await openList();
+    await rows().filter({ hasText: "Bob's" }).click();
+    await openedFully(drawer());
+    await drawer().getByRole("button", { name: "Split transaction" }).click();
+    await drawer().getByRole("textbox", { name: "Part 2 amount" }).waitFor();
+
+    await pressTwice(drawer().getByRole("button", { name: "Add part" }));
+    await nextFrames();
+    expect(await page.getByRole("listbox").count()).toBe(0);
+    const amounts = drawer().getByRole("textbox", { name: /^Part \d+ amount$/ });
+    expect(await amounts.count()).toBe(4);
+    // The parts keep their order: the two new ones come last, uncategorized and empty.
+    expect(
+      await drawer()
+        .getByRole("combobox", { name: /^Part \d+ category$/ })
+        .allTextContents(),
+    ).toEqual(["Food and drink", "Uncategorized", "Uncategorized", "Uncategorized"]);
+  },
+);
+
+const netflixRow = () => rows().filter({ hasText: "Netflix" }).first();
+
+/** Opens the row's menu and answers its item. */
+async function menuItem(name: string) {
+  await netflixRow().hover();
+  await netflixRow()
+    .getByRole("button", { name: /^Actions for/ })
+    .click();
+  return page.getByRole("menuitem", { name });
+}
+
+// What a press opens appears where the pointer is: the second press of a double-click there
+// must neither close what the first opened nor choose anything in it.
+test.each([
+  { width: 1280, press: "a row", opens: "drawer" },
+  { width: 900, press: "a row", opens: "drawer" },
+  { width: 1280, press: "View details", opens: "drawer" },
+  { width: 1280, press: "Change category…", opens: "picker" },
+  { width: 1280, press: "Always categorize…", opens: "picker" },
+] as const)(
+  "$press pressed twice at $width px leaves the $opens open and writes nothing",
+  async ({ width, press, opens }) => {
+    await page.setViewportSize({ width, height: 760 });
+    await signInAs(page, "owner@talvik.test");
+    await openList();
+    const writes: string[] = [];
+    page.on("request", (r) => {
+      if (r.method() !== "GET" && new URL(r.url()).pathname.startsWith("/api/plaid/"))
+        writes.push(`${r.method()} ${new URL(r.url()).pathname}`);
+    });
+    // On a row, aimed at its merchant: its left edge holds the selection checkbox.
+    if (press === "a row") await pressTwice(netflixRow(), { position: { x: 120, y: 16 } });
+    else await pressTwice(await menuItem(press));
+    await nextFrames();
+    if (opens === "drawer") {
+      expect(await drawer().getAttribute("class")).not.toContain("slide-out-right");
+      expect(await page.getByRole("button", { name: "Close details" }).count()).toBe(1);
+      await drawer().getByText("Posted").waitFor();
+    } else {
+      // A choice made closes the picker once saved, every button disabled meanwhile.
+      const picker = page
+        .locator(".pop")
+        .filter({ has: page.getByRole("textbox", { name: "New category" }) });
+      expect(await picker.count()).toBe(1);
+      expect(await picker.getByRole("button", { disabled: true }).count()).toBe(0);
+    }
+    expect(writes).toEqual([]);
+  },
+);
 
 test("paging shows the next page from its top; every answer plays the list's entrance again", async () => {
   await signInAs(page, "owner@talvik.test");

@@ -92,11 +92,17 @@ export function TourOverlay({ tour, onConnect }: { tour: Tour; onConnect: () => 
                 <button type="button" onClick={tour.skip} className={ghostButtonClass}>
                   Skip tour
                 </button>
-                {index > 0 && (
-                  <button type="button" onClick={tour.back} className={ghostButtonClass}>
-                    Back
-                  </button>
-                )}
+                {/* Step 1 keeps Back's place empty, so "Skip tour" never slides under a
+                    pointer that has just pressed Back. */}
+                <button
+                  type="button"
+                  onClick={tour.back}
+                  disabled={index === 0}
+                  aria-hidden={index === 0 ? true : undefined}
+                  className={`${ghostButtonClass} ${index === 0 ? "invisible" : ""}`}
+                >
+                  Back
+                </button>
                 <button type="button" onClick={tour.next} className={primaryButtonClass}>
                   Next
                 </button>

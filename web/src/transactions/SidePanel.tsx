@@ -52,7 +52,11 @@ export function SidePanel({
         type="button"
         data-plain=""
         aria-label={overlayLabel}
-        onClick={close}
+        // The overlay appears under the pointer that opened the panel (a row, a menu item): the
+        // second press of a double-click there must not close what the first just opened.
+        onClick={(event) => {
+          if (event.detail <= 1) close();
+        }}
         className={`fixed inset-0 z-40 cursor-default bg-overlay ${closing ? "fade-out" : "fade-in"}`}
       />
       <div

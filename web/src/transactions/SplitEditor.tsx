@@ -43,6 +43,16 @@ export function SplitEditor({
 
   return (
     <div className="flex flex-col gap-2">
+      {/* Above the parts, at the right: each new part grows the list away from this button,
+          so a second press adds another part rather than opening the new part's list. */}
+      <button
+        type="button"
+        onClick={() => setDrafts((list) => [...list, { category: null, amount: "" }])}
+        className={`${ghostButtonClass} inline-flex items-center gap-1 self-end`}
+      >
+        <Plus aria-hidden size={13} />
+        Add part
+      </button>
       {drafts.map((draft, index) => {
         const n = index + 1;
         const names =
@@ -82,14 +92,6 @@ export function SplitEditor({
           </div>
         );
       })}
-      <button
-        type="button"
-        onClick={() => setDrafts((list) => [...list, { category: null, amount: "" }])}
-        className={`${ghostButtonClass} inline-flex items-center gap-1 self-start`}
-      >
-        <Plus aria-hidden size={13} />
-        Add part
-      </button>
       <p
         aria-live="polite"
         className={`text-meta ${remainder === 0 ? "text-ink-muted" : "text-negative"}`}
