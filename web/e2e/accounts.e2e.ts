@@ -2,6 +2,7 @@ import type { Locator, Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { collectErrors } from "./browser";
 import { fakeShell } from "./fakeShell";
+import { aimAt, pressTwice } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { asMember, failNext, standInHook } from "./standIn";
 
@@ -226,4 +227,81 @@ test("a view-only member's manual cards and panels stay open to them; the guard 
   await allAre(cash.getByRole("button", { name: /^(Edit|Delete) Cash envelope$/ }), "usable");
   await allAre(register.getByRole("button", { name: /^(Edit|Delete) / }), "usable");
   await allAre(cash.getByRole("button", { name: "Add transaction" }), "disabled");
+});
+
+/** Resolves once the page has drawn two more frames: a press's answer has been drawn by then. */
+const drawn = () =>
+  page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
+
+test.each([
+  { width: 1280, height: 800 },
+  { width: 900, height: 700 },
+])("a card collapsed at the end of the page stays under the pointer at $width px", async (size) => {
+  await page.setViewportSize(size);
+  await openAccounts();
+  const toggle = card("Loans").getByRole("button", { name: /^Loans/ });
+  await card("Other").waitFor();
+  await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+  const before = await aimAt(toggle);
+  // Collapsed by the first press, opened again by the second; no other account's panel opens.
+  await pressTwice(toggle);
+  await drawn();
+  expect(await page.getByRole("dialog").count()).toBe(0);
+  expect(await toggle.getAttribute("aria-expanded")).toBe("true");
+  expect(await aimAt(toggle)).toEqual(before);
+  // Once the pointer has left it, the page gives back the room of a collapsed card.
+  await page.mouse.move(before.x, before.y + 200);
+  await toggle.click();
+  const height = await page.evaluate(() => document.documentElement.scrollHeight);
+  await page.mouse.move(before.x + 400, 10);
+  await expect
+    .poll(() => page.evaluate(() => document.documentElement.scrollHeight))
+    .toBeLessThan(height);
+});
+
+test.each([
+  {
+    form: "the register's add form",
+    open: async (panel: Locator) => panel,
+    button: "Add transaction",
+    message: "Give the transaction a name.",
+  },
+  {
+    form: "a register row's editor",
+    open: async (panel: Locator) => {
+      await panel.getByRole("button", { name: "Edit Babysitter" }).first().click();
+      const editor = panel.getByRole("listitem").filter({ has: page.getByLabel("Name") });
+      await editor.getByLabel("Name").fill("");
+      return editor;
+    },
+    button: "Save",
+    message: "Give the transaction a name.",
+  },
+  {
+    form: "the account's own edit form",
+    open: async (panel: Locator) => {
+      await panel.getByRole("button", { name: "Edit Cash envelope" }).click();
+      const header = panel.locator("header");
+      await header.getByLabel("Name").fill("");
+      return header;
+    },
+    button: "Save",
+    message: "Give the account a name.",
+  },
+])("a failed check in $form leaves its button under the pointer", async (form) => {
+  await page.setViewportSize({ width: 900, height: 700 });
+  await openAccounts();
+  await card("Cash")
+    .getByRole("button", { name: /^Cash envelope/ })
+    .click();
+  const panel = page.getByRole("dialog", { name: "Cash envelope" });
+  await panel.getByRole("button", { name: "Edit Babysitter" }).first().waitFor();
+  const button = (await form.open(panel)).getByRole("button", { name: form.button, exact: true });
+  const before = await aimAt(button);
+  await pressTwice(button);
+  await panel.getByText(form.message).waitFor();
+  await drawn();
+  expect(await aimAt(button)).toEqual(before);
 });
