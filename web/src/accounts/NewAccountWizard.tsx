@@ -70,11 +70,11 @@ export function NewAccountWizard({
   onCreated,
 }: NewAccountWizardProps) {
   const titleId = useId();
-  const top = useHeldDialogTop<HTMLDivElement>();
   const ids = { amount: useId(), date: useId() };
   const { run } = useRun();
   const [today] = useState(() => localDateString());
   const [step, setStep] = useState<1 | 2 | 3>(kind ? 2 : 1);
+  const top = useHeldDialogTop<HTMLDivElement>(step);
   const [entries, setEntries] = useState(() => initialEntries(kind, today));
   const [message, setMessage] = useState<string | null>(null);
   const [saving, setSaving] = useState(false);

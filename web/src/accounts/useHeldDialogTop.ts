@@ -2,45 +2,45 @@ import { useLayoutEffect, useRef } from "react";
 
 /**
  * Holds the top edge of the kit's dialog around the returned element, from the first press in it,
- * where it stood then. The dialog stands in the middle of the window, so whatever a press makes
- * appear in it would move every control, the pressed one too, by half its height; held, it grows
- * downwards and rises only as far as it must to stay inside the window.
+ * where it stood then; a new `phase` (a wizard's step) lets it stand in the middle again. The
+ * dialog stands in the middle of the window, so whatever a press makes appear in it would move
+ * every control, the pressed one too, by half its height; held, it grows downwards and scrolls
+ * once it reaches the bottom of the window.
  */
-export function useHeldDialogTop<T extends HTMLElement>() {
+export function useHeldDialogTop<T extends HTMLElement>(phase?: unknown) {
   const ref = useRef<T>(null);
+  // biome-ignore lint/correctness/useExhaustiveDependencies: a new phase lets go of the hold
   useLayoutEffect(() => {
     const card = ref.current?.closest<HTMLElement>("[role=dialog]");
     const backdrop = card?.parentElement;
     if (!card || !backdrop) return;
-    let held: number | null = null;
-    const place = () => {
-      if (held === null) return;
+    let held = false;
+    const hold = () => {
+      if (held) return;
+      held = true;
       const margin = Number.parseFloat(getComputedStyle(backdrop).paddingTop) || 0;
-      const height = card.scrollHeight + card.offsetHeight - card.clientHeight;
-      const top = Math.max(margin, Math.min(held, window.innerHeight - margin - height));
+      // While it opens the card is scaled, so its box on screen is not yet where it stands.
+      const top =
+        card.getAnimations().length > 0
+          ? card.offsetTop
+          : card.getBoundingClientRect().top - backdrop.getBoundingClientRect().top;
       card.style.alignSelf = "flex-start";
       card.style.marginTop = `${top - margin}px`;
+      card.style.maxHeight = `${window.innerHeight - top - margin}px`;
     };
-    const hold = () => {
-      if (held !== null) return;
-      // Its place in the layout, not the box on screen: the opening animation scales the card.
-      held = card.offsetTop;
-      place();
+    const letGo = () => {
+      held = false;
+      card.style.alignSelf = "";
+      card.style.marginTop = "";
+      card.style.maxHeight = "";
     };
-    const changes = new MutationObserver(place);
-    changes.observe(card, {
-      subtree: true,
-      childList: true,
-      characterData: true,
-      attributes: true,
-    });
     card.addEventListener("pointerdown", hold, true);
-    window.addEventListener("resize", place);
+    window.addEventListener("resize", letGo);
     return () => {
-      changes.disconnect();
       card.removeEventListener("pointerdown", hold, true);
-      window.removeEventListener("resize", place);
+      window.removeEventListener("resize", letGo);
+      letGo();
     };
-  }, []);
+  }, [phase]);
   return ref;
 }
