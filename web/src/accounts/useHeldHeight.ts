@@ -28,7 +28,7 @@ export function useHeldHeight<T extends HTMLElement>() {
       const control =
         event.target instanceof Element ? event.target.closest("button, a[href]") : null;
       if (control === null || !element.contains(control)) return;
-      element.style.minHeight = `${element.offsetHeight}px`;
+      element.style.minHeight = `${element.getBoundingClientRect().height}px`;
       pressed = control.getBoundingClientRect();
       document.addEventListener("pointermove", leave);
     };
