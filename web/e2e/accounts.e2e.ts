@@ -2,6 +2,8 @@ import type { Locator, Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { collectErrors } from "./browser";
 import { fakeShell } from "./fakeShell";
+import { openedFully } from "./panels";
+import { aimAt, pressTwice } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { asMember, failNext, standInHook } from "./standIn";
 
@@ -226,4 +228,144 @@ test("a view-only member's manual cards and panels stay open to them; the guard 
   await allAre(cash.getByRole("button", { name: /^(Edit|Delete) Cash envelope$/ }), "usable");
   await allAre(register.getByRole("button", { name: /^(Edit|Delete) / }), "usable");
   await allAre(cash.getByRole("button", { name: "Add transaction" }), "disabled");
+});
+
+/** The spot rounded to whole pixels: a centred dialog may stand on a fraction of one. */
+const whole = ({ x, y }: { x: number; y: number }) => ({ x: Math.round(x), y: Math.round(y) });
+
+/** Resolves once the page has drawn two more frames: a press's answer has been drawn by then. */
+const drawn = () =>
+  page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
+
+test.each([
+  { width: 1280, height: 800 },
+  { width: 900, height: 700 },
+])("a card collapsed at the end of the page stays under the pointer at $width px", async (size) => {
+  await page.setViewportSize(size);
+  await openAccounts();
+  const toggle = card("Loans").getByRole("button", { name: /^Loans/ });
+  // The cards rise into place one after another; the last one has settled.
+  await openedFully(card("Other"));
+  const main = page.getByRole("main");
+  await main.evaluate((element) => element.scrollTo(0, element.scrollHeight));
+  const before = await aimAt(toggle);
+  // Collapsed by the first press, opened again by the second; no other account's panel opens.
+  await pressTwice(toggle);
+  await drawn();
+  expect(await page.getByRole("dialog").count()).toBe(0);
+  expect(await toggle.getAttribute("aria-expanded")).toBe("true");
+  expect(whole(await aimAt(toggle))).toEqual(whole(before));
+  // Once the pointer has left it, the page gives back the room of a collapsed card.
+  await page.mouse.move(before.x, before.y + 200);
+  await toggle.click();
+  const height = () => main.evaluate((element) => element.scrollHeight);
+  const held = await height();
+  await page.mouse.move(before.x + 400, 10);
+  await expect.poll(height).toBeLessThan(held);
+});
+
+test.each([
+  {
+    form: "the register's add form",
+    open: async (panel: Locator) => panel,
+    button: "Add transaction",
+    message: "Give the transaction a name.",
+  },
+  {
+    form: "a register row's editor",
+    open: async (panel: Locator) => {
+      await panel.getByRole("button", { name: "Edit Babysitter" }).first().click();
+      const editor = panel.getByRole("listitem").filter({ has: page.getByLabel("Name") });
+      await editor.getByLabel("Name").fill("");
+      return editor;
+    },
+    button: "Save",
+    message: "Give the transaction a name.",
+  },
+  {
+    form: "the account's own edit form",
+    open: async (panel: Locator) => {
+      await panel.getByRole("button", { name: "Edit Cash envelope" }).click();
+      const header = panel.locator("header");
+      await header.getByLabel("Name").fill("");
+      return header;
+    },
+    button: "Save",
+    message: "Give the account a name.",
+  },
+])("a failed check in $form leaves its button under the pointer", async (form) => {
+  await page.setViewportSize({ width: 900, height: 700 });
+  await openAccounts();
+  await card("Cash")
+    .getByRole("button", { name: /^Cash envelope/ })
+    .click();
+  const panel = page.getByRole("dialog", { name: "Cash envelope" });
+  await panel.getByRole("button", { name: "Edit Babysitter" }).first().waitFor();
+  const button = (await form.open(panel)).getByRole("button", { name: form.button, exact: true });
+  const before = await aimAt(button);
+  await pressTwice(button);
+  await panel.getByText(form.message).waitFor();
+  await drawn();
+  expect(whole(await aimAt(button))).toEqual(whole(before));
+});
+
+const wizard = () => page.getByRole("dialog", { name: "New account" });
+
+/** The wizard for a property named and valued, on its last step. */
+async function propertyOwedStep(): Promise<Locator> {
+  await card("Property").getByRole("button", { name: "Add Property" }).click();
+  await wizard().getByLabel("Name").fill("Lake cabin");
+  await wizard().getByLabel("Current value").fill("350000");
+  await wizard().getByRole("button", { name: "Next" }).click();
+  await wizard().getByText("Step 3 of 3").waitFor();
+  return wizard().getByRole("button", { name: "Something secures it" });
+}
+
+test.each([
+  {
+    press: "Something secures it",
+    open: propertyOwedStep,
+    shown: () => wizard().getByRole("checkbox", { name: /Home Mortgage/ }),
+  },
+  {
+    press: "Add account without a name",
+    open: async () => {
+      await card("Cash").getByRole("button", { name: "Add Cash" }).click();
+      return wizard().getByRole("button", { name: "Add account" });
+    },
+    shown: () => wizard().getByText("Give the account a name."),
+  },
+  {
+    press: "a value's pencil",
+    open: async () => {
+      await card("Vehicles")
+        .getByRole("button", { name: /^Family car/ })
+        .click();
+      const panel = page.getByRole("dialog", { name: "Family car" });
+      const pencil = panel.getByRole("button", { name: "Edit the value from 2026-11-01" });
+      await pencil.waitFor();
+      return pencil;
+    },
+    shown: () => page.getByText("Editing the value from 2026-11-01."),
+  },
+])("$press in an accounts dialog stays under the pointer, at both widths", async (dialog) => {
+  for (const size of [
+    { width: 1280, height: 800 },
+    { width: 900, height: 700 },
+  ]) {
+    await page.setViewportSize(size);
+    await openAccounts();
+    const target = await dialog.open();
+    await openedFully(page.getByRole("dialog"));
+    const before = await aimAt(target);
+    await pressTwice(target);
+    await dialog.shown().waitFor();
+    await drawn();
+    expect(whole(await aimAt(target))).toEqual(whole(before));
+    // Nothing that slid into its place took the second press.
+    expect(await wizard().getByRole("checkbox", { checked: true }).count()).toBe(0);
+    await page.goto("about:blank");
+  }
 });

@@ -21,6 +21,7 @@ import { ManualAccountPanel } from "./ManualAccountPanel";
 import { ManualGroupCard } from "./ManualGroupCard";
 import { NewAccountWizard } from "./NewAccountWizard";
 import { useAccountsData } from "./useAccountsData";
+import { useHeldHeight } from "./useHeldHeight";
 import { useHostedLink } from "./useHostedLink";
 import { bankLinkFailed, useRelink } from "./useRelink";
 
@@ -39,6 +40,8 @@ export function AccountsPage() {
   const [collapsed, setCollapsed] = useState(() => collapsedGroupsStore.read());
   const [wizard, setWizard] = useState<{ kind: ManualKind | null } | null>(null);
   const [panelId, setPanelId] = useState<string | null>(null);
+  // A card collapsed at the end of the page leaves its room until the pointer has moved away.
+  const pageRef = useHeldHeight<HTMLDivElement>();
   useRefreshOnFocus(load);
 
   const write = async (action: () => Promise<void>, success: string, key: BusyKey) => {
@@ -98,7 +101,11 @@ export function AccountsPage() {
   const connecting = busyKey === "connecting";
 
   return (
-    <div data-tour="accounts" className="mx-auto flex w-full max-w-4xl flex-col gap-4 p-6">
+    <div
+      ref={pageRef}
+      data-tour="accounts"
+      className="mx-auto flex w-full max-w-4xl flex-col gap-4 p-6"
+    >
       <header className="flex flex-wrap items-end gap-4">
         <div className="min-w-0 flex-1">
           <p className="font-mono text-tag tracking-[0.1em] text-ink-muted uppercase">Net Worth</p>

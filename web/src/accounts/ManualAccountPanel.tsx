@@ -19,6 +19,7 @@ import { rowIconButtonClass } from "./panelClasses";
 import { SecuredByList } from "./SecuredByList";
 import { TransactionRegister } from "./TransactionRegister";
 import type { Account, ManualAccount, SecuringAsset } from "./types";
+import { useHeldDialogTop } from "./useHeldDialogTop";
 import { ValueHistory } from "./ValueHistory";
 
 interface ManualAccountPanelProps {
@@ -55,6 +56,7 @@ export function ManualAccountPanel({
   const [confirmingDelete, setConfirmingDelete] = useState(false);
   const [deleting, setDeleting] = useState(false);
   const summary = detailSummary(account.kind, account.details);
+  const top = useHeldDialogTop<HTMLElement>();
 
   useEffect(() => {
     closeButton.current?.focus();
@@ -103,7 +105,7 @@ export function ManualAccountPanel({
 
   return (
     <Dialog labelledBy={headingId} onClose={onClose} className="max-w-lg gap-5 p-5">
-      <header className="flex items-start gap-2">
+      <header ref={top} className="flex items-start gap-2">
         {editing ? (
           <form
             className="flex flex-1 flex-col gap-2"
@@ -117,7 +119,6 @@ export function ManualAccountPanel({
             </h2>
             <TextField label="Name" maxLength={60} value={name} onChange={setName} />
             <DetailFields kind={account.kind} inputs={details} onChange={setDetails} />
-            {message && <p className="text-meta text-negative">{message}</p>}
             <DialogFooter
               onCancel={() => {
                 setEditing(false);
@@ -125,6 +126,8 @@ export function ManualAccountPanel({
               }}
               saveDisabled={saving}
             />
+            {/* Under the buttons, so a failed check never pushes the button just pressed. */}
+            {message && <p className="text-meta text-negative">{message}</p>}
           </form>
         ) : (
           <div className="min-w-0 flex-1">

@@ -45,8 +45,9 @@ export function ManualTransactionEditor({ row, onSaved, onCancel }: ManualTransa
           Changing the amount clears any category splits on this transaction.
         </p>
       )}
-      {message && <p className="text-meta text-negative">{message}</p>}
       <DialogFooter onCancel={onCancel} onSave={() => void save()} saveDisabled={busy} />
+      {/* Under the buttons, so a failed check never pushes the button just pressed. */}
+      {message && <p className="text-meta text-negative">{message}</p>}
     </div>
   );
 }

@@ -22,6 +22,7 @@ import { DetailFields } from "./DetailFields";
 import { debtCandidates } from "./debtCandidates";
 import { LiabilityFields } from "./LiabilityFields";
 import type { Account, PlaidItem, SecuringAsset } from "./types";
+import { useHeldDialogTop } from "./useHeldDialogTop";
 import {
   checkAccount,
   checkSubmit,
@@ -73,6 +74,7 @@ export function NewAccountWizard({
   const { run } = useRun();
   const [today] = useState(() => localDateString());
   const [step, setStep] = useState<1 | 2 | 3>(kind ? 2 : 1);
+  const top = useHeldDialogTop<HTMLDivElement>(step);
   const [entries, setEntries] = useState(() => initialEntries(kind, today));
   const [message, setMessage] = useState<string | null>(null);
   const [saving, setSaving] = useState(false);
@@ -123,7 +125,7 @@ export function NewAccountWizard({
 
   return (
     <Dialog labelledBy={titleId} onClose={onClose} className="max-w-lg gap-4 p-5">
-      <div>
+      <div ref={top}>
         <h2 id={titleId} className="text-title font-semibold text-ink-primary">
           New account
         </h2>
@@ -248,7 +250,9 @@ export function NewAccountWizard({
         />
       )}
 
-      {message && <p className="text-meta text-negative">{message}</p>}
+      {/* The steps that check keep the message's line open, so a failed check never pushes
+          the button just pressed. */}
+      {(step > 1 || message) && <p className="min-h-[1lh] text-meta text-negative">{message}</p>}
       <div className="flex items-center justify-end gap-2">
         {step > 1 && (
           <button

@@ -183,12 +183,13 @@ export function TransactionRegister({ account, onChanged }: TransactionRegisterP
         }}
       >
         <TransactionFields form={form} onChange={setForm} debt={debt} />
-        {message && <p className="text-meta text-negative">{message}</p>}
         <div className="flex justify-end">
           <button type="submit" className={primaryButtonClass} disabled={adding}>
             Add transaction
           </button>
         </div>
+        {/* Under the button, so a failed check never pushes the button just pressed. */}
+        {message && <p className="text-meta text-negative">{message}</p>}
       </form>
       {deleting && (
         <ConfirmDialog
