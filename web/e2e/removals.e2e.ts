@@ -164,7 +164,8 @@ test.each(cases.flatMap((removal) => widths.map((width) => ({ ...removal, width 
     // Once the pointer has gone the list closes up: the next row stands in the pressed one's place.
     await expect
       .poll(async () => {
-        const box = await next.boundingBox();
+        // A next row that a second press took out has no box to wait for.
+        const box = await next.boundingBox({ timeout: 100 }).catch(() => null);
         return box !== null && box.y <= spot.y && spot.y < box.y + box.height;
       })
       .toBe(true);

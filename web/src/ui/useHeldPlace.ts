@@ -1,7 +1,9 @@
 // A list in which one press takes a row out (delete, revoke, dismiss) at once, without asking:
 // once the row has gone, the rows after it would slide up, and a second press at the same spot
 // a moment later would take the next one too. So the row's place stays, empty and inert, until
-// the pointer has left it; then the list closes up.
+// the pointer has left it; then the list closes up. Leaving it downwards, onto the rows after
+// it (or what follows the list), is no leaving: closing up then would pull the row the pointer
+// went to away from under it. Going above the place, beside it, or out of the window is.
 import {
   type CSSProperties,
   type MouseEvent,
@@ -25,8 +27,9 @@ export type PlaceProps = {
 
 type Spot = { x: number; y: number };
 
-const inside = (box: DOMRect, spot: Spot) =>
-  spot.x >= box.left && spot.x < box.right && spot.y >= box.top && spot.y < box.bottom;
+/** The pointer rests on the place or on what lies below it, which closing up would move. */
+const onOrBelow = (box: DOMRect, spot: Spot) =>
+  spot.x >= box.left && spot.x < box.right && spot.y >= box.top;
 
 /**
  * Draws `items` as rows keyed by `keyOf`. Call `hold(key, event)` from the press (the click)
@@ -53,7 +56,7 @@ export function useHeldPlace<T>(items: readonly T[], keyOf: (item: T) => string)
   }, []);
 
   // After every drawing while a place is kept (the list may have moved, or the row gone) and on
-  // every move of the pointer: the place goes once the pointer is no longer over it.
+  // every move of the pointer: the place goes once the pointer is neither on it nor below it.
   useLayoutEffect(() => {
     if (kept === null) return;
     const check = () => {
@@ -61,7 +64,7 @@ export function useHeldPlace<T>(items: readonly T[], keyOf: (item: T) => string)
       if (node?.isConnected) lastBox.current = node.getBoundingClientRect();
       const box = lastBox.current;
       const spot = pointer.current;
-      if (box === null || spot === null || !inside(box, spot)) setKept(null);
+      if (box === null || spot === null || !onOrBelow(box, spot)) setKept(null);
     };
     const moved = (event: PointerEvent) => {
       pointer.current = { x: event.clientX, y: event.clientY };
