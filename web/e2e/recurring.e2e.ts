@@ -1,9 +1,14 @@
-import type { Page, Request } from "playwright-core";
+import type { Locator, Page, Request } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
+import { dateInputMessage } from "../src/ui/parsers";
 import { oddFlagKey, streamIds } from "../stand-in/recurring.mjs";
 import { afterAnswer } from "./browser";
+import { openedFully } from "./panels";
 import { open, planningSuite } from "./planningSession";
+import { press } from "./presses";
 import { asMember } from "./standIn";
+
+type Box = { width: number; height: number };
 
 const session = planningSuite(null);
 let page: Page;
@@ -233,3 +238,53 @@ test("forecast: plan a payment, adjust a prediction and reset it, remove a plann
   await panel.getByRole("button", { name: "Edit Car registration" }).waitFor({ state: "detached" });
   expect(errors).toEqual([]);
 });
+
+const pressedWhileLeavingDate = [
+  {
+    control: "Cancel's upper part",
+    target: (dialog: Locator) => dialog.getByRole("button", { name: "Cancel" }),
+    spot: (box: Box) => ({ x: box.width / 2, y: 2 }),
+    done: async (dialog: Locator) => {
+      await dialog.waitFor({ state: "detached" });
+    },
+  },
+  {
+    control: "the calendar button's lower part",
+    target: (dialog: Locator) => dialog.getByRole("button", { name: "Open the calendar" }),
+    spot: (box: Box) => ({ x: box.width / 2, y: box.height - 2 }),
+    done: async (dialog: Locator) => {
+      await dialog.getByRole("button", { name: "Next month" }).waitFor();
+      // The date's message still shows once the field is left.
+      await dialog.getByRole("alert").getByText(dateInputMessage).waitFor();
+    },
+  },
+];
+
+test.each(
+  pressedWhileLeavingDate.flatMap((press) => [1280, 900].map((width) => ({ ...press, width }))),
+)(
+  "forecast entry, $width px wide: with a date no calendar has, a held press on $control lands",
+  async ({ target, spot, done, width }) => {
+    await page.setViewportSize({ width, height: 700 });
+    try {
+      await openRecurring();
+      const panel = page.getByRole("region", { name: "Next 30 days" });
+      await panel.getByRole("combobox", { name: "Forecast account" }).click();
+      await page.getByRole("option", { name: "Chase · Total Checking ···4321" }).click();
+      await panel.getByRole("button", { name: "Edit Car registration" }).click();
+      const dialog = page.getByRole("dialog");
+      await openedFully(dialog);
+      // Typed and not yet left: the message waits until the press takes the focus away.
+      await dialog.getByLabel("Date").fill("2026-02-30");
+      expect(await dialog.getByRole("alert").count()).toBe(0);
+      const control = target(dialog);
+      const box = await control.boundingBox();
+      if (box === null) throw new Error("the control has no box");
+      await press(control, { position: spot(box) });
+      await done(dialog);
+      expect(errors).toEqual([]);
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 720 });
+    }
+  },
+);

@@ -121,12 +121,12 @@ export function ForecastEntryDialog({
             firstDay={firstDay}
             lastDay={lastDay}
           />
-        </Field>
-        {dateMessage && (
-          <p role="alert" className="text-meta text-negative">
-            {dateMessage}
+          {/* The message's line is kept while empty: the message comes as the field is left,
+              often by a press on a button of this centred card, which must not grow under it. */}
+          <p className="min-h-[1lh] text-meta text-negative">
+            {dateMessage && <span role="alert">{dateMessage}</span>}
           </p>
-        )}
+        </Field>
         <div className="grid grid-cols-2 gap-3">
           <Field label="Amount" htmlFor={amountId}>
             <input

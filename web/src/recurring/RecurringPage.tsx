@@ -94,6 +94,8 @@ export function RecurringPage() {
             />
             {selected ? (
               <StreamDetail
+                // Each stream's detail starts afresh: a kept flag place belongs to one stream.
+                key={selected.id}
                 stream={selected}
                 streams={streams}
                 onSelect={setSelectedId}

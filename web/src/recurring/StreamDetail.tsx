@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { type MouseEvent, useState } from "react";
 import { accountLabel } from "../domain/accountLabel";
 import { formatMoney } from "../domain/money";
 import {
@@ -12,6 +12,7 @@ import {
 } from "../planning/streams";
 import type { RecurringStream } from "../planning/types";
 import { cardClass, ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
+import { useHeldPlace } from "../ui/useHeldPlace";
 import { busyFor, useRun } from "../ui/useRun";
 import { dismissFlag, restoreFlag } from "./api";
 import { CancellationDialog } from "./CancellationDialog";
@@ -33,6 +34,13 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
   const siblings = sameMerchantStreams(streams, stream);
   const active = activeFlags(stream);
   const dismissed = stream.flags.filter((flag) => flag.dismissed);
+  // Active flags first, then dismissed ones. A flag that is dismissed or restored leaves its
+  // place (its key changes); the place stays empty while the pointer rests there, so a second
+  // press reaches neither the flag that would move up nor the flag's own new line.
+  const flagRows = useHeldPlace(
+    [...active, ...dismissed],
+    (flag) => `${flag.dismissed ? "d" : "a"}-${flag.key}`,
+  );
 
   const changeFlag = async (key: string, restore: boolean) => {
     const result = await run(
@@ -85,38 +93,45 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
       {stream.flags.length > 0 && (
         <div className="flex flex-col gap-1.5">
           <h3 className={`${monoLabelClass} text-ink-muted`}>Flags</h3>
-          {active.map((flag) => (
-            <div key={`a-${flag.key}`} className="flex items-center gap-2 text-ui">
-              <span
-                aria-hidden
-                className={`size-2 rounded-full ${severityDotClasses[flag.severity]}`}
-              />
-              <span className="flex-1 text-ink-primary">{flagLabel(flag.key)}</span>
-              <button
-                type="button"
-                data-writes=""
-                className={ghostButtonClass}
-                disabled={busyFlag === flag.key}
-                onClick={() => void changeFlag(flag.key, false)}
-              >
-                Dismiss
-              </button>
-            </div>
-          ))}
-          {dismissed.map((flag) => (
-            <div key={`d-${flag.key}`} className="flex items-center gap-2 text-ui opacity-60">
-              <span className="flex-1 text-ink-secondary">{flagLabel(flag.key)}</span>
-              <button
-                type="button"
-                data-writes=""
-                className={ghostButtonClass}
-                disabled={busyFlag === flag.key}
-                onClick={() => void changeFlag(flag.key, true)}
-              >
-                Undo
-              </button>
-            </div>
-          ))}
+          {flagRows.rows.map((row) => {
+            const flag = row.item;
+            const place = flagRows.placeProps(row);
+            const change = (event: MouseEvent) => {
+              flagRows.hold(row.key, event);
+              void changeFlag(flag.key, flag.dismissed);
+            };
+            return flag.dismissed ? (
+              <div key={row.key} {...place} className="flex items-center gap-2 text-ui opacity-60">
+                <span className="flex-1 text-ink-secondary">{flagLabel(flag.key)}</span>
+                <button
+                  type="button"
+                  data-writes=""
+                  className={ghostButtonClass}
+                  disabled={busyFlag === flag.key}
+                  onClick={change}
+                >
+                  Undo
+                </button>
+              </div>
+            ) : (
+              <div key={row.key} {...place} className="flex items-center gap-2 text-ui">
+                <span
+                  aria-hidden
+                  className={`size-2 rounded-full ${severityDotClasses[flag.severity]}`}
+                />
+                <span className="flex-1 text-ink-primary">{flagLabel(flag.key)}</span>
+                <button
+                  type="button"
+                  data-writes=""
+                  className={ghostButtonClass}
+                  disabled={busyFlag === flag.key}
+                  onClick={change}
+                >
+                  Dismiss
+                </button>
+              </div>
+            );
+          })}
         </div>
       )}
 

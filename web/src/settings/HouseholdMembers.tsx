@@ -6,6 +6,7 @@ import { useHousehold } from "../household/HouseholdProvider";
 import type { HouseholdMember, HouseholdRole } from "../household/household";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Select } from "../ui/Select";
+import { useHeldPlace } from "../ui/useHeldPlace";
 import { changeMemberRole, removeMember, revokeInvite, sendInvite, transferOwnership } from "./api";
 import { FormError } from "./FormError";
 import { chosenCandidate, toggledRole, transferCandidates } from "./householdControls";
@@ -38,6 +39,9 @@ export function HouseholdMembers({ isAdmin }: { isAdmin: boolean }) {
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const [pending, setPending] = useState<Pending | null>(null);
+  // A revoked invite's row keeps its place while the pointer rests there (also across the
+  // reload's "Loading…"), so a second press does not revoke the invite that would move up.
+  const inviteRows = useHeldPlace(household?.invites ?? [], (invite) => invite.id);
 
   /** Every action of the card: no toasts, the household reloaded on success. */
   const act = async (action: () => Promise<void>): Promise<boolean> => {
@@ -146,13 +150,16 @@ export function HouseholdMembers({ isAdmin }: { isAdmin: boolean }) {
             )}
           </MemberRow>
         ))}
-        {household.invites.map((pendingInvite) => (
-          <InviteRow key={pendingInvite.id} invite={pendingInvite}>
+        {inviteRows.rows.map((row) => (
+          <InviteRow key={row.key} invite={row.item} place={inviteRows.placeProps(row)}>
             {owner && (
               <button
                 type="button"
                 disabled={busy}
-                onClick={() => void act(() => revokeInvite(pendingInvite.id))}
+                onClick={(event) => {
+                  inviteRows.hold(row.key, event);
+                  void act(() => revokeInvite(row.item.id));
+                }}
                 className={settingsSecondaryButtonClass}
               >
                 Revoke

@@ -1,11 +1,21 @@
 import type { ReactNode } from "react";
 import { type HouseholdInvite, inviteSummary } from "../household/household";
+import type { PlaceProps } from "../ui/useHeldPlace";
 import { memberPillClass } from "./MemberRow";
 
 /** One pending invite, with the owner's "Revoke". */
-export function InviteRow({ invite, children }: { invite: HouseholdInvite; children?: ReactNode }) {
+export function InviteRow({
+  invite,
+  place,
+  children,
+}: {
+  invite: HouseholdInvite;
+  /** Keeps a revoked invite's place while the pointer rests on it. */
+  place?: PlaceProps;
+  children?: ReactNode;
+}) {
   return (
-    <li className="flex flex-wrap items-center gap-3 py-3">
+    <li {...place} className="flex flex-wrap items-center gap-3 py-3">
       <span
         aria-hidden="true"
         className="flex size-8 shrink-0 items-center justify-center rounded-full border border-dashed border-border-subtle text-caption text-ink-muted"

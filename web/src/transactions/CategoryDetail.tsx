@@ -5,6 +5,7 @@ import { writes } from "../household/markers";
 import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { secondaryButtonClass } from "../ui/classes";
 import { Select } from "../ui/Select";
+import { useHeldPlace } from "../ui/useHeldPlace";
 import { busyFor, useRun } from "../ui/useRun";
 import { deleteCategory, deleteRule, moveRule } from "./api";
 import { categoryStats, deleteImpactText, rulesFor } from "./indexCategories";
@@ -36,6 +37,9 @@ export function CategoryDetail({
   const [deleting, setDeleting] = useState(false);
   const stats = categoryStats(category, rules);
   const own = rulesFor(rules, category.name);
+  // A deleted rule's line keeps its place while the pointer rests there, so a second press
+  // does not reach the rule that would move up into it.
+  const ruleLines = useHeldPlace(own, (rule) => rule.id);
   const label = categoryLabel(category.name);
 
   const ruleWrite = async (rule: Rule, action: () => Promise<void>, success: string) => {
@@ -71,50 +75,58 @@ export function CategoryDetail({
         <h3 className="font-mono text-tag tracking-[0.1em] text-ink-muted uppercase">
           Merchants routed here
         </h3>
-        {own.length === 0 ? (
+        {ruleLines.rows.length === 0 ? (
           <p className="text-ui text-ink-muted">
             {`No merchants route here. Transactions land in ${label} from Plaid or when you categorize them by hand.`}
           </p>
         ) : (
           <ul className="flex flex-col gap-1.5">
-            {own.map((rule) => (
-              <li
-                key={rule.id}
-                className={`flex items-center gap-2 rounded-md border border-border-subtle px-2.5 py-1.5 ${
-                  busyRule === rule.id ? "opacity-50" : ""
-                }`}
-              >
-                <span className="min-w-0 flex-1 truncate text-ui text-ink-primary">
-                  {rule.label}
-                </span>
-                <span className="text-label text-ink-muted">
-                  {rule.matchCount} transaction{rule.matchCount === 1 ? "" : "s"}
-                </span>
-                <div {...writes}>
-                  <Select
-                    label={`Category for ${rule.label}`}
-                    value={rule.category}
-                    options={[
-                      rule.category,
-                      ...categories.filter((name) => name !== rule.category),
-                    ].map((name) => ({ value: name, label: categoryLabel(name) }))}
-                    onChange={(next) => {
-                      if (next !== rule.category)
-                        void ruleWrite(rule, () => moveRule(rule.id, next), "Rule moved");
-                    }}
-                  />
-                </div>
-                <button
-                  {...writes}
-                  type="button"
-                  aria-label={`Delete rule for ${rule.label}`}
-                  onClick={() => void ruleWrite(rule, () => deleteRule(rule.id), "Rule deleted")}
-                  className="rounded-md p-1 text-ink-muted hover:text-negative"
+            {ruleLines.rows.map((line) => {
+              const rule = line.item;
+              return (
+                <li
+                  key={line.key}
+                  {...ruleLines.placeProps(line)}
+                  className={`flex items-center gap-2 rounded-md border border-border-subtle px-2.5 py-1.5 ${
+                    busyRule === rule.id ? "opacity-50" : ""
+                  }`}
                 >
-                  <Trash2 aria-hidden size={14} />
-                </button>
-              </li>
-            ))}
+                  <span className="min-w-0 flex-1 truncate text-ui text-ink-primary">
+                    {rule.label}
+                  </span>
+                  <span className="text-label text-ink-muted">
+                    {rule.matchCount} transaction{rule.matchCount === 1 ? "" : "s"}
+                  </span>
+                  <div {...writes}>
+                    <Select
+                      label={`Category for ${rule.label}`}
+                      value={rule.category}
+                      options={[
+                        rule.category,
+                        ...categories.filter((name) => name !== rule.category),
+                      ].map((name) => ({ value: name, label: categoryLabel(name) }))}
+                      onChange={(next) => {
+                        if (next !== rule.category)
+                          void ruleWrite(rule, () => moveRule(rule.id, next), "Rule moved");
+                      }}
+                    />
+                  </div>
+                  <button
+                    {...writes}
+                    type="button"
+                    aria-label={`Delete rule for ${rule.label}`}
+                    disabled={busyRule === rule.id}
+                    onClick={(event) => {
+                      ruleLines.hold(rule.id, event);
+                      void ruleWrite(rule, () => deleteRule(rule.id), "Rule deleted");
+                    }}
+                    className="rounded-md p-1 text-ink-muted hover:text-negative"
+                  >
+                    <Trash2 aria-hidden size={14} />
+                  </button>
+                </li>
+              );
+            })}
           </ul>
         )}
         {routing ? (
