@@ -7,7 +7,7 @@ import { newContext } from "./browser";
 import { fakeShell } from "./fakeShell";
 import { openedFully } from "./panels";
 import { appOrigin, standInOrigin } from "./ports";
-import { againMs, press, pressAt, pressTwice } from "./presses";
+import { againMs, press, pressAt } from "./presses";
 import { withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
 import { lastMail, serviceToken, standInHook } from "./standIn";
@@ -189,38 +189,6 @@ test.each([
     expect(await page.getByText(/^\d+ selected$/).count()).toBe(0);
   },
 );
-
-test("at 1280 px, with the page scrolled to its end, another user pressed twice is the one opened", async () => {
-  await page.setViewportSize({ width: 1280, height: 800 });
-  // A short list beside a tall drawer: the drawer makes the page's length.
-  await signInAsStaffAt("/admin/users?q=%40talvik.test&id=u-owner");
-  await userDrawer("owner@talvik.test");
-  const rows = page.locator("tbody tr");
-  await expect.poll(() => rows.count()).toBe(6);
-  const main = page.locator("main");
-  await main.evaluate((element) => {
-    element.scrollTop = element.scrollHeight;
-  });
-  // The lowest row in full view that is not the open one.
-  const index = await main.evaluate((element) => {
-    const view = element.getBoundingClientRect();
-    const all = [...element.querySelectorAll("tbody tr")];
-    for (let i = all.length - 1; i >= 0; i -= 1) {
-      const box = all[i]?.getBoundingClientRect();
-      if (box && box.top >= view.top && box.bottom <= view.bottom)
-        if (all[i]?.getAttribute("aria-selected") !== "true") return i;
-    }
-    return -1;
-  });
-  expect(index).toBeGreaterThanOrEqual(0);
-  const email = (await rows.nth(index).locator("td").first().innerText()).trim().split("\n").at(-1);
-  const row = rows.filter({ hasText: email ?? "" });
-  const before = await row.boundingBox();
-  await pressTwice(row.getByRole("button").first());
-  await expect.poll(() => row.getAttribute("aria-selected")).toBe("true");
-  expect(await rows.and(page.locator('[aria-selected="true"]')).count()).toBe(1);
-  expect(await row.boundingBox()).toEqual(before);
-});
 
 test("users: search and j/k, a ban through its question with its record, a typed delete", async () => {
   await signInAsStaffAt("/admin/users");

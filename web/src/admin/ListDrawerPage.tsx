@@ -1,6 +1,6 @@
 // Used by the console's users and households pages: a searchable, sortable list whose rows open
 // a drawer, with every choice kept in the address.
-import { type ComponentType, type ReactNode, useCallback, useMemo, useRef, useState } from "react";
+import { type ComponentType, type ReactNode, useCallback, useMemo } from "react";
 import { AdminPage, adminCardClass } from "./AdminPage";
 import { AdminTable, LoadMore } from "./AdminTable";
 import { type AdminColumn, sortKeysOf } from "./adminColumns";
@@ -46,20 +46,12 @@ export function ListDrawerPage<T extends { id: string }>({
   useListShortcuts(list.rows, id, setId);
   const { reload } = list;
   const onChanged = useCallback(() => void reload(), [reload]);
-  // Another row's drawer starts as a short "Loading…": its column keeps the height it had until
-  // the pointer leaves the list, or a page scrolled to its end would pull the rows under it.
-  const drawerBox = useRef<HTMLDivElement>(null);
-  const [heldHeight, setHeldHeight] = useState<number | null>(null);
-  const open = (row: T) => {
-    if (row.id !== id && drawerBox.current) setHeldHeight(drawerBox.current.offsetHeight);
-    setId(row.id);
-  };
 
   return (
     <AdminPage title={title} subtitle={subtitle} error={list.error}>
       <DrawerLayout
         main={
-          <div className={adminCardClass} onPointerLeave={() => setHeldHeight(null)}>
+          <div className={adminCardClass}>
             <div className="flex flex-wrap items-center gap-2 border-b border-border-hairline px-4 py-2.5">
               <SearchBox value={query} onChange={setQuery} placeholder={searchPlaceholder} />
               {filters}
@@ -68,7 +60,7 @@ export function ListDrawerPage<T extends { id: string }>({
               columns={columns}
               rows={list.rows}
               selectedId={id}
-              onSelect={open}
+              onSelect={(row) => setId(row.id)}
               sort={sort}
               onSort={chooseSort}
               empty={empty}
@@ -77,11 +69,7 @@ export function ListDrawerPage<T extends { id: string }>({
           </div>
         }
         drawer={
-          id ? (
-            <div ref={drawerBox} style={{ minHeight: heldHeight ?? undefined }}>
-              <Drawer key={id} id={id} onClose={() => setId(null)} onChanged={onChanged} />
-            </div>
-          ) : null
+          id ? <Drawer key={id} id={id} onClose={() => setId(null)} onChanged={onChanged} /> : null
         }
       />
     </AdminPage>
