@@ -2,7 +2,8 @@ import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { afterAnswer } from "./browser";
 import { planningSuite } from "./planningSession";
-import { delayNext, failNext } from "./standIn";
+import { press, pressTwice } from "./presses";
+import { delayNext, failNext, standInHook } from "./standIn";
 
 const session = planningSuite("Budgets", (p) => p.getByText("March 2026").waitFor());
 let page: Page;
@@ -114,5 +115,148 @@ test("“+ Add budget” offers no budgeted, transfer or income category, and bu
   await page.getByLabel("Limit", { exact: true }).fill("300");
   await page.getByLabel("Limit", { exact: true }).press("Enter");
   await card("Rent and utilities").getByText("of $300.00").waitFor();
+  expect(errors).toEqual([]);
+});
+
+const limitField = () => page.getByLabel("Limit", { exact: true });
+const focusedLabel = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label"));
+const limitSaved = () =>
+  page.waitForResponse(
+    (r) => r.request().method() === "PUT" && r.url().includes("/api/plaid/budgets"),
+  );
+
+/** A new budget for Rent and utilities begun through “+ Add budget”, `typed` in its field. */
+async function beginRentLimit(typed: string): Promise<void> {
+  await page.getByRole("button", { name: "+ Add budget" }).click();
+  await page.getByRole("button", { name: "Rent and utilities" }).click();
+  await limitField().fill(typed);
+}
+
+/** The “Set a limit” button of a category in the unbudgeted section. */
+const setALimitFor = (label: string) =>
+  page
+    .getByRole("region", { name: "Not budgeted" })
+    .getByText(label, { exact: true })
+    .locator("../..")
+    .getByRole("button", { name: "Set a limit" });
+
+const leftFor = [
+  {
+    target: "“Set a limit” on another card",
+    button: () => setALimitFor("Personal care"),
+    opened: () => card("Limit for Personal care"),
+    editor: true,
+  },
+  {
+    target: "another card’s “of $400.00”",
+    button: () => page.getByRole("button", { name: "Edit limit for Food and drink" }),
+    opened: () => card("Limit for Food and drink"),
+    editor: true,
+  },
+  {
+    target: "“+ Add budget”",
+    button: () => page.getByRole("button", { name: "+ Add budget" }),
+    opened: () => page.getByText("Budget a category"),
+    editor: false,
+  },
+];
+
+// Leaving the new limit's field for another control saves it; the answer must neither re-sort the
+// cards under the press that left the field nor close what that press opened. A limit of $1,000
+// sorts the new card among the others, so the answer moves the cards after it.
+test.each(
+  [1280, 900].flatMap((width) =>
+    leftFor.flatMap((left) => [
+      { ...left, width, lateMs: 0, answered: "at once" },
+      // What “+ Add budget” opens is its own: only an editor could be closed by the save.
+      ...(left.editor ? [{ ...left, width, lateMs: 250, answered: "250 ms late" }] : []),
+    ]),
+  ),
+)(
+  "leaving a new limit for $target at $width px, answered $answered: the press lands and what it opened stays open",
+  async ({ button, opened, editor, width, lateMs }) => {
+    await page.setViewportSize({ width, height: 700 });
+    await beginRentLimit("1000");
+    if (lateMs > 0) await delayNext("/api/plaid/budgets", lateMs);
+    const saved = limitSaved();
+    await press(button());
+    await afterAnswer(page, saved);
+    await card("Rent and utilities").getByText("of $1,000.00").waitFor();
+    expect(await opened().count()).toBe(1);
+    if (editor) {
+      // The member types on: the field the press opened has the focus once the save is over.
+      await expect.poll(focusedLabel).toBe("Limit");
+    }
+    expect(errors).toEqual([]);
+  },
+);
+
+/** Shows `month` (YYYY-MM) as the address bar would, once its answer is drawn. */
+async function showMonth(month: string): Promise<void> {
+  const answer = page.waitForResponse((r) => r.url().includes(`/api/plaid/budgets?month=${month}`));
+  await page.evaluate((to) => {
+    history.pushState(null, "", to);
+    dispatchEvent(new PopStateEvent("popstate"));
+  }, `/budgets?month=${month}`);
+  await afterAnswer(page, answer);
+}
+
+/** Moves the stand-in's day and the page's clock to `day` (YYYY-MM-DD). */
+async function moveToday(day: string): Promise<void> {
+  await standInHook("today", { date: day, reseedMoney: true });
+  await page.clock.setFixedTime(new Date(`${day}T15:00:00Z`));
+}
+
+// The header's figures change from month to month ("Day" only for the current one); the arrows
+// must not, or a second press of the arrow lands on whatever slid under it.
+test.each(
+  [
+    {
+      arrow: "Next month",
+      today: "2026-12-10",
+      from: "2026-12",
+      lands: "2027-02",
+      shown: "February 2027",
+    },
+    {
+      arrow: "Previous month",
+      today: "2025-12-10",
+      from: "2025-12",
+      lands: "2025-10",
+      shown: "October 2025",
+    },
+    {
+      arrow: "Previous month",
+      today: "2026-12-10",
+      from: "2027-01",
+      lands: "2026-11",
+      shown: "November 2026",
+    },
+  ].flatMap((row) => [1280, 900].map((width) => ({ ...row, width }))),
+)(
+  "$arrow pressed twice from $from at $width px goes two months, to $lands",
+  async ({ arrow, today, from, lands, shown, width }) => {
+    await page.setViewportSize({ width, height: 700 });
+    await moveToday(today);
+    await showMonth(from);
+    const stepper = page.getByRole("button", { name: arrow, exact: true });
+    await pressTwice(stepper);
+    await expect.poll(() => new URL(page.url()).searchParams.get("month")).toBe(lands);
+    await page.getByText(shown, { exact: true }).waitFor();
+    expect(await page.getByLabel("Limit", { exact: true }).count()).toBe(0);
+    expect(errors).toEqual([]);
+  },
+);
+
+// A new household's first budget: its card is the grid's only one, and the message of an empty
+// limit must not push “+ Add budget” out from under the press that left the field.
+test("at 900×700, leaving an empty new limit for “+ Add budget” shows the message and opens the picker", async () => {
+  await page.setViewportSize({ width: 900, height: 700 });
+  await showMonth("2025-02");
+  await page.getByText("Nothing budgeted this month").waitFor();
+  await beginRentLimit("");
+  await press(page.getByRole("button", { name: "+ Add budget" }));
+  await page.getByRole("alert").filter({ hasText: "Enter an amount above zero" }).waitFor();
+  expect(await page.getByText("Budget a category").count()).toBe(1);
   expect(errors).toEqual([]);
 });

@@ -35,7 +35,10 @@ export function BudgetsPage() {
   };
 
   const save = async (category: string, cents: number) => {
-    if (await saveLimit(category, cents)) setEditing(null);
+    // Only the saved card closes: leaving its field for another card's button opened that one.
+    if (await saveLimit(category, cents)) {
+      setEditing((now) => (now?.category === category ? null : now));
+    }
   };
 
   if (error) {
@@ -91,7 +94,10 @@ function Header({
   const overCount = data.budgeted.filter((line) => line.over).length;
   return (
     <header className="flex flex-wrap items-end justify-between gap-5">
-      <dl className="flex flex-wrap gap-8">
+      {/* The figures come and go with the month ("Day" only for the current one); their width is
+          held, so the stepper sits beside them or under them by the window's width alone and its
+          arrows stay put from month to month. */}
+      <dl className="flex min-w-[min(30rem,100%)] flex-wrap gap-8">
         <div className="flex flex-col gap-0.5">
           <dt className={`${monoLabelClass} text-ink-muted`}>Spent this month</dt>
           <dd className="text-heading font-semibold text-ink-primary tabular-nums">

@@ -20,10 +20,15 @@ export function LimitEditor({ initialCents, saving, onSave, onCancel }: LimitEdi
 
   // A member who may only view meets the field inert; focused before the guard marks it, it
   // would lose the focus at once and that blur would save.
+  // Opened while another card's limit is still saving, the field starts disabled and takes the
+  // focus once that save is over.
   const canWrite = useCanWrite();
+  const focused = useRef(false);
   useEffect(() => {
-    if (canWrite) field.current?.focus();
-  }, [canWrite]);
+    if (!canWrite || saving || focused.current) return;
+    focused.current = true;
+    field.current?.focus();
+  }, [canWrite, saving]);
 
   const commit = () => {
     if (saving || cancelled.current) return;
@@ -63,11 +68,15 @@ export function LimitEditor({ initialCents, saving, onSave, onCancel }: LimitEdi
           className="h-8 w-full min-w-0 rounded-md border border-border-subtle bg-surface-card px-2 text-title-sm text-ink-primary tabular-nums focus:border-accent focus:outline-none"
         />
       </div>
-      {error && (
-        <p role="alert" className="text-meta text-negative">
-          {error}
-        </p>
-      )}
+      {/* The message's line is kept free, so that its coming when the field is left (for a
+          press on a control below) moves nothing. */}
+      <div className="min-h-lh text-meta">
+        {error && (
+          <p role="alert" className="text-negative">
+            {error}
+          </p>
+        )}
+      </div>
     </div>
   );
 }

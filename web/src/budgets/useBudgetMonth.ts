@@ -4,6 +4,7 @@ import type { BudgetMonth } from "../planning/types";
 import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { fetchBudgetMonth, saveBudget } from "./api";
+import { pressEnded } from "./pressEnd";
 
 /**
  * One month of budgets and its limit saves. Answers for a month no longer shown, or after the
@@ -51,6 +52,9 @@ export function useBudgetMonth(month: string, onMonthLoad: () => void) {
           },
         },
       );
+      // The answer may re-sort the cards and close the editor: not under a press that is still
+      // held (leaving the field for another control is what sent this save).
+      await pressEnded();
       const stillShown = shownMonth.current === savedMonth;
       if (!stillShown) {
         // Limits carry forward, so the month now shown may have been read before this limit
@@ -62,9 +66,12 @@ export function useBudgetMonth(month: string, onMonthLoad: () => void) {
         return result.ok;
       }
       if (result.ok && result.value) show(result.value);
-      // An answer without the month is no news: ask for it again.
-      else if (result.ok) reload();
-      else if (before) show(before);
+      // An answer without the month is no news: ask for it again, keeping any editor the
+      // member has opened since.
+      else if (result.ok) {
+        quietRound.current = true;
+        reload();
+      } else if (before) show(before);
       return result.ok;
     },
     [run, reload, show],
