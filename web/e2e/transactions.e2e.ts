@@ -245,9 +245,13 @@ test.each([1280, 900])(
     await drawer().getByRole("button", { name: "Split transaction" }).click();
     await drawer().getByRole("textbox", { name: "Part 2 amount" }).waitFor();
 
-    await pressTwice(drawer().getByRole("button", { name: "Add part" }));
+    const addPart = drawer().getByRole("button", { name: "Add part" });
+    const spot = await pressTwice(addPart);
     await nextFrames();
     expect(await page.getByRole("listbox").count()).toBe(0);
+    // It stays below the parts and under the pointer.
+    const box = await addPart.boundingBox();
+    expect(box && spot.y >= box.y && spot.y <= box.y + box.height).toBe(true);
     const amounts = drawer().getByRole("textbox", { name: /^Part \d+ amount$/ });
     expect(await amounts.count()).toBe(4);
     // The parts keep their order: the two new ones come last, uncategorized and empty.

@@ -8,6 +8,7 @@ import { DialogFooter } from "../ui/DialogFooter";
 import { Select } from "../ui/Select";
 import { splitPartsOf, splitRemainder } from "./splits";
 import type { SplitDraft, SplitPart } from "./types";
+import { useStandingControl } from "./useStandingControl";
 
 interface SplitEditorProps {
   amountCents: number;
@@ -35,6 +36,7 @@ export function SplitEditor({
   onCancel,
 }: SplitEditorProps) {
   const [drafts, setDrafts] = useState<SplitDraft[]>(() => [...initial]);
+  const addPart = useStandingControl(drafts.length);
   const remainder = splitRemainder(drafts, amountCents);
   const parts = splitPartsOf(drafts, amountCents);
   const message = validateSplit(amountCents, parts);
@@ -43,16 +45,6 @@ export function SplitEditor({
 
   return (
     <div className="flex flex-col gap-2">
-      {/* Above the parts, at the right: each new part grows the list away from this button,
-          so a second press adds another part rather than opening the new part's list. */}
-      <button
-        type="button"
-        onClick={() => setDrafts((list) => [...list, { category: null, amount: "" }])}
-        className={`${ghostButtonClass} inline-flex items-center gap-1 self-end`}
-      >
-        <Plus aria-hidden size={13} />
-        Add part
-      </button>
       {drafts.map((draft, index) => {
         const n = index + 1;
         const names =
@@ -92,6 +84,18 @@ export function SplitEditor({
           </div>
         );
       })}
+      <button
+        ref={addPart.ref}
+        type="button"
+        onClick={() => {
+          addPart.hold();
+          setDrafts((list) => [...list, { category: null, amount: "" }]);
+        }}
+        className={`${ghostButtonClass} inline-flex items-center gap-1 self-start`}
+      >
+        <Plus aria-hidden size={13} />
+        Add part
+      </button>
       <p
         aria-live="polite"
         className={`text-meta ${remainder === 0 ? "text-ink-muted" : "text-negative"}`}
@@ -105,6 +109,7 @@ export function SplitEditor({
         saveLabel="Save split"
         saveDisabled={saving || message !== null}
       />
+      <div ref={addPart.roomRef} aria-hidden />
     </div>
   );
 }
