@@ -2,6 +2,7 @@
 // anywhere inside, and the focus goes back to the control that opened it.
 import type { Locator, Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
+import { pressTwice } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 
 const session = withBrowserPage();
@@ -50,4 +51,25 @@ test("the transaction drawer keeps the keyboard and gives the focus back to its 
   const row = page.getByTestId("transaction-row").first();
   await row.click();
   await walk(page.getByRole("dialog", { name: "Transaction details" }), row);
+});
+
+// A dialog opens over the control that opened it: the second press of a double-click lands on
+// its backdrop, which must not close what the first press just opened.
+test.each([
+  ["+ Add goal", "New goal"],
+  ["Delete", "Delete Japan trip?"],
+])("%s pressed twice leaves the dialog %s open", async (opener, dialog) => {
+  await openFromSidebar(page, "Savings");
+  if (opener === "Delete") {
+    await page.getByRole("button", { name: "Actions for Japan trip" }).click();
+    await pressTwice(page.getByRole("menuitem", { name: /^Delete/ }));
+  } else {
+    await pressTwice(page.getByRole("button", { name: opener }));
+  }
+  const open = page.getByRole("dialog", { name: dialog });
+  await open.waitFor();
+  await page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
+  expect(await open.count()).toBe(1);
 });

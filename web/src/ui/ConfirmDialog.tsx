@@ -52,8 +52,10 @@ export function ConfirmDialog({
       onPointerDown={(event) => {
         pressedInCard.current = event.target !== event.currentTarget;
       }}
-      onClick={() => {
-        if (!pressedInCard.current) onCancel();
+      // The backdrop appears under the pointer that opened the question: the second press of a
+      // double-click there must not cancel what the first just asked.
+      onClick={(event) => {
+        if (!pressedInCard.current && event.detail <= 1) onCancel();
       }}
     >
       {/* biome-ignore lint/a11y/useKeyWithClickEvents: only keeps clicks off the backdrop */}

@@ -42,8 +42,11 @@ export function Dialog({
       onPointerDown={(event) => {
         pressedInCard.current = event.target !== event.currentTarget;
       }}
+      // The backdrop appears under the pointer that opened the dialog: the second press of a
+      // double-click there must not close what the first just opened.
       onClick={(event) => {
-        if (event.target === event.currentTarget && !pressedInCard.current) onClose();
+        if (event.target === event.currentTarget && !pressedInCard.current && event.detail <= 1)
+          onClose();
       }}
     >
       <div
