@@ -263,6 +263,33 @@ test.each([1280, 900])(
   },
 );
 
+test.each([1280, 900])(
+  "split editor at %i px: Remove part 2 pressed twice removes that part alone",
+  async (width) => {
+    await page.setViewportSize({ width, height: 700 });
+    await signInAs(page, "owner@talvik.test");
+    await openList();
+    await rows().filter({ hasText: "Bob's" }).click();
+    await openedFully(drawer());
+    await drawer().getByRole("button", { name: "Split transaction" }).click();
+    await drawer().getByRole("button", { name: "Add part" }).click();
+    const amounts = drawer().getByRole("textbox", { name: /^Part \d+ amount$/ });
+    for (const [n, amount] of ["30", "10", "2"].entries())
+      await drawer()
+        .getByRole("textbox", { name: `Part ${n + 1} amount` })
+        .fill(amount);
+
+    await pressTwice(drawer().getByRole("button", { name: "Remove part 2" }));
+    await nextFrames();
+    // The third part is now the second, and still there.
+    expect(await Promise.all((await amounts.all()).map((box) => box.inputValue()))).toEqual([
+      "30",
+      "2",
+    ]);
+    await drawer().getByText("$10.00 left to allocate").waitFor();
+  },
+);
+
 const netflixRow = () => rows().filter({ hasText: "Netflix" }).first();
 
 /** Opens the row's menu and answers its item. */
@@ -446,6 +473,29 @@ test("transfer review: a pair made drops its card and the count; a failed one ke
   await panel.getByRole("button", { name: "Pair" }).first().click();
   await toast("Marked as transfer").waitFor();
   await expect.poll(() => panel.getByTestId("transfer-card").count()).toBe(1);
+  await page.getByRole("button", { name: "1 transfer needs review →" }).waitFor();
+});
+
+test("transfer review: Pair pressed twice pairs one card and leaves the next one undecided", async () => {
+  await signInAs(page, "owner@talvik.test");
+  await openList();
+  await page.getByRole("button", { name: "2 transfers need review →" }).click();
+  const panel = page.getByRole("dialog", { name: "Review transfers" });
+  await expect.poll(() => panel.getByTestId("transfer-card").count()).toBe(2);
+  await openedFully(panel);
+  const pairings: string[] = [];
+  page.on("request", (r) => {
+    if (r.method() === "POST" && new URL(r.url()).pathname.endsWith("/pairs"))
+      pairings.push(r.postData() ?? "");
+  });
+
+  const reloaded = page.waitForResponse((r) => r.url().endsWith("/pairs/review"));
+  await pressTwice(panel.getByRole("button", { name: "Pair" }).first());
+  await reloaded;
+  await expect.poll(() => panel.getByTestId("transfer-card").count()).toBe(1);
+  await nextFrames();
+  expect(pairings).toHaveLength(1);
+  expect(await page.getByText("Couldn't complete that").count()).toBe(0);
   await page.getByRole("button", { name: "1 transfer needs review →" }).waitFor();
 });
 

@@ -1,11 +1,12 @@
 import { Plus, X } from "lucide-react";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { categoryLabel } from "../domain/categories";
 import { formatMoney } from "../domain/money";
 import { validateSplit } from "../domain/spending";
 import { compactInputClass, ghostButtonClass } from "../ui/classes";
 import { DialogFooter } from "../ui/DialogFooter";
 import { Select } from "../ui/Select";
+import { useHeldPlace } from "../ui/useHeldPlace";
 import { splitPartsOf, splitRemainder } from "./splits";
 import type { SplitDraft, SplitPart } from "./types";
 import { useStandingControl } from "./useStandingControl";
@@ -18,6 +19,9 @@ interface SplitEditorProps {
   onSave: (parts: SplitPart[]) => void;
   onCancel: () => void;
 }
+
+/** A part while it is edited, with a key of its own so that its row outlives its number. */
+type KeyedDraft = SplitDraft & { key: string };
 
 /** The remainder in words: all allocated, some left, or over. */
 function remainderText(remainder: number, amountCents: number): string {
@@ -35,25 +39,33 @@ export function SplitEditor({
   onSave,
   onCancel,
 }: SplitEditorProps) {
-  const [drafts, setDrafts] = useState<SplitDraft[]>(() => [...initial]);
+  const nextKey = useRef(0);
+  const keyed = (draft: SplitDraft): KeyedDraft => ({ ...draft, key: String(nextKey.current++) });
+  const [drafts, setDrafts] = useState<KeyedDraft[]>(() => initial.map(keyed));
   const addPart = useStandingControl(drafts.length);
+  // A removed part's row keeps its place while the pointer rests there, so a second press
+  // does not remove the part that would move up into it.
+  const partRows = useHeldPlace(drafts, (draft) => draft.key);
   const remainder = splitRemainder(drafts, amountCents);
   const parts = splitPartsOf(drafts, amountCents);
   const message = validateSplit(amountCents, parts);
-  const change = (index: number, next: Partial<SplitDraft>) =>
-    setDrafts((list) => list.map((draft, i) => (i === index ? { ...draft, ...next } : draft)));
+  const change = (key: string, next: Partial<SplitDraft>) =>
+    setDrafts((list) => list.map((draft) => (draft.key === key ? { ...draft, ...next } : draft)));
+  let number = 0;
 
   return (
     <div className="flex flex-col gap-2">
-      {drafts.map((draft, index) => {
-        const n = index + 1;
+      {partRows.rows.map((row) => {
+        const draft = row.item;
+        const key = row.key;
+        // The standing parts are numbered from 1; an emptied place is hidden and counts for none.
+        const n = row.gone ? 0 : ++number;
         const names =
           draft.category && !categories.includes(draft.category)
             ? [draft.category, ...categories]
             : categories;
         return (
-          // biome-ignore lint/suspicious/noArrayIndexKey: parts have no identity but their place
-          <div key={index} className="flex items-center gap-1.5">
+          <div key={key} {...partRows.placeProps(row)} className="flex items-center gap-1.5">
             <Select
               label={`Part ${n} category`}
               value={draft.category ?? ""}
@@ -62,7 +74,7 @@ export function SplitEditor({
                 { value: "", label: categoryLabel(null) },
                 ...names.map((name) => ({ value: name, label: categoryLabel(name) })),
               ]}
-              onChange={(value) => change(index, { category: value === "" ? null : value })}
+              onChange={(value) => change(key, { category: value === "" ? null : value })}
             />
             <input
               type="text"
@@ -70,13 +82,16 @@ export function SplitEditor({
               aria-label={`Part ${n} amount`}
               placeholder="0.00"
               value={draft.amount}
-              onChange={(e) => change(index, { amount: e.target.value })}
+              onChange={(e) => change(key, { amount: e.target.value })}
               className={`${compactInputClass} tabular w-24 min-w-0 text-right`}
             />
             <button
               type="button"
               aria-label={`Remove part ${n}`}
-              onClick={() => setDrafts((list) => list.filter((_, i) => i !== index))}
+              onClick={(event) => {
+                partRows.hold(key, event);
+                setDrafts((list) => list.filter((part) => part.key !== key));
+              }}
               className="grid size-7 shrink-0 place-items-center rounded-md text-ink-muted hover:text-negative"
             >
               <X aria-hidden size={14} />
@@ -89,7 +104,7 @@ export function SplitEditor({
         type="button"
         onClick={() => {
           addPart.hold();
-          setDrafts((list) => [...list, { category: null, amount: "" }]);
+          setDrafts((list) => [...list, keyed({ category: null, amount: "" })]);
         }}
         className={`${ghostButtonClass} inline-flex items-center gap-1 self-start`}
       >
