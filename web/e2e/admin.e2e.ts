@@ -7,7 +7,7 @@ import { newContext } from "./browser";
 import { fakeShell } from "./fakeShell";
 import { openedFully } from "./panels";
 import { appOrigin, standInOrigin } from "./ports";
-import { againMs, press, pressAt } from "./presses";
+import { againMs, press, pressAt, pressTwice } from "./presses";
 import { withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
 import { lastMail, serviceToken, standInHook } from "./standIn";
@@ -189,6 +189,56 @@ test.each([
     expect(await page.getByText(/^\d+ selected$/).count()).toBe(0);
   },
 );
+
+// Each press takes its row out at once, without a question: the rows after it must not slide
+// under the pointer before it has left, or a second press at the same spot takes the next one.
+test.each([
+  {
+    what: "a waitlist Invite",
+    method: "POST",
+    call: "/api/admin/waitlist/invite",
+    open: async () => {
+      await signInAsStaffAt("/admin/waitlist");
+      const rows = page.locator("tbody").getByRole("row");
+      await rows.nth(1).waitFor();
+      return { rows, button: rows.first().getByRole("button", { name: "Invite", exact: true }) };
+    },
+  },
+  {
+    what: "a session's Revoke",
+    method: "DELETE",
+    call: "/api/admin/users/u-owner/sessions/",
+    open: async () => {
+      await signInAsStaffAt("/admin/users?id=u-owner");
+      const drawer = await userDrawer("owner@talvik.test");
+      const rows = drawer
+        .locator("section")
+        .filter({ has: page.getByRole("heading", { name: "Sessions" }) })
+        .getByRole("listitem");
+      // The owner is signed in on two other devices.
+      await expect.poll(() => rows.count()).toBe(2);
+      return { rows, button: rows.first().getByRole("button", { name: "Revoke", exact: true }) };
+    },
+  },
+])("$what pressed twice takes out one row, and the next stays", async ({ method, call, open }) => {
+  const { rows, button } = await open();
+  const [first, second] = await rows.allInnerTexts();
+  const sent: Promise<unknown>[] = [];
+  let answered = 0;
+  page.on("request", (request) => {
+    if (request.method() === method && new URL(request.url()).pathname.startsWith(call))
+      sent.push(request.response().finally(() => (answered += 1)));
+  });
+  await pressTwice(button);
+  await expect
+    .poll(async () => ({
+      settled: sent.length > 0 && answered === sent.length,
+      reloaded: !(await rows.allInnerTexts()).includes(first ?? ""),
+    }))
+    .toEqual({ settled: true, reloaded: true });
+  expect(sent.length).toBe(1);
+  expect(await rows.first().innerText()).toBe(second);
+});
 
 test("users: search and j/k, a ban through its question with its record, a typed delete", async () => {
   await signInAsStaffAt("/admin/users");

@@ -1,5 +1,6 @@
 import { ArrowDown, ArrowUp, ArrowUpDown, ChevronRight } from "lucide-react";
 import { secondaryButtonClass } from "../ui/classes";
+import type { PlaceProps } from "../ui/useHeldPlace";
 import type { AdminColumn } from "./adminColumns";
 import type { Sort } from "./useUrlParams";
 
@@ -51,7 +52,10 @@ function Heading<T>({
   );
 }
 
-/** A console list; with `onSelect` each row opens its record. */
+/**
+ * A console list; with `onSelect` each row opens its record. `place` gives the row at an index
+ * what its outer element takes while a press that took a row out keeps that row's place.
+ */
 export function AdminTable<T extends { id: string }>({
   columns,
   rows,
@@ -59,6 +63,7 @@ export function AdminTable<T extends { id: string }>({
   onSelect,
   sort,
   onSort,
+  place,
   empty = "Nothing to show.",
 }: {
   columns: readonly AdminColumn<T>[];
@@ -67,6 +72,7 @@ export function AdminTable<T extends { id: string }>({
   onSelect?: (row: T) => void;
   sort?: Sort;
   onSort?: (key: string) => void;
+  place?: (index: number) => PlaceProps;
   empty?: string;
 }) {
   if (rows.length === 0) {
@@ -89,11 +95,12 @@ export function AdminTable<T extends { id: string }>({
           </tr>
         </thead>
         <tbody>
-          {rows.map((row) => {
+          {rows.map((row, at) => {
             const selected = row.id === selectedId;
             return (
               <tr
                 key={row.id}
+                {...place?.(at)}
                 aria-selected={onSelect ? selected : undefined}
                 className={`group relative border-b border-border-hairline last:border-b-0 ${selected ? "bg-accent-soft/50" : onSelect ? "hover:bg-surface-sunken/60" : ""}`}
               >

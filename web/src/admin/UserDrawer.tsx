@@ -1,6 +1,7 @@
 import { useCallback, useRef, useState } from "react";
 import { Link } from "react-router";
 import { dangerButtonClass, secondaryButtonClass } from "../ui/classes";
+import { useHeldPlace } from "../ui/useHeldPlace";
 import { busyFor, useRun } from "../ui/useRun";
 import { CopyableValue } from "./CopyButton";
 import { DrawerSection } from "./DrawerLayout";
@@ -36,6 +37,9 @@ export function UserDrawer({
     setVersion((n) => n + 1);
   }, [reload, onChanged]);
   const { ask, dialog } = useConfirmAsk(changed);
+  // A revoked session's row keeps its place until the pointer has left it: the next session's
+  // Revoke must not slide under a second press.
+  const sessions = useHeldPlace(data?.sessions ?? [], (session) => session.id);
 
   const act = async (
     key: string,
@@ -115,38 +119,46 @@ export function UserDrawer({
             {data.banned && <FactRow label="Ban reason">{data.banReason ?? "—"}</FactRow>}
           </dl>
           <DrawerSection title="Sessions">
-            {data.sessions.length === 0 ? (
+            {sessions.rows.length === 0 ? (
               <li className="py-1.5 text-body text-ink-muted">No active sessions.</li>
             ) : (
-              data.sessions.map((session) => (
-                <li key={session.id} className="flex items-center justify-between gap-3 py-1.5">
-                  <span className="min-w-0">
-                    <span className="block truncate text-body text-ink-primary">
-                      {session.userAgent ?? "Unknown device"}
-                    </span>
-                    <span className="block text-meta text-ink-muted">
-                      <span className="font-mono">{session.ipAddress ?? "—"}</span>
-                      {" · active "}
-                      <RelativeTime iso={session.updatedAt} />
-                      {session.impersonatedBy && " · impersonation"}
-                    </span>
-                  </span>
-                  <button
-                    type="button"
-                    disabled={busy === `session-${session.id}`}
-                    onClick={() =>
-                      void act(
-                        `session-${session.id}`,
-                        () => revokeSession(data.id, session.id),
-                        "Session revoked.",
-                      )
-                    }
-                    className={secondaryButtonClass}
+              sessions.rows.map((row) => {
+                const session = row.item;
+                return (
+                  <li
+                    key={row.key}
+                    {...sessions.placeProps(row)}
+                    className="flex items-center justify-between gap-3 py-1.5"
                   >
-                    Revoke
-                  </button>
-                </li>
-              ))
+                    <span className="min-w-0">
+                      <span className="block truncate text-body text-ink-primary">
+                        {session.userAgent ?? "Unknown device"}
+                      </span>
+                      <span className="block text-meta text-ink-muted">
+                        <span className="font-mono">{session.ipAddress ?? "—"}</span>
+                        {" · active "}
+                        <RelativeTime iso={session.updatedAt} />
+                        {session.impersonatedBy && " · impersonation"}
+                      </span>
+                    </span>
+                    <button
+                      type="button"
+                      disabled={busy === `session-${session.id}`}
+                      onClick={(event) => {
+                        sessions.hold(row.key, event);
+                        void act(
+                          `session-${session.id}`,
+                          () => revokeSession(data.id, session.id),
+                          "Session revoked.",
+                        );
+                      }}
+                      className={secondaryButtonClass}
+                    >
+                      Revoke
+                    </button>
+                  </li>
+                );
+              })
             )}
           </DrawerSection>
           <RecentAdminActions targetType="USER" targetId={data.id} version={version} />

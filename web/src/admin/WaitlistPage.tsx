@@ -2,6 +2,7 @@ import { Send, Trash2 } from "lucide-react";
 import { useState } from "react";
 import { ghostButtonClass, primaryButtonClass, secondaryButtonClass } from "../ui/classes";
 import { useToast } from "../ui/toast";
+import { useHeldPlace } from "../ui/useHeldPlace";
 import { useRun } from "../ui/useRun";
 import { AdminPage, adminCardClass } from "./AdminPage";
 import { AdminTable, LoadMore } from "./AdminTable";
@@ -31,6 +32,9 @@ export function WaitlistPage() {
   const [query, setQuery] = useDebouncedUrlParam("q");
   const invitedView = status === "invited";
   const list = useAdminList(waitlistPath({ status, q: query }), parseWaitlistEntry);
+  // An invited entry leaves the waiting view on the reload; its place stays until the pointer
+  // has left it, so the next row's Invite does not slide under a second press.
+  const shownRows = useHeldPlace(list.rows, (row) => row.id);
   const [selected, setSelected] = useState<ReadonlySet<string>>(() => new Set());
   const [inviting, setInviting] = useState(false);
   const { run } = useRun();
@@ -115,7 +119,10 @@ export function WaitlistPage() {
               <button
                 type="button"
                 disabled={inviting}
-                onClick={() => void invite([row.id])}
+                onClick={(event) => {
+                  shownRows.hold(row.id, event);
+                  void invite([row.id]);
+                }}
                 className={secondaryButtonClass}
               >
                 Invite
@@ -230,7 +237,11 @@ export function WaitlistPage() {
         )}
         <AdminTable
           columns={columns}
-          rows={list.rows}
+          rows={shownRows.rows.map((row) => row.item)}
+          place={(at) => {
+            const row = shownRows.rows[at];
+            return row ? shownRows.placeProps(row) : {};
+          }}
           empty={invitedView ? "Nobody invited yet." : "Nobody is waiting."}
         />
         <LoadMore next={list.next} onLoad={list.loadMore} />
