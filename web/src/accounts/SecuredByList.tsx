@@ -42,9 +42,7 @@ export function SecuredByList({
       <h3 id={headingId} className={fieldLabelClass}>
         Secured by
       </h3>
-      {lines.rows.length === 0 && (
-        <p className="text-ui text-ink-muted">No debts linked.</p>
-      )}
+      {lines.rows.length === 0 && <p className="text-ui text-ink-muted">No debts linked.</p>}
       <ul className="flex flex-col">
         {lines.rows.map((line) => {
           const debt = line.item;
