@@ -369,3 +369,46 @@ test.each([
     await page.goto("about:blank");
   }
 });
+
+test.each([
+  { width: 1280, height: 800 },
+  { width: 900, height: 700 },
+])(
+  "Unlink pressed twice on a home secured by two debts unlinks one, at $width px",
+  async (size) => {
+    await page.setViewportSize(size);
+    // The car loan moves to the home, behind its mortgage.
+    const api = await asMember("owner@talvik.test");
+    const home = encodeURIComponent("man-property/maple st");
+    const linked = await api(`/api/plaid/manual/accounts/${home}/secured/man-loan-outback`, "PUT");
+    expect(linked.status).toBe(204);
+    const unlinks: string[] = [];
+    page.on("request", (request) => {
+      if (request.method() === "DELETE" && request.url().includes("/secured/"))
+        unlinks.push(request.url());
+    });
+    await openAccounts();
+    await card("Property")
+      .getByRole("button", { name: /^Maple Street home/ })
+      .click();
+    const panel = page.getByRole("dialog", { name: "Maple Street home" });
+    await openedFully(panel);
+    const securedBy = panel.getByRole("region", { name: "Secured by" });
+    const rows = securedBy.getByRole("listitem");
+    await rows.filter({ hasText: "Outback auto loan" }).waitFor();
+    const mortgage = rows.filter({ hasText: "Home Mortgage" });
+    const spot = await aimAt(mortgage.getByRole("button", { name: "Unlink" }));
+    await pressTwice(mortgage.getByRole("button", { name: "Unlink" }));
+    await page.getByText("Debt unlinked").waitFor();
+    await mortgage.waitFor({ state: "detached" });
+    await drawn();
+    expect(unlinks).toHaveLength(1);
+    expect(unlinks[0]).toContain("acc-wells-mortgage");
+    expect(await rows.allTextContents()).toEqual([expect.stringContaining("Outback auto loan")]);
+    // Once the pointer has gone up off the empty place, the list closes up.
+    expect(await securedBy.locator("li").count()).toBe(2);
+    await page.mouse.move(spot.x, spot.y - 120);
+    await expect.poll(() => securedBy.locator("li").count()).toBe(1);
+    expect(unlinks).toHaveLength(1);
+  },
+);
