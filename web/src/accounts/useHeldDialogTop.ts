@@ -20,8 +20,9 @@ export function useHeldDialogTop<T extends HTMLElement>(phase?: unknown) {
       held = true;
       const margin = Number.parseFloat(getComputedStyle(backdrop).paddingTop) || 0;
       // While it opens the card is scaled, so its box on screen is not yet where it stands.
+      // (A document that runs no animations at all, such as the unit tests', lacks the call.)
       const top =
-        card.getAnimations().length > 0
+        (card.getAnimations?.().length ?? 0) > 0
           ? card.offsetTop
           : card.getBoundingClientRect().top - backdrop.getBoundingClientRect().top;
       card.style.alignSelf = "flex-start";
