@@ -1,5 +1,5 @@
 import { ChevronLeft, ChevronRight } from "lucide-react";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { useSearchParams } from "react-router";
 import { categoryLabel } from "../domain/categories";
 import { addMonths, localDateString, monthKey, monthName, shortMonthName } from "../domain/dates";
@@ -27,7 +27,17 @@ export function BudgetsPage() {
   );
   const todayMonth = data?.today ? monthKey(data.today) : localMonth;
 
+  // The month the arrows step from: the one last asked for, so a second press that comes before
+  // the page has drawn the first one's month steps on from it, not from the month still shown.
+  const shown = useRef(month);
+  const asked = useRef(month);
+  if (shown.current !== month) {
+    shown.current = month;
+    asked.current = month;
+  }
+
   const goTo = (next: string) => {
+    asked.current = next;
     const query = new URLSearchParams(params);
     if (next === localMonth) query.delete("month");
     else query.set("month", next);
@@ -60,7 +70,7 @@ export function BudgetsPage() {
           <Header
             data={data}
             month={month}
-            onMonth={goTo}
+            onMonth={(by) => goTo(addMonths(asked.current, by))}
             thisMonthShown={month === todayMonth}
             onThisMonth={() => goTo(todayMonth)}
           />
@@ -87,7 +97,7 @@ function Header({
 }: {
   data: BudgetMonth;
   month: string;
-  onMonth: (month: string) => void;
+  onMonth: (by: number) => void;
   thisMonthShown: boolean;
   onThisMonth: () => void;
 }) {
@@ -134,7 +144,7 @@ function Header({
           type="button"
           aria-label="Previous month"
           className={ghostButtonClass}
-          onClick={() => onMonth(addMonths(month, -1))}
+          onClick={() => onMonth(-1)}
         >
           <ChevronLeft aria-hidden size={15} />
         </button>
@@ -145,7 +155,7 @@ function Header({
           type="button"
           aria-label="Next month"
           className={ghostButtonClass}
-          onClick={() => onMonth(addMonths(month, 1))}
+          onClick={() => onMonth(1)}
         >
           <ChevronRight aria-hidden size={15} />
         </button>
