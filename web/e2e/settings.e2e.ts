@@ -5,7 +5,7 @@ import { seedPassword } from "../stand-in/seed.mjs";
 import { appOrigin, standInOrigin } from "./ports";
 import { signInAs, withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
-import { failNext } from "./standIn";
+import { failNext, standInHook } from "./standIn";
 
 const session = withBrowserPage();
 let page: Page;
@@ -236,7 +236,12 @@ describe("household", () => {
 
 describe("notifications", () => {
   test("the inbox shows day groups, filters by unread and group, and pages", async () => {
+    // A Wednesday late morning in the page's zone, so that the seed's newest items stay on
+    // today and yesterday whenever the test runs.
+    const now = "2026-06-10T15:00:00Z";
+    await standInHook("inbox-now", { at: now });
     await signInAs(page, "owner@talvik.test");
+    await page.clock.setFixedTime(new Date(now));
     await goInApp("/notifications");
     const headings = page.getByRole("main").getByRole("heading", { level: 2 });
     // The inbox may draw again as the provider's own load lands, so read the groups once settled.
@@ -244,7 +249,7 @@ describe("notifications", () => {
       .poll(async () => (await headings.allTextContents()).slice(0, 2))
       .toEqual(["Today", "Yesterday"]);
     const labels = await headings.allTextContents();
-    expect(labels[2]).toMatch(/^[A-Z][a-z]{2} \d{1,2}$/);
+    expect(labels[2]).toBe("Jun 7");
 
     const rows = page.getByRole("main").getByRole("listitem");
     expect(await rows.count()).toBe(20);

@@ -32,25 +32,30 @@ const inboxes = new Map();
 const preferences = new Map();
 let nextId = 1;
 
-/** @param {number} hoursAgo @param {Omit<Item, "id" | "createdAt" | "readAt"> & { read?: boolean }} fields */
-function seedItem(hoursAgo, { read, ...fields }) {
-  const createdAt = new Date(Date.now() - hoursAgo * hour).toISOString();
+/**
+ * @param {number} now
+ * @param {number} hoursAgo
+ * @param {Omit<Item, "id" | "createdAt" | "readAt"> & { read?: boolean }} fields
+ */
+function seedItem(now, hoursAgo, { read, ...fields }) {
+  const createdAt = new Date(now - hoursAgo * hour).toISOString();
   return { id: `n-${nextId++}`, ...fields, readAt: read ? createdAt : null, createdAt };
 }
 
-export function resetNotifications() {
+/** Seeds every inbox again, its items dated back from `now` (epoch ms). */
+export function resetNotifications(now = Date.now()) {
   inboxes.clear();
   preferences.clear();
   nextId = 1;
   inboxes.set("u-owner", [
-    seedItem(2, {
+    seedItem(now, 2, {
       kind: "BILL_DUE",
       title: "Rent is due in 3 days",
       body: "Maple Street Rentals · $1,850.00",
       href: "/recurring",
       detail: null,
     }),
-    seedItem(26, {
+    seedItem(now, 26, {
       kind: "RELEASE_NOTES",
       title: "Talvik 1.4 is here",
       body: "Faster sync and a calmer dark theme.",
@@ -62,7 +67,7 @@ export function resetNotifications() {
         link: "https://talvik.app/releases/1.4",
       },
     }),
-    seedItem(72, {
+    seedItem(now, 72, {
       kind: "MEMBER_JOINED",
       title: "Vera joined the household",
       body: "Vera Viewer can now view your household.",
@@ -71,12 +76,12 @@ export function resetNotifications() {
       read: true,
     }),
     ...ownerHistory.map(({ hoursAgo, ...fields }) =>
-      seedItem(hoursAgo, { ...fields, detail: null, read: true }),
+      seedItem(now, hoursAgo, { ...fields, detail: null, read: true }),
     ),
   ]);
   inboxOf("u-owner").sort((a, b) => b.createdAt.localeCompare(a.createdAt));
   inboxes.set("u-viewer", [
-    seedItem(5, {
+    seedItem(now, 5, {
       kind: "BUDGET_WARNING",
       title: "Groceries reached 80%",
       body: "$480.00 of $600.00 spent this month.",
@@ -208,9 +213,20 @@ export function deliverNotification(userId, fields) {
   return item;
 }
 
-/** Test hooks: make a notification for a user and push it, or push only "the inbox changed". */
+/**
+ * Test hooks: seed the inboxes as of a given instant, make a notification for a user and push it,
+ * or push only "the inbox changed".
+ */
 export function notificationsTestRouter() {
   const router = Router();
+  // Day groups depend on the hour the seed is dated from: a seed made just after midnight puts
+  // its "minute ago" item on the day before. Tests that read them fix the instant.
+  router.post("/inbox-now", (req, res) => {
+    const at = Date.parse(String(req.body?.at ?? ""));
+    if (Number.isNaN(at)) throw new HttpError(400, "at must be an ISO instant", "VALIDATION_ERROR");
+    resetNotifications(at);
+    res.status(204).end();
+  });
   // Waits for the user's page to be connected, so a test's push is not sent into the void.
   router.post("/notify", async (req, res) => {
     const body = req.body ?? {};
