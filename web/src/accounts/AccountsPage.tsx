@@ -8,6 +8,7 @@ import { writes } from "../household/markers";
 import { primaryButtonClass, secondaryButtonClass } from "../ui/classes";
 import { RetryBanner } from "../ui/RetryBanner";
 import { useToast } from "../ui/toast";
+import { useHeldHeight } from "../ui/useHeldHeight";
 import { useRefreshOnFocus } from "../ui/useRefreshOnFocus";
 import { busyFor, useRun } from "../ui/useRun";
 import { AddAccountMenu } from "./AddAccountMenu";
@@ -21,7 +22,6 @@ import { ManualAccountPanel } from "./ManualAccountPanel";
 import { ManualGroupCard } from "./ManualGroupCard";
 import { NewAccountWizard } from "./NewAccountWizard";
 import { useAccountsData } from "./useAccountsData";
-import { useHeldHeight } from "./useHeldHeight";
 import { useHostedLink } from "./useHostedLink";
 import { bankLinkFailed, useRelink } from "./useRelink";
 

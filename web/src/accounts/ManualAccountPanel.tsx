@@ -5,6 +5,7 @@ import { ConfirmDialog } from "../ui/ConfirmDialog";
 import { Dialog } from "../ui/Dialog";
 import { DialogFooter } from "../ui/DialogFooter";
 import { TextField } from "../ui/TextField";
+import { useHeldDialogTop } from "../ui/useHeldDialogTop";
 import { useRun } from "../ui/useRun";
 import { deleteManualAccount, updateManualAccount } from "./api";
 import { DetailFields } from "./DetailFields";
@@ -19,7 +20,6 @@ import { rowIconButtonClass } from "./panelClasses";
 import { SecuredByList } from "./SecuredByList";
 import { TransactionRegister } from "./TransactionRegister";
 import type { Account, ManualAccount, SecuringAsset } from "./types";
-import { useHeldDialogTop } from "./useHeldDialogTop";
 import { ValueHistory } from "./ValueHistory";
 
 interface ManualAccountPanelProps {

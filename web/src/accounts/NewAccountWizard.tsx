@@ -14,6 +14,7 @@ import { Dialog } from "../ui/Dialog";
 import { Field } from "../ui/Field";
 import { MoneyInput } from "../ui/MoneyInput";
 import { TextField } from "../ui/TextField";
+import { useHeldDialogTop } from "../ui/useHeldDialogTop";
 import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { createManualAccount, fetchItems } from "./api";
@@ -22,7 +23,6 @@ import { DetailFields } from "./DetailFields";
 import { debtCandidates } from "./debtCandidates";
 import { LiabilityFields } from "./LiabilityFields";
 import type { Account, PlaidItem, SecuringAsset } from "./types";
-import { useHeldDialogTop } from "./useHeldDialogTop";
 import {
   checkAccount,
   checkSubmit,

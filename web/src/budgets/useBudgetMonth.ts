@@ -1,10 +1,10 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { withLimit } from "../planning/budgetFigures";
 import type { BudgetMonth } from "../planning/types";
+import { pressEnded } from "../ui/pressEnd";
 import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { fetchBudgetMonth, saveBudget } from "./api";
-import { pressEnded } from "./pressEnd";
 
 /**
  * One month of budgets and its limit saves. Answers for a month no longer shown, or after the

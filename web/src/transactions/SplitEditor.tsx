@@ -7,9 +7,9 @@ import { compactInputClass, ghostButtonClass } from "../ui/classes";
 import { DialogFooter } from "../ui/DialogFooter";
 import { Select } from "../ui/Select";
 import { useHeldPlace } from "../ui/useHeldPlace";
+import { useStandingControl } from "../ui/useStandingControl";
 import { splitPartsOf, splitRemainder } from "./splits";
 import type { SplitDraft, SplitPart } from "./types";
-import { useStandingControl } from "./useStandingControl";
 
 interface SplitEditorProps {
   amountCents: number;
