@@ -73,3 +73,15 @@ test.each([
   );
   expect(await open.count()).toBe(1);
 });
+
+test("an inbox notification pressed twice stays open beside the inbox", async () => {
+  await page.getByRole("button", { name: /^Notifications, / }).click();
+  await page.getByRole("link", { name: "View all notifications" }).click();
+  await pressTwice(page.getByRole("main").getByRole("button", { name: /Talvik 1\.4 is here/ }));
+  // The first press opened it well before the second: count once the second has been drawn.
+  const open = page.getByRole("dialog", { name: "Talvik 1.4 is here" });
+  await page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
+  expect(await open.count()).toBe(1);
+});

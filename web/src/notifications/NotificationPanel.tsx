@@ -34,7 +34,11 @@ export function NotificationPanel({
         type="button"
         aria-label="Close notification"
         tabIndex={-1}
-        onClick={onClose}
+        // The overlay appears under the pointer that opened the notification (an inbox row, a
+        // preview button): the second press of a double-click must not close it again.
+        onClick={(event) => {
+          if (event.detail <= 1) onClose();
+        }}
         className="fade-in fixed inset-0 z-50 bg-overlay"
       />
       <div
