@@ -191,6 +191,28 @@ test.each(
   },
 );
 
+// The limit card opens in place of the budget card, under the pointer that pressed "of $X": the
+// second press of a double-click lands on the card's title and must not take the focus from the
+// field, which would save the limit unchanged and close the card again.
+test.each([1280, 900])(
+  "“of $60.00” pressed twice at %i px leaves its field open and focused, and saves nothing",
+  async (width) => {
+    await page.setViewportSize({ width, height: 700 });
+    const saves: string[] = [];
+    page.on("request", (request) => {
+      if (request.method() === "PUT") saves.push(request.url());
+    });
+    await pressTwice(page.getByRole("button", { name: "Edit limit for Entertainment" }));
+    await page.evaluate(
+      () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+    );
+    expect(await card("Limit for Entertainment").count()).toBe(1);
+    expect(await focusedLabel()).toBe("Limit");
+    expect(saves).toEqual([]);
+    expect(errors).toEqual([]);
+  },
+);
+
 /** Shows `month` (YYYY-MM) as the address bar would, once its answer is drawn. */
 async function showMonth(month: string): Promise<void> {
   const answer = page.waitForResponse((r) => r.url().includes(`/api/plaid/budgets?month=${month}`));
@@ -207,8 +229,10 @@ async function moveToday(day: string): Promise<void> {
   await page.clock.setFixedTime(new Date(`${day}T15:00:00Z`));
 }
 
-// The header's figures change from month to month ("Day" only for the current one); the arrows
-// must not, or a second press of the arrow lands on whatever slid under it.
+// The header's figures change from month to month ("Day" only for the current one), and so does
+// the page's length; the arrows must not move, or a second press lands on whatever slid under
+// it. The main column is scrolled as far as keeps the stepper in view: a shorter month would
+// pull it down.
 test.each(
   [
     {
@@ -240,6 +264,11 @@ test.each(
     await moveToday(today);
     await showMonth(from);
     const stepper = page.getByRole("button", { name: arrow, exact: true });
+    await stepper.evaluate((button) => {
+      const main = button.closest("main");
+      if (main === null) throw new Error("the page has no main column");
+      main.scrollTop += button.getBoundingClientRect().top - main.getBoundingClientRect().top - 12;
+    });
     await pressTwice(stepper);
     await expect.poll(() => new URL(page.url()).searchParams.get("month")).toBe(lands);
     await page.getByText(shown, { exact: true }).waitFor();

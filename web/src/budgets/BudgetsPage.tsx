@@ -10,6 +10,7 @@ import { CategoryPicker } from "../transactions/CategoryPicker";
 import { cardClass, ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
 import { RetryBanner } from "../ui/RetryBanner";
 import { useDismiss } from "../ui/useDismiss";
+import { useHeldHeight } from "../ui/useHeldHeight";
 import { BudgetCard } from "./BudgetCard";
 import { LimitEditor } from "./LimitEditor";
 import { useBudgetMonth } from "./useBudgetMonth";
@@ -36,6 +37,10 @@ export function BudgetsPage() {
     asked.current = month;
   }
 
+  // Another month may be shorter: on a page scrolled to its end the window would then pull the
+  // stepper down from under a second press.
+  const pageRef = useHeldHeight<HTMLDivElement>();
+
   const goTo = (next: string) => {
     asked.current = next;
     const query = new URLSearchParams(params);
@@ -60,7 +65,11 @@ export function BudgetsPage() {
   }
 
   return (
-    <div data-tour="budgets" className="mx-auto flex w-full max-w-6xl flex-col gap-5 p-6">
+    <div
+      ref={pageRef}
+      data-tour="budgets"
+      className="mx-auto flex w-full max-w-6xl flex-col gap-5 p-6"
+    >
       {!data ? (
         <p className="text-body text-ink-muted">Loading budgets…</p>
       ) : (
@@ -280,6 +289,14 @@ function LimitCard({
   return (
     <article
       aria-label={`Limit for ${categoryLabel(category)}`}
+      // The card opens under the pointer that pressed "of $X": the second press of a
+      // double-click lands on it and, taking the focus from the field, would save the limit
+      // unchanged and close the card again.
+      onMouseDown={(event) => {
+        if (event.detail > 1 && !(event.target instanceof HTMLInputElement)) {
+          event.preventDefault();
+        }
+      }}
       className={`${cardClass} flex flex-col gap-2 border-t-[3px] border-t-accent`}
     >
       <h3 className="truncate text-body font-medium text-ink-primary">{categoryLabel(category)}</h3>
