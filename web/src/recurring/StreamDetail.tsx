@@ -1,4 +1,4 @@
-import { type MouseEvent, useState } from "react";
+import { useState } from "react";
 import { accountLabel } from "../domain/accountLabel";
 import { formatMoney } from "../domain/money";
 import {
@@ -95,39 +95,35 @@ export function StreamDetail({ stream, streams, onSelect, onChanged }: StreamDet
           <h3 className={`${monoLabelClass} text-ink-muted`}>Flags</h3>
           {flagRows.rows.map((row) => {
             const flag = row.item;
-            const place = flagRows.placeProps(row);
-            const change = (event: MouseEvent) => {
-              flagRows.hold(row.key, event);
-              void changeFlag(flag.key, flag.dismissed);
-            };
-            return flag.dismissed ? (
-              <div key={row.key} {...place} className="flex items-center gap-2 text-ui opacity-60">
-                <span className="flex-1 text-ink-secondary">{flagLabel(flag.key)}</span>
-                <button
-                  type="button"
-                  data-writes=""
-                  className={ghostButtonClass}
-                  disabled={busyFlag === flag.key}
-                  onClick={change}
-                >
-                  Undo
-                </button>
-              </div>
-            ) : (
-              <div key={row.key} {...place} className="flex items-center gap-2 text-ui">
+            // A dismissed flag is faded and has no dot; its button undoes the dismissal.
+            return (
+              <div
+                key={row.key}
+                {...flagRows.placeProps(row)}
+                className={`flex items-center gap-2 text-ui ${flag.dismissed ? "opacity-60" : ""}`}
+              >
+                {!flag.dismissed && (
+                  <span
+                    aria-hidden
+                    className={`size-2 rounded-full ${severityDotClasses[flag.severity]}`}
+                  />
+                )}
                 <span
-                  aria-hidden
-                  className={`size-2 rounded-full ${severityDotClasses[flag.severity]}`}
-                />
-                <span className="flex-1 text-ink-primary">{flagLabel(flag.key)}</span>
+                  className={`flex-1 ${flag.dismissed ? "text-ink-secondary" : "text-ink-primary"}`}
+                >
+                  {flagLabel(flag.key)}
+                </span>
                 <button
                   type="button"
                   data-writes=""
                   className={ghostButtonClass}
                   disabled={busyFlag === flag.key}
-                  onClick={change}
+                  onClick={(event) => {
+                    flagRows.hold(row.key, event);
+                    void changeFlag(flag.key, flag.dismissed);
+                  }}
                 >
-                  Dismiss
+                  {flag.dismissed ? "Undo" : "Dismiss"}
                 </button>
               </div>
             );

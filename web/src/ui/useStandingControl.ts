@@ -1,7 +1,9 @@
-// "Add part" sits below the parts, so each part it adds would push it down and put the new
-// part's category list under the pointer for a second press. Instead the panel scrolls by as
-// much as the button would have moved, so it stays under the pointer; where the panel has no
-// room left to scroll, an empty room at the editor's end makes it.
+// A button below a list that it grows ("Add part" under a split's parts) would be pushed down by
+// each row it adds, and a second press would land on the new row. Instead the scrolling panel
+// around it scrolls by as much as the button would have moved, so it stays under the pointer;
+// where the panel has no room left to scroll, an empty room at the content's end makes it.
+// Unlike the transaction list's column lookup, the panel is taken even while it does not yet
+// scroll: the room is what lets it.
 import { type RefObject, useLayoutEffect, useRef } from "react";
 
 function scrollerOf(node: HTMLElement): HTMLElement | null {
