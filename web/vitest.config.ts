@@ -6,7 +6,12 @@ export default defineConfig({
   plugins: [react()],
   test: {
     environment: "jsdom",
-    include: ["src/**/*.test.{ts,tsx}", "stand-in/**/*.test.{ts,mjs}", "tooling/**/*.test.ts"],
+    include: [
+      "src/**/*.test.{ts,tsx}",
+      "stand-in/**/*.test.{ts,mjs}",
+      "tooling/**/*.test.ts",
+      "e2e/**/*.test.ts",
+    ],
     setupFiles: ["src/test/setup.ts"],
     restoreMocks: true,
     // Module-loading tests (start-up imports the whole app) take seconds alone and many times

@@ -19,6 +19,14 @@ export const heldMs = 90;
 export const againMs = 300;
 
 /**
+ * How the engine counts the second press of a pair: Chromium counts it as the second click of a
+ * double-click; WebKitGTK counts a double-click only within the desktop's double-click time (400 ms,
+ * down to down), so a second press a little later is a single click there. Press tables run both.
+ */
+export type SecondPress = "double" | "single";
+export const secondPresses: readonly SecondPress[] = ["double", "single"];
+
+/**
  * The window point a person would aim at on `target`, once it can be pressed as the driver judges
  * it (visible, standing still, enabled, nothing over it).
  */
@@ -53,15 +61,19 @@ export async function press(target: Locator, options: PressOptions = {}): Promis
 
 /**
  * A held press on `target` and a second one at the same spot `gapMs` later, as a double-click
- * habit makes them: the browser counts the second as the second click of a pair.
+ * habit makes them: counted as the second click of a pair (`second: "double"`, the default) or,
+ * as a slower engine or desktop setting counts it, as a click of its own (`second: "single"`).
  */
 export async function pressTwice(
   target: Locator,
-  options: PressOptions & { gapMs?: number } = {},
+  options: PressOptions & { gapMs?: number; second?: SecondPress } = {},
 ): Promise<Spot> {
   const page = target.page();
   const spot = await press(target, options);
   await page.waitForTimeout(options.gapMs ?? againMs);
-  await pressAt(page, spot, { holdMs: options.holdMs, clickCount: 2 });
+  await pressAt(page, spot, {
+    holdMs: options.holdMs,
+    clickCount: options.second === "single" ? 1 : 2,
+  });
   return spot;
 }
