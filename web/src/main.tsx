@@ -9,9 +9,12 @@ import {
   startErrorReportingWhenIdle,
 } from "./app/errorReporting";
 import { RootErrorBoundary } from "./app/RootErrorBoundary";
+import { trackPresses } from "./ui/pressPair";
 import { applyTheme, initialTheme } from "./ui/theme";
 
 initErrorReporting();
+// Heard from the start, so a press that a lazily loaded page's overlay follows counts too.
+trackPresses();
 
 async function start(): Promise<void> {
   applyTheme(initialTheme());

@@ -8,6 +8,7 @@ import { addableCategories, monthFromQuery } from "../planning/budgetFigures";
 import type { BudgetMonth } from "../planning/types";
 import { CategoryPicker } from "../transactions/CategoryPicker";
 import { cardClass, ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
+import { secondOfPair } from "../ui/pressPair";
 import { RetryBanner } from "../ui/RetryBanner";
 import { useDismiss } from "../ui/useDismiss";
 import { useHeldHeight } from "../ui/useHeldHeight";
@@ -289,11 +290,11 @@ function LimitCard({
   return (
     <article
       aria-label={`Limit for ${categoryLabel(category)}`}
-      // The card opens under the pointer that pressed "of $X": the second press of a
-      // double-click lands on it and, taking the focus from the field, would save the limit
-      // unchanged and close the card again.
+      // The card opens under the pointer that pressed "of $X": the second press of a pair
+      // lands on it and, taking the focus from the field, would save the limit unchanged and
+      // close the card again.
       onMouseDown={(event) => {
-        if (event.detail > 1 && !(event.target instanceof HTMLInputElement)) {
+        if (secondOfPair(event) && !(event.target instanceof HTMLInputElement)) {
           event.preventDefault();
         }
       }}

@@ -1,4 +1,5 @@
 import { useEffect, useRef } from "react";
+import { secondOfPair } from "../ui/pressPair";
 import { useModalLayer } from "../ui/useModalLayer";
 import { NotificationDetail } from "./NotificationDetail";
 import type { NotificationItem } from "./types";
@@ -35,9 +36,9 @@ export function NotificationPanel({
         aria-label="Close notification"
         tabIndex={-1}
         // The overlay appears under the pointer that opened the notification (an inbox row, a
-        // preview button): the second press of a double-click must not close it again.
+        // preview button): the second press of a pair must not close it again.
         onClick={(event) => {
-          if (event.detail <= 1) onClose();
+          if (!secondOfPair(event)) onClose();
         }}
         className="fade-in fixed inset-0 z-50 bg-overlay"
       />

@@ -7,6 +7,7 @@ import {
   monoLabelClass,
   primaryButtonClass,
 } from "../ui/classes";
+import { secondOfPair } from "../ui/pressPair";
 import { usePopoverPlacement } from "../ui/usePopoverPlacement";
 
 interface CategoryPickerProps {
@@ -43,12 +44,12 @@ export function CategoryPicker({
   };
   return (
     // The picker opens where the menu item that opened it was: the second press of a
-    // double-click there must not choose whichever category now lies under the pointer.
+    // pair there must not choose whichever category now lies under the pointer.
     // A repeated press on the picker's own button did its work with the first.
     <div
       ref={placement.ref}
       onClickCapture={(event) => {
-        if (event.detail > 1) event.stopPropagation();
+        if (secondOfPair(event)) event.stopPropagation();
       }}
       style={{ maxHeight: placement.maxHeight }}
       className={`pop scroll-slim absolute right-0 z-30 flex w-52 flex-col gap-1 overflow-y-auto rounded-lg border border-border-subtle bg-surface-card p-2 shadow-popover ${

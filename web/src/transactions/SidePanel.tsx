@@ -2,6 +2,7 @@
 // right edge that slides in and out, and Escape, the overlay or "Close" to close it.
 import { X } from "lucide-react";
 import { type ReactNode, useEffect, useRef, useState } from "react";
+import { secondOfPair } from "../ui/pressPair";
 import { useModalLayer } from "../ui/useModalLayer";
 
 interface SidePanelProps {
@@ -53,9 +54,9 @@ export function SidePanel({
         data-plain=""
         aria-label={overlayLabel}
         // The overlay appears under the pointer that opened the panel (a row, a menu item): the
-        // second press of a double-click there must not close what the first just opened.
+        // second press of a pair there must not close what the first just opened.
         onClick={(event) => {
-          if (event.detail <= 1) close();
+          if (!secondOfPair(event)) close();
         }}
         className={`fixed inset-0 z-40 cursor-default bg-overlay ${closing ? "fade-out" : "fade-in"}`}
       />

@@ -1,5 +1,6 @@
 import { type ReactNode, useEffect, useId, useRef, useState } from "react";
 import { compactInputClass, dangerButtonClass, ghostButtonClass } from "./classes";
+import { secondOfPair } from "./pressPair";
 import { useModalLayer } from "./useModalLayer";
 
 interface ConfirmDialogProps {
@@ -53,9 +54,9 @@ export function ConfirmDialog({
         pressedInCard.current = event.target !== event.currentTarget;
       }}
       // The backdrop appears under the pointer that opened the question: the second press of a
-      // double-click there must not cancel what the first just asked.
+      // pair there must not cancel what the first just asked.
       onClick={(event) => {
-        if (!pressedInCard.current && event.detail <= 1) onCancel();
+        if (!pressedInCard.current && !secondOfPair(event)) onCancel();
       }}
     >
       {/* biome-ignore lint/a11y/useKeyWithClickEvents: only keeps clicks off the backdrop */}

@@ -46,6 +46,29 @@ describe("Dialog", () => {
     expect(onClose).toHaveBeenCalledTimes(closes);
   });
 
+  test.each([
+    ["the second of a pair at the spot of the press that opened it", 0, 0, 0],
+    ["a press elsewhere", 40, 0, 1],
+    ["a press at that spot a moment later", 0, 600, 1],
+  ])(
+    "a press on the backdrop that is %s closes it %i time(s)",
+    async (_what, dx, waitMs, closes) => {
+      // The press that opened the dialog, then the press on its backdrop; the engine's click
+      // count is 1 for the second, as WebKitGTK gives it after its double-click time.
+      const pressAt = (target: EventTarget, x: number) =>
+        target.dispatchEvent(
+          new MouseEvent("pointerdown", { bubbles: true, clientX: x, clientY: 300 }),
+        );
+      pressAt(document.body, 500);
+      const { onClose } = renderDialog();
+      const backdrop = screen.getByTestId("backdrop");
+      await new Promise((resolve) => setTimeout(resolve, waitMs));
+      pressAt(backdrop, 500 + dx);
+      fireEvent.click(backdrop, { detail: 1, clientX: 500 + dx, clientY: 300 });
+      expect(onClose).toHaveBeenCalledTimes(closes);
+    },
+  );
+
   test("Escape closes only the topmost dialog", () => {
     const outer = vi.fn();
     const inner = vi.fn();

@@ -1,4 +1,5 @@
 import { type ReactNode, useEffect, useRef } from "react";
+import { secondOfPair } from "./pressPair";
 import { useModalLayer } from "./useModalLayer";
 
 interface DialogProps {
@@ -43,9 +44,9 @@ export function Dialog({
         pressedInCard.current = event.target !== event.currentTarget;
       }}
       // The backdrop appears under the pointer that opened the dialog: the second press of a
-      // double-click there must not close what the first just opened.
+      // pair there must not close what the first just opened.
       onClick={(event) => {
-        if (event.target === event.currentTarget && !pressedInCard.current && event.detail <= 1)
+        if (event.target === event.currentTarget && !pressedInCard.current && !secondOfPair(event))
           onClose();
       }}
     >
