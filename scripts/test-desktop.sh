@@ -11,6 +11,11 @@ fi
 # stored token in the middle of a keyring test).
 shell_web="$PWD/build/web-shell-test"
 (cd web && VITE_API_ORIGIN=http://127.0.0.1:9 npx vite build --logLevel warn --outDir "$shell_web" --emptyOutDir)
+# The engine lane (desktop/tests/engine) runs the interface's press cases in the shell's own
+# engine against a stand-in it starts on a port of its own, never the browser suite's.
+engine_port=4020
+engine_web="$PWD/build/web-shell-engine"
+(cd web && VITE_API_ORIGIN=http://127.0.0.1:$engine_port npx vite build --logLevel warn --outDir "$engine_web" --emptyOutDir)
 # This project's own files, whatever repository a hook's git variables name.
 (
   unset $(git rev-parse --local-env-vars)
@@ -19,7 +24,8 @@ shell_web="$PWD/build/web-shell-test"
 # Test builds check for updates against a closed loopback port, so no test reaches the internet.
 cmake -S desktop -B build/desktop-test -DCMAKE_BUILD_TYPE=Debug -DTALVIK_WERROR=ON -DTALVIK_TEST_BUILD=ON \
   -DTALVIK_UPDATE_ENDPOINT=https://127.0.0.1:9/latest.json -UTALVIK_UPDATE_PUBKEY \
-  -DTALVIK_WEB_DIST="$shell_web"
+  -DTALVIK_WEB_DIST="$shell_web" \
+  -DTALVIK_ENGINE_WEB_DIST="$engine_web" -DTALVIK_ENGINE_STANDIN_PORT=$engine_port
 cmake --build build/desktop-test -j "$(nproc)"
 cd build/desktop-test
 # The resource file bounds how many integration tests (each a whole WebKit session) run at once.
