@@ -6,7 +6,7 @@ import type { Locator, Page, Request } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { collectErrors } from "./browser";
 import { openedFully } from "./panels";
-import { press, pressTwice } from "./presses";
+import { press, pressTwice, secondPresses } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { standInHook } from "./standIn";
 
@@ -50,9 +50,9 @@ async function openTransactions(width: number): Promise<void> {
   await page.getByText(/^Showing 1–25 of \d+$/).waitFor();
 }
 
-test.each([1280, 900])(
-  "at %d px a double press on a day picks that day alone, and the range's popover holds still as its days are picked",
-  async (width) => {
+test.each([1280, 900].flatMap((width) => secondPresses.map((second) => [width, second] as const)))(
+  "at %d px a double press on a day (second press %s) picks that day alone, and the range's popover holds still as its days are picked",
+  async (width, second) => {
     await openTransactions(width);
     const trigger = rangeTrigger();
     await press(trigger);
@@ -60,7 +60,7 @@ test.each([1280, 900])(
     await openedFully(popover);
     const closed = page.waitForRequest((r) => isList(r) && paramsOf(r).has("to"));
     // The first press starts the range and names it on the trigger; the second closes it.
-    await pressTwice(popover.getByRole("button", { name: "10", exact: true }).first());
+    await pressTwice(popover.getByRole("button", { name: "10", exact: true }).first(), { second });
     const range = paramsOf(await closed);
     expect([range.get("from"), range.get("to")]).toEqual(["2026-11-10", "2026-11-10"]);
     expect(await trigger.textContent()).toBe("Nov 10 – Nov 10");

@@ -2,7 +2,7 @@ import type { Page, Request } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { collectErrors } from "./browser";
 import { appOrigin, standInOrigin } from "./ports";
-import { pressTwice } from "./presses";
+import { pressTwice, type SecondPress } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { failNext, standInHook } from "./standIn";
 
@@ -209,13 +209,27 @@ const extraSteps = [
   // After +$50; the second press meets the place where Reset was, now empty.
   { button: "Reset extra to $200.00", first: "+$50", leaves: "200" },
 ];
-const extraCases = [1280, 900].flatMap((width) =>
-  extraSteps.map((step) => ({ width, ...step, first: step.first ?? null })),
-);
+// Both widths with the second press as a double-click's; the wide one also as a click of its own.
+const extraCases = [
+  ...[1280, 900].flatMap((width) =>
+    extraSteps.map((step) => ({
+      width,
+      ...step,
+      first: step.first ?? null,
+      second: "double" as SecondPress,
+    })),
+  ),
+  ...extraSteps.map((step) => ({
+    width: 1280,
+    ...step,
+    first: step.first ?? null,
+    second: "single" as SecondPress,
+  })),
+];
 
 test.each(extraCases)(
-  "at $width px wide, $button pressed twice from a saved 200 leaves $leaves",
-  async ({ width, button, first, leaves }) => {
+  "at $width px wide, $button pressed twice (second press $second) from a saved 200 leaves $leaves",
+  async ({ width, button, first, leaves, second }) => {
     await page.setViewportSize({ width, height: width === 900 ? 700 : 800 });
     await standInHook("debts", {
       debts: workedDebts,
@@ -226,7 +240,7 @@ test.each(extraCases)(
       await page.getByRole("button", { name: first, exact: true }).click();
       await expect.poll(() => extraField().inputValue()).not.toBe("200");
     }
-    await pressTwice(page.getByRole("button", { name: button, exact: true }));
+    await pressTwice(page.getByRole("button", { name: button, exact: true }), { second });
     await expect.poll(() => extraField().inputValue()).toBe(leaves);
   },
 );

@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 import { afterEach, beforeEach, describe, expect, test } from "vitest";
 import { tourSteps } from "../src/tour/tourSteps";
 import { appOrigin, standInOrigin } from "./ports";
-import { pressTwice } from "./presses";
+import { pressTwice, secondPresses } from "./presses";
 import { signInAs, withBrowserPage } from "./session";
 import { standInHook } from "./standIn";
 
@@ -217,25 +217,30 @@ describe("product tour", () => {
     await page.waitForURL(`${appOrigin}/`);
   });
 
-  test("Back pressed twice on step 2 returns to step 1 and leaves the tour running", async () => {
-    await page.setViewportSize({ width: 900, height: 700 });
-    await signInAs(page, owner);
-    await expectStep(1);
-    // Step 1 offers no Back: nothing a person or the keyboard can reach.
-    expect(await overlay().getByRole("button", { name: "Back" }).count()).toBe(0);
-    await next();
-    await expectStep(2);
-    const skip = await overlay().getByRole("button", { name: "Skip tour" }).boundingBox();
+  test.each(secondPresses)(
+    "Back pressed twice on step 2 (second press %s) returns to step 1 and leaves the tour running",
+    async (second) => {
+      await page.setViewportSize({ width: 900, height: 700 });
+      await signInAs(page, owner);
+      await expectStep(1);
+      // Step 1 offers no Back: nothing a person or the keyboard can reach.
+      expect(await overlay().getByRole("button", { name: "Back" }).count()).toBe(0);
+      await next();
+      await expectStep(2);
+      const skip = await overlay().getByRole("button", { name: "Skip tour" }).boundingBox();
 
-    // The second press lands where Back stood, which step 1 leaves empty.
-    await pressTwice(overlay().getByRole("button", { name: "Back" }));
-    await nextFrames();
-    expect(await overlay().count()).toBe(1);
-    await expectStep(1);
-    expect(await overlay().getByRole("button", { name: "Skip tour" }).boundingBox()).toEqual(skip);
-    expect(await overlay().count()).toBe(1);
-    expect(await tourCompleted()).toBe(false);
-    await next();
-    await expectStep(2);
-  });
+      // The second press lands where Back stood, which step 1 leaves empty.
+      await pressTwice(overlay().getByRole("button", { name: "Back" }), { second });
+      await nextFrames();
+      expect(await overlay().count()).toBe(1);
+      await expectStep(1);
+      expect(await overlay().getByRole("button", { name: "Skip tour" }).boundingBox()).toEqual(
+        skip,
+      );
+      expect(await overlay().count()).toBe(1);
+      expect(await tourCompleted()).toBe(false);
+      await next();
+      await expectStep(2);
+    },
+  );
 });

@@ -4,7 +4,7 @@ import { beforeEach, expect, test } from "vitest";
 import { afterAnswer, collectErrors } from "./browser";
 import { openedFully } from "./panels";
 import { appOrigin } from "./ports";
-import { pressTwice } from "./presses";
+import { pressTwice, secondPresses } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { asMember, delayNext, failNext } from "./standIn";
 
@@ -301,17 +301,21 @@ async function menuItem(name: string) {
   return page.getByRole("menuitem", { name });
 }
 
-// What a press opens appears where the pointer is: the second press of a double-click there
+// What a press opens appears where the pointer is: the second press of a pair there
 // must neither close what the first opened nor choose anything in it.
-test.each([
-  { width: 1280, press: "a row", opens: "drawer" },
-  { width: 900, press: "a row", opens: "drawer" },
-  { width: 1280, press: "View details", opens: "drawer" },
-  { width: 1280, press: "Change category…", opens: "picker" },
-  { width: 1280, press: "Always categorize…", opens: "picker" },
-] as const)(
-  "$press pressed twice at $width px leaves the $opens open and writes nothing",
-  async ({ width, press, opens }) => {
+test.each(
+  (
+    [
+      { width: 1280, press: "a row", opens: "drawer" },
+      { width: 900, press: "a row", opens: "drawer" },
+      { width: 1280, press: "View details", opens: "drawer" },
+      { width: 1280, press: "Change category…", opens: "picker" },
+      { width: 1280, press: "Always categorize…", opens: "picker" },
+    ] as const
+  ).flatMap((row) => secondPresses.map((second) => ({ ...row, second }))),
+)(
+  "$press pressed twice at $width px (second press $second) leaves the $opens open and writes nothing",
+  async ({ width, press, opens, second }) => {
     await page.setViewportSize({ width, height: 760 });
     await signInAs(page, "owner@talvik.test");
     await openList();
@@ -321,8 +325,8 @@ test.each([
         writes.push(`${r.method()} ${new URL(r.url()).pathname}`);
     });
     // On a row, aimed at its merchant: its left edge holds the selection checkbox.
-    if (press === "a row") await pressTwice(netflixRow(), { position: { x: 120, y: 16 } });
-    else await pressTwice(await menuItem(press));
+    if (press === "a row") await pressTwice(netflixRow(), { position: { x: 120, y: 16 }, second });
+    else await pressTwice(await menuItem(press), { second });
     await nextFrames();
     if (opens === "drawer") {
       expect(await drawer().getAttribute("class")).not.toContain("slide-out-right");
