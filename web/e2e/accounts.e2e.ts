@@ -1,9 +1,10 @@
 import type { Locator, Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
+import { pairMs } from "../src/ui/pressPair";
 import { collectErrors } from "./browser";
 import { fakeShell } from "./fakeShell";
 import { openedFully } from "./panels";
-import { aimAt, pressTwice } from "./presses";
+import { againMs, aimAt, pressAt, pressTwice, type SecondPress, secondPresses } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { asMember, failNext, standInHook } from "./standIn";
 
@@ -410,5 +411,99 @@ test.each([
     await page.mouse.move(spot.x, spot.y - 120);
     await expect.poll(() => securedBy.locator("li").count()).toBe(1);
     expect(unlinks).toHaveLength(1);
+  },
+);
+
+/**
+ * Two presses at `target`'s spot, the second `againMs` after the first. The driver's readiness
+ * check behind `aimAt` clicks the spot with every event held back, yet the page's own press
+ * tracker, listening from the start, hears that pointer down, and a press right after it would be
+ * taken for the second of a pair; so the pair comes once that check is past the pair time.
+ */
+async function pressPairAt(target: Locator, second: SecondPress): Promise<void> {
+  const spot = await aimAt(target);
+  await page.waitForTimeout(pairMs);
+  await pressAt(page, spot);
+  await page.waitForTimeout(againMs);
+  await pressAt(page, spot, { clickCount: second === "double" ? 2 : 1 });
+}
+
+/** The shell calls that open, close or move the bank-link window, in order. */
+const linkWindowCalls = () =>
+  page.evaluate(() =>
+    (Reflect.get(window, "__shellCalls") as { cmd: string }[])
+      .map((call) => call.cmd)
+      .filter((cmd) => /link_window|open_url/.test(cmd)),
+  );
+
+/** Every expandable control's state, but the menu button's: what a stray press would toggle. */
+const expansions = () =>
+  page
+    .locator("[aria-expanded]:not([aria-haspopup])")
+    .evaluateAll((all) => all.map((element) => element.getAttribute("aria-expanded")));
+
+const notice = () => page.getByRole("status").filter({ hasText: "open in a separate window" });
+
+/** A new link waiting in its window, its notice drawn in full; the notice's Cancel. */
+async function waitingNewLink(): Promise<Locator> {
+  await addAccount().click();
+  await page.getByRole("menuitem", { name: /Connect with Plaid/ }).click();
+  await linkWindowOpened();
+  const cancel = notice().getByRole("button", { name: "Cancel" });
+  await aimAt(cancel);
+  return cancel;
+}
+
+/** The "Add account" menu open; its connect item. */
+async function connectItem(): Promise<Locator> {
+  await addAccount().click();
+  const item = page.getByRole("menuitem", { name: /Connect with Plaid/ });
+  await openedFully(page.getByRole("menu", { name: "Add account" }));
+  return item;
+}
+
+// The waiting notice comes with the first press and goes with its Cancel; what it moves must not
+// slide under the second press: "Collapse all" under Cancel, a row under Reconnect, the notice's
+// own "Open in browser instead" under the menu item that started the link.
+test.each(
+  [
+    { press: "Cancel", width: 1280, height: 800, target: waitingNewLink, waiting: false },
+    { press: "Cancel", width: 900, height: 700, target: waitingNewLink, waiting: false },
+    {
+      press: "Reconnect on American Express",
+      width: 900,
+      height: 700,
+      target: async () =>
+        card("American Express").getByRole("button", { name: "Reconnect", exact: true }),
+      waiting: true,
+    },
+    ...[1280, 1100, 900].map((width) => ({
+      press: "Connect with Plaid",
+      width,
+      height: 700,
+      target: connectItem,
+      waiting: true,
+    })),
+  ].flatMap((entry) => secondPresses.map((second) => ({ ...entry, second }))),
+)(
+  "$press pressed twice ($second) at $width×$height leaves the rest of the page alone",
+  async ({ width, height, target, waiting, second }) => {
+    await page.addInitScript(fakeShell);
+    await page.setViewportSize({ width, height });
+    await openAccounts();
+    await openedFully(card("Other"));
+    const control = await target();
+    const expanded = await expansions();
+    const windowCalls = await linkWindowCalls();
+    await pressPairAt(control, second);
+    if (waiting) await linkWindowOpened();
+    await drawn();
+    expect(await expansions()).toEqual(expanded);
+    // The first press opened the window, or closed it; the second did nothing more.
+    expect(await linkWindowCalls()).toEqual([
+      ...windowCalls,
+      waiting ? "open_link_window" : "close_link_window",
+    ]);
+    await notice().waitFor({ state: waiting ? "visible" : "detached" });
   },
 );

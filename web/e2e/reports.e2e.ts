@@ -1,6 +1,6 @@
 import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { aimAt, pressTwice } from "./presses";
+import { aimAt, pressTwice, secondPresses } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { failNext } from "./standIn";
 
@@ -67,13 +67,16 @@ test("another month loads its own document and insights; a failing PDF leaves th
   expect(await preview().getByRole("link", { name: "Download PDF" }).count()).toBe(0);
 });
 
-test.each([
-  { month: "March 2026", width: 1280, height: 800 },
-  { month: "January 2026", width: 1280, height: 800 },
-  { month: "March 2026", width: 900, height: 700 },
-])(
-  "pressed twice at $width px, $month is chosen and the month list stays where it was while it loads",
-  async ({ month, width, height }) => {
+test.each(
+  [
+    { month: "March 2026", width: 1280, height: 800 },
+    { month: "January 2026", width: 1280, height: 800 },
+    { month: "March 2026", width: 1280, height: 700 },
+    { month: "March 2026", width: 900, height: 700 },
+  ].flatMap((size) => secondPresses.map((second) => ({ ...size, second }))),
+)(
+  "pressed twice ($second) at $width×$height, $month is chosen and the month list stays where it was while it loads",
+  async ({ month, width, height, second }) => {
     await page.setViewportSize({ width, height });
     await insights().waitFor();
     // Scrolled to its end, a page that shortens is pulled down, and the list with it.
@@ -88,7 +91,7 @@ test.each([
         .evaluate((main) => main.scrollTop + main.clientHeight >= main.scrollHeight);
     expect(await atEnd()).toBe(true);
     const before = await card.boundingBox();
-    await pressTwice(card);
+    await pressTwice(card, { second });
     expect(await card.boundingBox()).toEqual(before);
     await insights()
       .getByText(new RegExp(`insights? · ${month}$`))

@@ -22,6 +22,7 @@ import { ManualAccountPanel } from "./ManualAccountPanel";
 import { ManualGroupCard } from "./ManualGroupCard";
 import { NewAccountWizard } from "./NewAccountWizard";
 import { useAccountsData } from "./useAccountsData";
+import { useHeldSlot } from "./useHeldSlot";
 import { useHostedLink } from "./useHostedLink";
 import { bankLinkFailed, useRelink } from "./useRelink";
 
@@ -42,6 +43,9 @@ export function AccountsPage() {
   const [panelId, setPanelId] = useState<string | null>(null);
   // A card collapsed at the end of the page leaves its room until the pointer has moved away.
   const pageRef = useHeldHeight<HTMLDivElement>();
+  // The waiting notices come and go with presses (a connect, a reconnect, their Cancel): their
+  // room changes only once a second press at the same spot can no longer come.
+  const noticesRef = useHeldSlot<HTMLDivElement>();
   useRefreshOnFocus(load);
 
   const write = async (action: () => Promise<void>, success: string, key: BusyKey) => {
@@ -143,12 +147,15 @@ export function AccountsPage() {
         </div>
       </header>
 
-      {newLink.waiting && (
-        <LinkWaitingBanner onOpenInBrowser={newLink.openInBrowser} onCancel={newLink.cancel} />
-      )}
-      {relink.waiting && (
-        <LinkWaitingBanner onOpenInBrowser={relink.openInBrowser} onCancel={relink.cancel} />
-      )}
+      {/* Always there, so its room can be held; its margin takes back the page's gap while empty. */}
+      <div ref={noticesRef} className="-mt-4 flex flex-col *:mt-4">
+        {newLink.waiting && (
+          <LinkWaitingBanner onOpenInBrowser={newLink.openInBrowser} onCancel={newLink.cancel} />
+        )}
+        {relink.waiting && (
+          <LinkWaitingBanner onOpenInBrowser={relink.openInBrowser} onCancel={relink.cancel} />
+        )}
+      </div>
 
       {data.itemsError !== null && (
         <RetryBanner what="accounts" error={data.itemsError} onRetry={data.retryItems} />

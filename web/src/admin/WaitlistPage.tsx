@@ -1,6 +1,7 @@
 import { Send, Trash2 } from "lucide-react";
 import { useState } from "react";
 import { ghostButtonClass, primaryButtonClass, secondaryButtonClass } from "../ui/classes";
+import { secondOfPair } from "../ui/pressPair";
 import { useToast } from "../ui/toast";
 import { useHeldPlace } from "../ui/useHeldPlace";
 import { useRun } from "../ui/useRun";
@@ -153,6 +154,12 @@ export function WaitlistPage() {
       ];
 
   const batch = list.rows.slice(0, waitlistBatchSize).map((row) => row.id);
+  // The service may answer before a double press's second half: by then "Invite next" is enabled
+  // again and names the next people, who must not be invited by the same double press. (The
+  // selection's Invite goes with the selection it sent.)
+  const inviteNext = (event: { detail: number }) => {
+    if (!secondOfPair(event)) void invite(batch);
+  };
 
   return (
     <AdminPage
@@ -164,7 +171,7 @@ export function WaitlistPage() {
           <button
             type="button"
             disabled={inviting}
-            onClick={() => void invite(batch)}
+            onClick={inviteNext}
             className={`inline-flex items-center gap-1.5 ${primaryButtonClass}`}
           >
             <Send size={13} aria-hidden="true" />

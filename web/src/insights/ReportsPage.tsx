@@ -10,24 +10,28 @@ import { useApiData } from "./useApiData";
  * Keeps the report column at least as tall as it was when another month was chosen, until that
  * month's insights have come and the pointer has left the month list: a column that shortened
  * meanwhile would pull a page scrolled to its end down and slide another month under the pointer.
+ * The height goes on the element itself before the choice is made: an engine that lays the page
+ * out in the middle of the update (WebKit does) would otherwise clamp the scroll before a held
+ * height given with the same update could take effect.
  */
 function useHeldColumn() {
   const column = useRef<HTMLDivElement>(null);
-  const [held, setHeld] = useState<number | null>(null);
   const loading = useRef<string | null>(null);
   const pointerInList = useRef(false);
   const release = () => {
-    if (!pointerInList.current && loading.current === null) setHeld(null);
+    if (pointerInList.current || loading.current !== null) return;
+    if (column.current) column.current.style.minHeight = "";
   };
   const pointerIn = () => {
     pointerInList.current = true;
   };
   return {
     column,
-    minHeight: held ?? undefined,
+    /** Call before the state change that chooses `month`. */
     choosing: (month: string) => {
       loading.current = month;
-      if (column.current) setHeld(column.current.offsetHeight);
+      const element = column.current;
+      if (element) element.style.minHeight = `${element.offsetHeight}px`;
     },
     settled: (month: string) => {
       if (loading.current !== month) return;
@@ -90,11 +94,7 @@ export function ReportsPage() {
             />
           ))}
         </nav>
-        <div
-          ref={held.column}
-          style={{ minHeight: held.minHeight }}
-          className="flex min-w-0 flex-col gap-3"
-        >
+        <div ref={held.column} className="flex min-w-0 flex-col gap-3">
           <ReportPreview entry={entry} />
           {selected && (
             <MonthInsights
