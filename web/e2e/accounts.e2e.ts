@@ -1,10 +1,9 @@
 import type { Locator, Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { pairMs } from "../src/ui/pressPair";
 import { collectErrors } from "./browser";
 import { fakeShell } from "./fakeShell";
 import { openedFully } from "./panels";
-import { againMs, aimAt, pressAt, pressTwice, type SecondPress, secondPresses } from "./presses";
+import { aimAt, pressTwice, secondPresses } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { asMember, failNext, standInHook } from "./standIn";
 
@@ -414,20 +413,6 @@ test.each([
   },
 );
 
-/**
- * Two presses at `target`'s spot, the second `againMs` after the first. The driver's readiness
- * check behind `aimAt` clicks the spot with every event held back, yet the page's own press
- * tracker, listening from the start, hears that pointer down, and a press right after it would be
- * taken for the second of a pair; so the pair comes once that check is past the pair time.
- */
-async function pressPairAt(target: Locator, second: SecondPress): Promise<void> {
-  const spot = await aimAt(target);
-  await page.waitForTimeout(pairMs);
-  await pressAt(page, spot);
-  await page.waitForTimeout(againMs);
-  await pressAt(page, spot, { clickCount: second === "double" ? 2 : 1 });
-}
-
 /** The shell calls that open, close or move the bank-link window, in order. */
 const linkWindowCalls = () =>
   page.evaluate(() =>
@@ -495,7 +480,7 @@ test.each(
     const control = await target();
     const expanded = await expansions();
     const windowCalls = await linkWindowCalls();
-    await pressPairAt(control, second);
+    await pressTwice(control, { second });
     if (waiting) await linkWindowOpened();
     await drawn();
     expect(await expansions()).toEqual(expanded);

@@ -1,22 +1,13 @@
 import * as OTPAuth from "otpauth";
 import type { Locator, Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
-import { pairMs } from "../src/ui/pressPair";
 import { homelessUserEmail } from "../stand-in/adminPeople.mjs";
 import { seedPassword, twoStepSecret } from "../stand-in/seed.mjs";
 import { newContext } from "./browser";
 import { fakeShell } from "./fakeShell";
 import { openedFully } from "./panels";
 import { appOrigin, standInOrigin } from "./ports";
-import {
-  againMs,
-  aimAt,
-  press,
-  pressAt,
-  pressTwice,
-  type SecondPress,
-  secondPresses,
-} from "./presses";
+import { againMs, press, pressAt, pressTwice, secondPresses } from "./presses";
 import { withBrowserPage } from "./session";
 import { SignInPage } from "./signInPage";
 import { lastMail, serviceToken, standInHook } from "./standIn";
@@ -170,20 +161,6 @@ test("the waitlist invites the next ten of 25 waiting", async () => {
     .toContain("15");
 });
 
-/**
- * Two presses at `target`'s spot, the second `againMs` after the first. The driver's readiness
- * check behind `aimAt` clicks the spot with every event held back, yet the page's own press
- * tracker, listening from the start, hears that pointer down, and a press right after it would be
- * taken for the second of a pair; so the pair comes once that check is past the pair time.
- */
-async function pressPairAt(target: Locator, second: SecondPress): Promise<void> {
-  const spot = await aimAt(target);
-  await page.waitForTimeout(pairMs);
-  await pressAt(page, spot);
-  await page.waitForTimeout(againMs);
-  await pressAt(page, spot, { clickCount: second === "double" ? 2 : 1 });
-}
-
 // The service answers within the pair, so the button is enabled again for the second press and
 // names the next ten by then.
 test.each(secondPresses)("Invite next 10 pressed twice (%s) invites one batch", async (second) => {
@@ -196,7 +173,7 @@ test.each(secondPresses)("Invite next 10 pressed twice (%s) invites one batch", 
     if (request.method() === "POST" && request.url().endsWith("/api/admin/waitlist/invite"))
       sent.push(request.response().finally(() => (answered += 1)));
   });
-  await pressPairAt(page.getByRole("button", { name: "Invite next 10" }), second);
+  await pressTwice(page.getByRole("button", { name: "Invite next 10" }), { second });
   // Whatever the second press sent has gone out once the page has drawn after it.
   await page.evaluate(
     () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),

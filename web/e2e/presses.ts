@@ -4,6 +4,7 @@
 // under the pointer in between takes the press. These presses go down and up at fixed window
 // coordinates, wherever things have moved since.
 import type { Locator, Page } from "playwright-core";
+import { patience } from "../src/test/patience";
 
 /** A point in the window, in CSS pixels. */
 export type Spot = { x: number; y: number };
@@ -28,10 +29,17 @@ export const secondPresses: readonly SecondPress[] = ["double", "single"];
 
 /**
  * The window point a person would aim at on `target`, once it can be pressed as the driver judges
- * it (visible, standing still, enabled, nothing over it).
+ * it (visible, standing still, nothing over it, enabled). The driver's trial click would do, but
+ * it puts a real pointer down that the page hears (only its effects are blocked), and the page
+ * would take the aimed press for the second of a pair; its trial hover checks the same without.
  */
 export async function aimAt(target: Locator, position?: Spot): Promise<Spot> {
-  await target.click({ trial: true, position });
+  await target.hover({ trial: true, position });
+  const deadline = Date.now() + patience(10_000);
+  while (!(await target.isEnabled())) {
+    if (Date.now() > deadline) throw new Error("the target stayed disabled");
+    await target.page().waitForTimeout(50);
+  }
   const box = await target.boundingBox();
   if (box === null) throw new Error("the target has no box to press");
   return {
