@@ -2,7 +2,7 @@ import type { Page } from "playwright-core";
 import { beforeEach, expect, test } from "vitest";
 import { afterAnswer } from "./browser";
 import { planningSuite } from "./planningSession";
-import { press, pressTwice } from "./presses";
+import { press, pressTwice, secondPresses } from "./presses";
 import { delayNext, failNext, standInHook } from "./standIn";
 
 const session = planningSuite("Budgets", (p) => p.getByText("March 2026").waitFor());
@@ -140,6 +140,31 @@ const setALimitFor = (label: string) =>
     .locator("../..")
     .getByRole("button", { name: "Set a limit" });
 
+/** The limit saves the page sends from now on. */
+function putsSeen(): string[] {
+  const saves: string[] = [];
+  page.on("request", (request) => {
+    if (request.method() === "PUT") saves.push(request.url());
+  });
+  return saves;
+}
+
+const emptyLimitMessage = () => page.getByText("Enter an amount above zero");
+const openLimitCards = () => page.getByRole("article", { name: /^Limit for / });
+
+/** Two frames drawn: what a press changed is on the screen. */
+const drawn = () =>
+  page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
+
+/** Window sizes where the page does not scroll (1280×800) and where it does. */
+const windows = [
+  { width: 1280, height: 800 },
+  { width: 1280, height: 700 },
+  { width: 900, height: 700 },
+];
+
 const leftFor = [
   {
     target: "“Set a limit” on another card",
@@ -194,18 +219,19 @@ test.each(
 // The limit card opens in place of the budget card, under the pointer that pressed "of $X": the
 // second press of a double-click lands on the card's title and must not take the focus from the
 // field, which would save the limit unchanged and close the card again.
-test.each([1280, 900])(
-  "“of $60.00” pressed twice at %i px leaves its field open and focused, and saves nothing",
-  async (width) => {
+test.each(
+  [1280, 900].flatMap((width) =>
+    secondPresses.map((second) => ({ width, second, button: "“of $60.00”" })),
+  ),
+)(
+  "$button pressed twice at $width px, the second press a $second click, leaves its field open and focused, and saves nothing",
+  async ({ width, second }) => {
     await page.setViewportSize({ width, height: 700 });
-    const saves: string[] = [];
-    page.on("request", (request) => {
-      if (request.method() === "PUT") saves.push(request.url());
+    const saves = putsSeen();
+    await pressTwice(page.getByRole("button", { name: "Edit limit for Entertainment" }), {
+      second,
     });
-    await pressTwice(page.getByRole("button", { name: "Edit limit for Entertainment" }));
-    await page.evaluate(
-      () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
-    );
+    await drawn();
     expect(await card("Limit for Entertainment").count()).toBe(1);
     expect(await focusedLabel()).toBe("Limit");
     expect(saves).toEqual([]);
@@ -289,3 +315,133 @@ test("at 900×700, leaving an empty new limit for “+ Add budget” shows the m
   expect(await page.getByText("Budget a category").count()).toBe(1);
   expect(errors).toEqual([]);
 });
+
+// The first press of a pair leaves the new limit's field, which saves it; the answer sorts the new
+// card among the others and takes its category out of the unbudgeted list. Applied between the
+// two presses, it would slide another control under the second one.
+test.each(
+  windows.flatMap((window) =>
+    secondPresses.flatMap((second) => [
+      {
+        ...window,
+        second,
+        typed: "1000",
+        shown: "of $1,000.00",
+        target: "“of $400.00”",
+        button: () => page.getByRole("button", { name: "Edit limit for Food and drink" }),
+        position: undefined,
+        opened: "Limit for Food and drink",
+      },
+      {
+        ...window,
+        second,
+        typed: "100",
+        shown: "of $100.00",
+        target: "Personal care’s “Set a limit”",
+        button: () => setALimitFor("Personal care"),
+        position: { x: 44, y: 24 },
+        opened: "Limit for Personal care",
+      },
+    ]),
+  ),
+)(
+  "a new limit of $typed left for $target pressed twice at $width×$height, the second press a $second click: the second press lands on what the first opened",
+  async ({ width, height, second, typed, shown, button, position, opened }) => {
+    await page.setViewportSize({ width, height });
+    await beginRentLimit(typed);
+    await pressTwice(button(), { second, position });
+    await card("Rent and utilities").getByText(shown).waitFor();
+    await drawn();
+    expect(await openLimitCards().count()).toBe(1);
+    expect(await card(opened).count()).toBe(1);
+    expect(await emptyLimitMessage().count()).toBe(0);
+    expect(await focusedLabel()).toBe("Limit");
+    expect(errors).toEqual([]);
+  },
+);
+
+// A new card stands first in the grid; once left, it goes and every card moves back one place.
+// It must not go before a second press of the pair can no longer come, or the second press of
+// “of $…” opens the next card's editor and saves the first one's limit unchanged.
+test.each(
+  windows
+    .filter(({ height, width }) => height === 800 || width === 900)
+    .flatMap((window) =>
+      ["", "abc"].flatMap((typed) => secondPresses.map((second) => ({ ...window, typed, second }))),
+    ),
+)(
+  "a new limit left as $typed for “of $…” pressed twice at $width×$height, the second press a $second click, opens that card's editor only",
+  async ({ width, height, typed, second }) => {
+    await page.setViewportSize({ width, height });
+    const saves = putsSeen();
+    await press(setALimitFor("Rent and utilities"));
+    await limitField().fill(typed);
+    await pressTwice(page.getByRole("button", { name: "Edit limit for Loan payments" }), {
+      second,
+    });
+    await card("Limit for Rent and utilities").waitFor({ state: "detached" });
+    await drawn();
+    expect(await openLimitCards().count()).toBe(1);
+    expect(await card("Limit for Loan payments").count()).toBe(1);
+    expect(await focusedLabel()).toBe("Limit");
+    expect(saves).toEqual([]);
+    expect(errors).toEqual([]);
+  },
+);
+
+/** Whether the limit field lies wholly inside the main column's view. */
+const fieldInView = () =>
+  limitField().evaluate((field) => {
+    const main = field.closest("main");
+    if (main === null) return false;
+    const box = field.getBoundingClientRect();
+    const view = main.getBoundingClientRect();
+    return box.top >= view.top && box.bottom <= view.bottom;
+  });
+
+// A card in the last row in view opens its limit card with the field out of view; focusing it
+// would scroll it to the middle of the column. The field is brought into view, but not under a
+// second press, which would land outside the card, take the focus from the field, save the
+// limit unchanged and close the card.
+test.each(
+  ["Coffee", "General merchandise"].flatMap((category) =>
+    secondPresses.map((second) => ({ category, second })),
+  ),
+)(
+  "at 900×700, “of $…” for $category in the last row in view pressed twice, the second press a $second click, keeps its field open, focused and in view",
+  async ({ category, second }) => {
+    await page.setViewportSize({ width: 900, height: 700 });
+    const saves = putsSeen();
+    const button = page.getByRole("button", { name: `Edit limit for ${category}` });
+    // The button just above the column's lower edge: its field, below it, is out of view.
+    await button.evaluate((node) => {
+      const main = node.closest("main");
+      if (main === null) throw new Error("the page has no main column");
+      main.scrollTop +=
+        node.getBoundingClientRect().bottom - main.getBoundingClientRect().bottom + 2;
+    });
+    await pressTwice(button, { second });
+    await expect.poll(fieldInView).toBe(true);
+    expect(await card(`Limit for ${category}`).count()).toBe(1);
+    expect(await focusedLabel()).toBe("Limit");
+    expect(saves).toEqual([]);
+    expect(errors).toEqual([]);
+  },
+);
+
+// The second press of “Set a limit” must not take the focus from the field the first one opened:
+// leaving it empty would show its message before anything was typed.
+test.each(windows.flatMap((window) => secondPresses.map((second) => ({ ...window, second }))))(
+  "“Set a limit” pressed twice at $width×$height, the second press a $second click, opens its field focused and with no message",
+  async ({ width, height, second }) => {
+    await page.setViewportSize({ width, height });
+    await pressTwice(setALimitFor("Rent and utilities"), { second });
+    await expect.poll(fieldInView).toBe(true);
+    await drawn();
+    expect(await openLimitCards().count()).toBe(1);
+    expect(await card("Limit for Rent and utilities").count()).toBe(1);
+    expect(await emptyLimitMessage().count()).toBe(0);
+    expect(await focusedLabel()).toBe("Limit");
+    expect(errors).toEqual([]);
+  },
+);

@@ -8,7 +8,7 @@ import { addableCategories, monthFromQuery } from "../planning/budgetFigures";
 import type { BudgetMonth } from "../planning/types";
 import { CategoryPicker } from "../transactions/CategoryPicker";
 import { cardClass, ghostButtonClass, monoLabelClass, secondaryButtonClass } from "../ui/classes";
-import { secondOfPair } from "../ui/pressPair";
+import { pairEnded } from "../ui/pressEnd";
 import { RetryBanner } from "../ui/RetryBanner";
 import { useDismiss } from "../ui/useDismiss";
 import { useHeldHeight } from "../ui/useHeldHeight";
@@ -24,9 +24,15 @@ export function BudgetsPage() {
   const localMonth = monthKey(localDateString());
   const month = monthFromQuery(params.get("month"), localMonth);
   const [editing, setEditing] = useState<Editing | null>(null);
-  const { data, loading, error, reload, saving, saveLimit } = useBudgetMonth(month, () =>
-    setEditing(null),
-  );
+  // The category of the new-budget card, drawn first in the grid while it has no line. It may
+  // outlast its edit for a moment: see `edit`.
+  const [newCategory, setNewCategory] = useState<string | null>(null);
+  const { data, loading, error, reload, saving, saveLimit } = useBudgetMonth(month, () => {
+    setEditing(null);
+    setNewCategory(null);
+  });
+  // The save under way, which leaving a new card's field may have sent.
+  const lastSave = useRef<Promise<boolean>>(Promise.resolve(false));
   const todayMonth = data?.today ? monthKey(data.today) : localMonth;
 
   // The month the arrows step from: the one last asked for, so a second press that comes before
@@ -51,10 +57,32 @@ export function BudgetsPage() {
   };
 
   const save = async (category: string, cents: number) => {
+    const saving = saveLimit(category, cents);
+    lastSave.current = saving;
     // Only the saved card closes: leaving its field for another card's button opened that one.
-    if (await saveLimit(category, cents)) {
+    if (await saving) {
       setEditing((now) => (now?.category === category ? null : now));
+      setNewCategory((now) => (now === category ? null : now));
     }
+  };
+
+  const edit = (next: Editing | null) => {
+    setEditing(next);
+    // Another new budget takes the new card's place, so nothing moves.
+    if (next?.fresh) {
+      setNewCategory(next.category);
+      return;
+    }
+    // Once the new card goes, every card after it moves back a place: not under the second
+    // press of the pair that left it, and not before the save that leaving it sent has answered,
+    // so that its category's own card takes its sorted place in the same moment.
+    const left = newCategory;
+    if (left === null) return;
+    void (async () => {
+      await lastSave.current;
+      await pairEnded();
+      setNewCategory((now) => (now === left ? null : now));
+    })();
   };
 
   if (error) {
@@ -87,10 +115,11 @@ export function BudgetsPage() {
           <Grid
             data={data}
             editing={editing}
+            newCategory={newCategory}
             saving={saving}
-            onEdit={setEditing}
+            onEdit={edit}
             onSave={(category, cents) => void save(category, cents)}
-            onCancel={() => setEditing(null)}
+            onCancel={() => edit(null)}
           />
         </div>
       )}
@@ -187,6 +216,7 @@ function Header({
 function Grid({
   data,
   editing,
+  newCategory,
   saving,
   onEdit,
   onSave,
@@ -194,17 +224,19 @@ function Grid({
 }: {
   data: BudgetMonth;
   editing: Editing | null;
+  newCategory: string | null;
   saving: boolean;
   onEdit: (editing: Editing) => void;
   onSave: (category: string, cents: number) => void;
   onCancel: () => void;
 }) {
   const lineOf = (category: string) => data.budgeted.find((line) => line.category === category);
-  const newCard = editing?.fresh && !lineOf(editing.category) ? editing.category : null;
+  const newCard = newCategory !== null && !lineOf(newCategory) ? newCategory : null;
   const limitCard = (category: string, initialCents: number | null) => (
     <LimitCard
       key={`limit-${category}`}
       category={category}
+      left={editing?.category !== category}
       month={data.month}
       initialCents={initialCents}
       saving={saving}
@@ -274,6 +306,7 @@ function Grid({
 
 function LimitCard({
   category,
+  left,
   month,
   initialCents,
   saving,
@@ -281,6 +314,8 @@ function LimitCard({
   onCancel,
 }: {
   category: string;
+  /** A new card whose edit has ended, kept in its place for a moment: it takes no press. */
+  left: boolean;
   month: string;
   initialCents: number | null;
   saving: boolean;
@@ -290,14 +325,7 @@ function LimitCard({
   return (
     <article
       aria-label={`Limit for ${categoryLabel(category)}`}
-      // The card opens under the pointer that pressed "of $X": the second press of a pair
-      // lands on it and, taking the focus from the field, would save the limit unchanged and
-      // close the card again.
-      onMouseDown={(event) => {
-        if (secondOfPair(event) && !(event.target instanceof HTMLInputElement)) {
-          event.preventDefault();
-        }
-      }}
+      inert={left}
       className={`${cardClass} flex flex-col gap-2 border-t-[3px] border-t-accent`}
     >
       <h3 className="truncate text-body font-medium text-ink-primary">{categoryLabel(category)}</h3>

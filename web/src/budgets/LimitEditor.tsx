@@ -1,6 +1,8 @@
 import { useEffect, useId, useRef, useState } from "react";
 import { useCanWrite } from "../household/useCanWrite";
 import { limitText, parseLimit } from "../planning/budgetFigures";
+import { pairEnded, pressCount } from "../ui/pressEnd";
+import { secondOfPair } from "../ui/pressPair";
 
 interface LimitEditorProps {
   initialCents: number | null;
@@ -24,11 +26,41 @@ export function LimitEditor({ initialCents, saving, onSave, onCancel }: LimitEdi
   // focus once that save is over.
   const canWrite = useCanWrite();
   const focused = useRef(false);
+  // Presses begun when the field took the focus: only the very next one can be the second of
+  // the pair whose first press opened it.
+  const pressesAtFocus = useRef(Number.NEGATIVE_INFINITY);
+  // The focus would scroll a field out of view into the middle of the column, under the second
+  // press of the pair that opened it: it comes into view once that press can no longer come.
   useEffect(() => {
     if (!canWrite || saving || focused.current) return;
     focused.current = true;
-    field.current?.focus();
+    field.current?.focus({ preventScroll: true });
+    pressesAtFocus.current = pressCount();
+    void pairEnded().then(() => {
+      const node = field.current;
+      if (node !== null && document.activeElement === node) {
+        node.scrollIntoView?.({ block: "nearest" });
+      }
+    });
   }, [canWrite, saving]);
+
+  // The field opens under the pointer that pressed to open it, or near it: the second press of
+  // that pair, wherever it lands, would take the focus from the field, and leaving it saves the
+  // limit unchanged (or shows the message of an empty one) and closes the card.
+  useEffect(() => {
+    const keep = (event: MouseEvent) => {
+      if (
+        document.activeElement === field.current &&
+        event.target !== field.current &&
+        pressCount() === pressesAtFocus.current + 1 &&
+        secondOfPair(event)
+      ) {
+        event.preventDefault();
+      }
+    };
+    document.addEventListener("mousedown", keep, true);
+    return () => document.removeEventListener("mousedown", keep, true);
+  }, []);
 
   const commit = () => {
     if (saving || cancelled.current) return;

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { withLimit } from "../planning/budgetFigures";
 import type { BudgetMonth } from "../planning/types";
-import { pressEnded } from "../ui/pressEnd";
+import { pairEnded } from "../ui/pressEnd";
 import { useLoad } from "../ui/useLoad";
 import { useRun } from "../ui/useRun";
 import { fetchBudgetMonth, saveBudget } from "./api";
@@ -42,19 +42,20 @@ export function useBudgetMonth(month: string, onMonthLoad: () => void) {
       const savedMonth = shownMonth.current;
       const before = dataNow.current;
       if (before && limitCents !== null) show(withLimit(before, category, limitCents));
+      // The save runs until its answer is shown: a second one sent meanwhile would be shown first
+      // and then overwritten by this one.
+      savingNow.current = true;
+      setSaving(true);
       const result = await run(
         () => saveBudget(category, savedMonth, limitCents),
         limitCents === null ? "Budget removed" : "Budget saved",
-        {
-          busy: (busy) => {
-            savingNow.current = busy;
-            setSaving(busy);
-          },
-        },
       );
       // The answer may re-sort the cards and close the editor: not under a press that is still
-      // held (leaving the field for another control is what sent this save).
-      await pressEnded();
+      // held (leaving the field for another control is what sent this save), nor under the
+      // second press of a pair that may still come. A refusal only puts the figures back.
+      if (result.ok) await pairEnded();
+      savingNow.current = false;
+      setSaving(false);
       const stillShown = shownMonth.current === savedMonth;
       if (!stillShown) {
         // Limits carry forward, so the month now shown may have been read before this limit

@@ -1,6 +1,9 @@
 // Whether a pointer is pressed anywhere on the page, and a wait for the press to end. A change
 // that re-sorts or resizes the page while a person holds a press on it would slide another
 // control under the pointer, and the press would be lost or land there; such changes wait.
+// People often press the same spot twice, the second press a moment after the first one's
+// release: a change that moves things under the pointer waits for that one too.
+import { pairMs } from "./pressPair";
 
 /** A press held longer than this is taken as ended: a release the page never heard of. */
 export const longestPressMs = 5_000;
@@ -8,6 +11,9 @@ export const longestPressMs = 5_000;
 const held = new Set<number>();
 let waiting: (() => void)[] = [];
 let safety: ReturnType<typeof setTimeout> | undefined;
+/** When the last pointer went down, on the clock of `performance.now()`. */
+let lastDown = Number.NEGATIVE_INFINITY;
+let downs = 0;
 
 function settle(): void {
   clearTimeout(safety);
@@ -33,7 +39,15 @@ function releasedAll(): void {
 
 if (typeof window !== "undefined") {
   const capture = { capture: true, passive: true };
-  window.addEventListener("pointerdown", (event) => held.add(event.pointerId), capture);
+  window.addEventListener(
+    "pointerdown",
+    (event) => {
+      held.add(event.pointerId);
+      lastDown = performance.now();
+      downs += 1;
+    },
+    capture,
+  );
   window.addEventListener("pointerup", (event) => released(event.pointerId), capture);
   window.addEventListener("pointercancel", (event) => released(event.pointerId), capture);
   // A release outside the window may go unheard; the next move without a button tells.
@@ -54,4 +68,22 @@ export function pressEnded(): Promise<void> {
     waiting.push(resolve);
     safety ??= setTimeout(releasedAll, longestPressMs);
   });
+}
+
+/**
+ * Resolves once nothing is pressed and a press that would make a pair with the last one can no
+ * longer come: at once when no pointer went down lately.
+ */
+export async function pairEnded(): Promise<void> {
+  for (;;) {
+    await pressEnded();
+    const left = lastDown + pairMs - performance.now();
+    if (left <= 0) return;
+    await new Promise((resolve) => setTimeout(resolve, left));
+  }
+}
+
+/** How many presses have begun on the page so far: a press in between tells two moments apart. */
+export function pressCount(): number {
+  return downs;
 }
