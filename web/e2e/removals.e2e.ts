@@ -5,7 +5,7 @@ import type { Locator, Page, Request, Response } from "playwright-core";
 import { afterEach, beforeEach, expect, test } from "vitest";
 import { oddFlagKey, streamIds } from "../stand-in/recurring.mjs";
 import { afterAnswer } from "./browser";
-import { press, pressAt, type Spot } from "./presses";
+import { aimAt, press, pressAt, type Spot, secondPresses } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { asMember } from "./standIn";
 
@@ -38,16 +38,19 @@ function reloadAfterRemoval(
   });
 }
 
-type Names = [first: string, next: string];
-
 type RemovalCase = {
   list: string;
-  /** Opens the list; answers the buttons that take out its first row and the next, and names both. */
-  open: () => Promise<{ first: Locator; next: Locator; names: Names }>;
+  /**
+   * Opens the list with `rows` rows to take out (two, or three where the case can make a third);
+   * answers the buttons that take them out, top down, and names their rows.
+   */
+  open: (rows: number) => Promise<{ buttons: Locator[]; names: string[] }>;
+  /** The most rows `open` can offer. */
+  most: number;
   isRemoval: (request: Request) => boolean;
   isReload: (request: Request) => boolean;
-  /** Whether the service still keeps each of the two rows (a flag: not dismissed). */
-  kept: (names: Names) => Promise<[boolean, boolean]>;
+  /** Whether the service still keeps each named row (a flag: not dismissed). */
+  kept: (names: readonly string[]) => Promise<boolean[]>;
 };
 
 const path = (request: Request) => new URL(request.url()).pathname;
@@ -55,58 +58,73 @@ const path = (request: Request) => new URL(request.url()).pathname;
 const cases: RemovalCase[] = [
   {
     list: "rules of a category",
-    open: async () => {
+    most: 3,
+    open: async (count) => {
+      // A third rule for the category, made as another device of the household would.
+      if (count > 2)
+        await (await asMember(owner))("/api/plaid/rules", "POST", {
+          merchantKey: "peets-coffee",
+          label: "Peets Coffee",
+          category: "Coffee",
+        });
       await openFromSidebar(page, "Rules");
       await page
         .getByRole("navigation", { name: "Categories" })
         .getByRole("button", { name: /^Coffee/ })
         .click();
       const deletes = page.getByRole("button", { name: /^Delete rule for / });
-      expect(await deletes.count()).toBe(2);
-      const [first, next] = await deletes.evaluateAll((buttons) =>
+      await expect.poll(() => deletes.count()).toBe(count);
+      const names = await deletes.evaluateAll((buttons) =>
         buttons.map((button) => button.ariaLabel?.replace("Delete rule for ", "") ?? ""),
       );
-      const rule = (label = "") =>
+      const rule = (label: string) =>
         page.getByRole("button", { name: `Delete rule for ${label}`, exact: true });
-      return { first: rule(first), next: rule(next), names: [first ?? "", next ?? ""] };
+      return { buttons: names.map(rule), names };
     },
     isRemoval: (r) => r.method() === "DELETE" && path(r).startsWith("/api/plaid/rules/"),
     isReload: (r) => r.method() === "GET" && path(r) === "/api/plaid/rules",
-    kept: async ([first, next]) => {
+    kept: async (names) => {
       const call = await asMember(owner);
       const rules = (await (await call("/api/plaid/rules")).json()) as { label: string }[];
       const labels = rules.map((rule) => rule.label);
-      return [labels.includes(first), labels.includes(next)];
+      return names.map((name) => labels.includes(name));
     },
   },
   {
     list: "pending invites of the household",
-    open: async () => {
+    most: 3,
+    open: async (count) => {
       await page.getByRole("link", { name: "Settings", exact: true }).click();
       await page.getByRole("link", { name: "Household", exact: true }).click();
-      const row = (email: string) => page.getByRole("listitem").filter({ hasText: email });
-      await page.getByLabel("Invite someone").fill("cousin@talvik.test");
-      await page.getByRole("button", { name: "Send invite" }).click();
-      await row("cousin@talvik.test").getByRole("button", { name: "Revoke" }).waitFor();
-      return {
-        first: row("grandpa@talvik.test").getByRole("button", { name: "Revoke" }),
-        next: row("cousin@talvik.test").getByRole("button", { name: "Revoke" }),
-        names: ["grandpa@talvik.test", "cousin@talvik.test"],
-      };
+      const revoke = (email: string) =>
+        page.getByRole("listitem").filter({ hasText: email }).getByRole("button", {
+          name: "Revoke",
+        });
+      const names = ["grandpa@talvik.test", "cousin@talvik.test", "aunt@talvik.test"].slice(
+        0,
+        count,
+      );
+      for (const email of names.slice(1)) {
+        await page.getByLabel("Invite someone").fill(email);
+        await page.getByRole("button", { name: "Send invite" }).click();
+        await revoke(email).waitFor();
+      }
+      return { buttons: names.map(revoke), names };
     },
     isRemoval: (r) => r.method() === "DELETE" && path(r).startsWith("/api/household/invites/"),
     isReload: (r) => r.method() === "GET" && path(r) === "/api/household",
-    kept: async ([first, next]) => {
+    kept: async (names) => {
       const call = await asMember(owner);
       const household = (await (await call("/api/household")).json()) as {
         invites: { email: string }[];
       };
       const emails = household.invites.map((invite) => invite.email);
-      return [emails.includes(first), emails.includes(next)];
+      return names.map((name) => emails.includes(name));
     },
   },
   {
     list: "flags of a stream",
+    most: 2,
     open: async () => {
       await openFromSidebar(page, "Recurring");
       await page
@@ -120,8 +138,7 @@ const cases: RemovalCase[] = [
         });
       expect(await detail.getByRole("button", { name: "Dismiss" }).count()).toBe(2);
       return {
-        first: dismiss("Price went up"),
-        next: dismiss(oddFlagKey),
+        buttons: [dismiss("Price went up"), dismiss(oddFlagKey)],
         names: ["price_increased", oddFlagKey],
       };
     },
@@ -135,7 +152,7 @@ const cases: RemovalCase[] = [
       const netflix = overview.streams.find((stream) => stream.id === streamIds.netflix);
       const active = (key: string) =>
         netflix?.flags.find((flag) => flag.key === key)?.dismissed === false;
-      return [active(names[0]), active(names[1])];
+      return names.map(active);
     },
   },
 ];
@@ -147,7 +164,11 @@ test.each(cases.flatMap((removal) => widths.map((width) => ({ ...removal, width 
   async (removal) => {
     await page.setViewportSize({ width: removal.width, height: 700 });
     await signInAs(page, owner);
-    const { first, next, names } = await removal.open();
+    const {
+      buttons: [first, next],
+      names,
+    } = await removal.open(2);
+    if (first === undefined || next === undefined) throw new Error("two rows to take out");
     const removals: Request[] = [];
     page.on("request", (request) => {
       if (removal.isRemoval(request)) removals.push(request);
@@ -171,5 +192,53 @@ test.each(cases.flatMap((removal) => widths.map((width) => ({ ...removal, width 
       .toBe(true);
     expect(removals.length).toBe(1);
     expect(await removal.kept(names)).toEqual([false, true]);
+  },
+);
+
+// Removals in turn: a row taken out with one press, then the pointer moves straight down to the
+// next row's button and presses it twice. Every emptied place stays while the pointer rests on
+// the list, so the third row never slides under the pointer.
+test.each(
+  cases
+    .filter((removal) => removal.most >= 3)
+    .flatMap((removal) => secondPresses.map((second) => ({ ...removal, second }))),
+)(
+  "$list, in turn, second press $second: the first once, the next twice, two rows go",
+  async (removal) => {
+    // Tall enough for all three rows: the pointer moves down to the next one and nothing scrolls.
+    await page.setViewportSize({ width: 1280, height: 1000 });
+    await signInAs(page, owner);
+    const {
+      buttons: [first, next, third],
+      names,
+    } = await removal.open(3);
+    if (first === undefined || next === undefined || third === undefined)
+      throw new Error("three rows to take out");
+    const removals: Request[] = [];
+    page.on("request", (request) => {
+      if (removal.isRemoval(request)) removals.push(request);
+    });
+
+    const firstReloaded = reloadAfterRemoval(removal.isRemoval, removal.isReload);
+    const top: Spot = await press(first);
+    await afterAnswer(page, firstReloaded);
+    // Straight down to the next row's button, which has not moved.
+    const spot = await aimAt(next);
+    expect(spot.y).toBeGreaterThan(top.y);
+    const nextReloaded = reloadAfterRemoval(removal.isRemoval, removal.isReload);
+    await pressAt(page, spot);
+    await afterAnswer(page, nextReloaded);
+    await pressAt(page, spot, { clickCount: removal.second === "double" ? 2 : 1 });
+    await page.mouse.move(top.x, 5);
+
+    // Once the pointer has gone the list closes up: the third row stands in the first one's place.
+    await expect
+      .poll(async () => {
+        const box = await third.boundingBox({ timeout: 100 }).catch(() => null);
+        return box !== null && box.y <= top.y && top.y < box.y + box.height;
+      })
+      .toBe(true);
+    expect(removals.length).toBe(2);
+    expect(await removal.kept(names)).toEqual([false, false, true]);
   },
 );

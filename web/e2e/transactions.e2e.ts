@@ -4,7 +4,7 @@ import { beforeEach, expect, test } from "vitest";
 import { afterAnswer, collectErrors } from "./browser";
 import { openedFully } from "./panels";
 import { appOrigin } from "./ports";
-import { pressTwice, secondPresses } from "./presses";
+import { press, pressTwice, secondPresses } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
 import { asMember, delayNext, failNext } from "./standIn";
 
@@ -234,19 +234,38 @@ test("drawer: a split saved, Escape closes only the confirmation, notes sent on 
   await drawer().getByText("Paired transfer").waitFor({ state: "detached" });
 });
 
-test.each([1280, 900])(
-  "split editor at %i px: Add part pressed twice adds two parts and opens no list",
-  async (width) => {
-    await page.setViewportSize({ width, height: 700 });
-    await signInAs(page, "owner@talvik.test");
-    await openList();
-    await rows().filter({ hasText: "Bob's" }).click();
-    await openedFully(drawer());
-    await drawer().getByRole("button", { name: "Split transaction" }).click();
-    await drawer().getByRole("textbox", { name: "Part 2 amount" }).waitFor();
+/** A row to split, the category its first part starts with, and the window's size. */
+type SplitFixture = { row: string; category: string; width: number; height: number };
 
+/**
+ * Opens the split editor of the first row named `row` in a window of the given size. Bob's
+ * lunch is a card row with a long drawer that scrolls at 700 px high; the manual "Babysitter"
+ * entry's drawer is shorter than a window 800 px high, so it does not scroll yet.
+ */
+async function openSplitEditor({ row, width, height }: SplitFixture): Promise<void> {
+  await page.setViewportSize({ width, height });
+  await signInAs(page, "owner@talvik.test");
+  await openList();
+  await page.getByRole("searchbox", { name: "Search transactions" }).fill(row);
+  await rows().filter({ hasText: row }).first().click();
+  await openedFully(drawer());
+  await drawer().getByRole("button", { name: "Split transaction" }).click();
+  await drawer().getByRole("textbox", { name: "Part 2 amount" }).waitFor();
+}
+
+const bobs = { row: "Bob's", category: "Food and drink", width: 1280, height: 700 };
+const babysitter = { row: "Babysitter", category: "Uncategorized", width: 1280, height: 800 };
+const tallBabysitter = { ...babysitter, height: 1300 };
+const splitFixtures: SplitFixture[] = [bobs, { ...bobs, width: 900 }, babysitter, tallBabysitter];
+
+test.each(
+  splitFixtures.flatMap((fixture) => secondPresses.map((second) => ({ ...fixture, second }))),
+)(
+  "split editor, $row at $width×$height, second press $second: Add part pressed twice adds two parts and opens no list",
+  async ({ second, ...fixture }) => {
+    await openSplitEditor(fixture);
     const addPart = drawer().getByRole("button", { name: "Add part" });
-    const spot = await pressTwice(addPart);
+    const spot = await pressTwice(addPart, { second });
     await nextFrames();
     expect(await page.getByRole("listbox").count()).toBe(0);
     // It stays below the parts and under the pointer.
@@ -259,34 +278,99 @@ test.each([1280, 900])(
       await drawer()
         .getByRole("combobox", { name: /^Part \d+ category$/ })
         .allTextContents(),
-    ).toEqual(["Food and drink", "Uncategorized", "Uncategorized", "Uncategorized"]);
+    ).toEqual([fixture.category, "Uncategorized", "Uncategorized", "Uncategorized"]);
   },
 );
 
-test.each([1280, 900])(
-  "split editor at %i px: Remove part 2 pressed twice removes that part alone",
-  async (width) => {
-    await page.setViewportSize({ width, height: 700 });
-    await signInAs(page, "owner@talvik.test");
-    await openList();
-    await rows().filter({ hasText: "Bob's" }).click();
-    await openedFully(drawer());
-    await drawer().getByRole("button", { name: "Split transaction" }).click();
-    await drawer().getByRole("button", { name: "Add part" }).click();
+// The room that lets the drawer scroll under "Add part" is blank space between the editor's
+// buttons and what follows it: in a drawer shorter than the window, once the parts added are
+// removed again and the drawer is back at its top, none of it may be left.
+test.each([babysitter, tallBabysitter])(
+  "split editor, $row at $width×$height: four parts added and removed leave no blank",
+  async (fixture) => {
+    await openSplitEditor(fixture);
+    const save = drawer().getByRole("button", { name: "Save split" });
+    const note = drawer().getByRole("textbox", { name: "Note" });
+    const gap = async () => {
+      const [above, below] = await Promise.all([save.boundingBox(), note.boundingBox()]);
+      return above && below ? Math.round(below.y - (above.y + above.height)) : null;
+    };
+    const before = await gap();
+    expect(before).not.toBeNull();
+
+    const addPart = drawer().getByRole("button", { name: "Add part" });
+    for (let n = 0; n < 4; n++) await press(addPart);
+    await nextFrames();
     const amounts = drawer().getByRole("textbox", { name: /^Part \d+ amount$/ });
-    for (const [n, amount] of ["30", "10", "2"].entries())
+    expect(await amounts.count()).toBe(6);
+    // The new parts go one after another, each with its own press, the pointer moving down.
+    for (let left = 6; left > 2; left--) {
+      await press(drawer().getByRole("button", { name: "Remove part 3" }));
+      await expect.poll(() => amounts.count()).toBe(left - 1);
+    }
+    // The pointer leaves the parts, and the drawer is scrolled back to its top.
+    const panel = await drawer().boundingBox();
+    if (panel === null) throw new Error("the drawer has no box");
+    await page.mouse.move(panel.x + panel.width / 2, panel.y + 20);
+    await page.mouse.wheel(0, -5_000);
+
+    await expect.poll(gap).toBe(before);
+  },
+);
+
+type RemovePress = { amount: string; times: 1 | 2 };
+
+// Parts removed with presses: the part pressed goes, and a second press at the same spot, or
+// presses in turn down the parts, never reach a part that would move up into an emptied place.
+const removePart2Twice = {
+  name: "Remove part 2 pressed twice",
+  width: 1280,
+  parts: ["30", "10", "2"],
+  presses: [{ amount: "10", times: 2 }] as RemovePress[],
+  left: ["30", "2"],
+  status: "$10.00 left to allocate",
+};
+
+test.each(
+  [
+    removePart2Twice,
+    { ...removePart2Twice, width: 900 },
+    {
+      name: "Remove part 1 once, then the next part's Remove twice",
+      width: 1280,
+      parts: ["20", "10", "7", "5"],
+      presses: [
+        { amount: "20", times: 1 },
+        { amount: "10", times: 2 },
+      ] as RemovePress[],
+      left: ["7", "5"],
+      status: "$30.00 left to allocate",
+    },
+  ].flatMap((removal) => secondPresses.map((second) => ({ ...removal, second }))),
+)(
+  "split editor at $width px, second press $second: $name removes those parts alone",
+  async ({ width, parts, presses, left, status, second }) => {
+    await openSplitEditor({ ...bobs, width });
+    const amounts = drawer().getByRole("textbox", { name: /^Part \d+ amount$/ });
+    for (const _ of parts.slice(2))
+      await drawer().getByRole("button", { name: "Add part" }).click();
+    for (const [n, amount] of parts.entries())
       await drawer()
         .getByRole("textbox", { name: `Part ${n + 1} amount` })
         .fill(amount);
+    const values = async () => Promise.all((await amounts.all()).map((box) => box.inputValue()));
 
-    await pressTwice(drawer().getByRole("button", { name: "Remove part 2" }));
+    for (const { amount, times } of presses) {
+      // The part's number, as it reads now: an emptied place above it counts for none.
+      const remove = drawer().getByRole("button", {
+        name: `Remove part ${(await values()).indexOf(amount) + 1}`,
+      });
+      if (times === 2) await pressTwice(remove, { second });
+      else await press(remove);
+    }
     await nextFrames();
-    // The third part is now the second, and still there.
-    expect(await Promise.all((await amounts.all()).map((box) => box.inputValue()))).toEqual([
-      "30",
-      "2",
-    ]);
-    await drawer().getByText("$10.00 left to allocate").waitFor();
+    expect(await values()).toEqual(left);
+    await drawer().getByText(status).waitFor();
   },
 );
 

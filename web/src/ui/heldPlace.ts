@@ -1,5 +1,6 @@
-// Where a row that a press just took out of a list is drawn while the pointer still rests on it:
-// in its old place, so the rows after it do not slide under the pointer.
+// Where rows that presses just took out of a list are drawn while the pointer still rests on
+// them: in their old places, so the rows after them do not slide under the pointer. Removals in
+// turn (one row, then the next) keep every emptied place, not only the last one.
 
 /** One row of a list as drawn: `gone` rows keep a place that is no longer the item's. */
 export type PlacedRow<T> = { key: string; item: T; gone: boolean };
@@ -23,19 +24,41 @@ export function placeOf<T>(rows: readonly PlacedRow<T>[], key: string): KeptPlac
 }
 
 /**
- * The rows to draw: every item in order, and, when the kept row is no longer among them, that
- * row as gone right after the nearest row that stood before it and still does (first when none
- * does). A row whose key changes (a flag moving from active to dismissed) left its place too.
+ * The kept places once the row `key` of `rows` is taken out too: the places kept so far and
+ * this one, last. A key kept before is kept once, at its newest place.
  */
-export function rowsWithKeptPlace<T>(
+export function withPlaceOf<T>(
+  kept: readonly KeptPlace<T>[],
+  rows: readonly PlacedRow<T>[],
+  key: string,
+): KeptPlace<T>[] {
+  const place = placeOf(rows, key);
+  const others = kept.filter((earlier) => earlier.key !== key);
+  return place === null ? others : [...others, place];
+}
+
+/**
+ * The rows to draw: every item in order and, for each kept row no longer among them, that row
+ * as gone right after the nearest row that stood before it and still does, or whose place is
+ * kept too (first when none does). Places are put back in the order they were kept, so a place
+ * can follow one emptied before it. A row whose key changes (a flag moving from active to
+ * dismissed) left its place too.
+ */
+export function rowsWithKeptPlaces<T>(
   items: readonly T[],
   keyOf: (item: T) => string,
-  kept: KeptPlace<T> | null,
+  kept: readonly KeptPlace<T>[],
 ): PlacedRow<T>[] {
   const rows = items.map((item) => ({ key: keyOf(item), item, gone: false }));
-  if (kept === null || rows.some((row) => row.key === kept.key)) return rows;
-  const anchor = kept.before.find((key) => rows.some((row) => row.key === key));
-  const at = anchor === undefined ? 0 : rows.findIndex((row) => row.key === anchor) + 1;
-  rows.splice(at, 0, { key: kept.key, item: kept.item, gone: true });
+  const at = (key: string) => rows.findIndex((row) => row.key === key);
+  for (const place of kept) {
+    if (at(place.key) >= 0) continue;
+    const anchor = place.before.find((key) => at(key) >= 0);
+    rows.splice(anchor === undefined ? 0 : at(anchor) + 1, 0, {
+      key: place.key,
+      item: place.item,
+      gone: true,
+    });
+  }
   return rows;
 }

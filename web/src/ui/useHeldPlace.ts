@@ -1,19 +1,20 @@
 // A list in which one press takes a row out (delete, revoke, dismiss) at once, without asking:
 // once the row has gone, the rows after it would slide up, and a second press at the same spot
 // a moment later would take the next one too. So the row's place stays, empty and inert, until
-// the pointer has left it; then the list closes up. Leaving it downwards, onto the rows after
-// it (or what follows the list), is no leaving: closing up then would pull the row the pointer
-// went to away from under it. Going above the place, beside it, or out of the window is.
+// the pointer has left the list; then the list closes up. Leaving it downwards, onto the rows
+// after it (or what follows the list), is no leaving: closing up then would pull the row the
+// pointer went to away from under it. Going above the emptied places, beside them, or out of
+// the window is. Rows taken out in turn (one, then the next one down) keep every emptied place:
+// closing the first while the pointer rests on the next would slide a third row under it.
 import {
   type CSSProperties,
   type MouseEvent,
   type RefCallback,
-  useCallback,
   useLayoutEffect,
   useRef,
   useState,
 } from "react";
-import { type KeptPlace, type PlacedRow, placeOf, rowsWithKeptPlace } from "./heldPlace";
+import { type KeptPlace, type PlacedRow, rowsWithKeptPlaces, withPlaceOf } from "./heldPlace";
 
 export type { PlacedRow } from "./heldPlace";
 
@@ -37,41 +38,59 @@ const onOrBelow = (box: DOMRect, spot: Spot) =>
  * `placeProps(row)`. A press from the keyboard holds nothing: the focus leaves with the row.
  */
 export function useHeldPlace<T>(items: readonly T[], keyOf: (item: T) => string) {
-  const [kept, setKept] = useState<KeptPlace<T> | null>(null);
+  const [kept, setKept] = useState<readonly KeptPlace<T>[]>([]);
   const pointer = useRef<Spot | null>(null);
-  const element = useRef<HTMLElement | null>(null);
-  // Where the row last stood, for while its list is not drawn (a card that shows "Loading…").
-  const lastBox = useRef<DOMRect | null>(null);
-  const rows = rowsWithKeptPlace(items, keyOf, kept);
+  const elements = useRef(new Map<string, HTMLElement>());
+  // Where each place last stood, for while its list is not drawn (a card that shows "Loading…").
+  const lastBoxes = useRef(new Map<string, DOMRect>());
+  const refs = useRef(new Map<string, RefCallback<HTMLElement>>());
+  const rows = rowsWithKeptPlaces(items, keyOf, kept);
 
   const hold = (key: string, event: MouseEvent) => {
     if (event.detail === 0) return;
     pointer.current = { x: event.clientX, y: event.clientY };
-    lastBox.current = null;
-    setKept(placeOf(rows, key));
+    lastBoxes.current.delete(key);
+    setKept((earlier) => withPlaceOf(earlier, rows, key));
   };
 
-  const placeRef = useCallback((node: HTMLElement | null) => {
-    element.current = node;
-  }, []);
+  const placeRef = (key: string) => {
+    let ref = refs.current.get(key);
+    if (ref === undefined) {
+      ref = (node: HTMLElement | null) => {
+        if (node === null) elements.current.delete(key);
+        else elements.current.set(key, node);
+      };
+      refs.current.set(key, ref);
+    }
+    return ref;
+  };
 
-  // After every drawing while a place is kept (the list may have moved, or the row gone) and on
-  // every move of the pointer: the place goes once the pointer is neither on it nor below it.
+  // After every drawing while places are kept (the list may have moved, or rows gone) and on
+  // every move of the pointer: the places go, all at once, when the pointer is neither on nor
+  // below any of them.
   useLayoutEffect(() => {
-    if (kept === null) return;
+    if (kept.length === 0) return;
+    const release = () => {
+      lastBoxes.current.clear();
+      refs.current.clear();
+      setKept([]);
+    };
     const check = () => {
-      const node = element.current;
-      if (node?.isConnected) lastBox.current = node.getBoundingClientRect();
-      const box = lastBox.current;
       const spot = pointer.current;
-      if (box === null || spot === null || !onOrBelow(box, spot)) setKept(null);
+      const held = kept.some(({ key }) => {
+        const node = elements.current.get(key);
+        if (node?.isConnected) lastBoxes.current.set(key, node.getBoundingClientRect());
+        const box = lastBoxes.current.get(key);
+        return box !== undefined && spot !== null && onOrBelow(box, spot);
+      });
+      if (!held) release();
     };
     const moved = (event: PointerEvent) => {
       pointer.current = { x: event.clientX, y: event.clientY };
       check();
     };
     const leftWindow = (event: PointerEvent) => {
-      if (event.relatedTarget === null) setKept(null);
+      if (event.relatedTarget === null) release();
     };
     check();
     document.addEventListener("pointermove", moved, true);
@@ -87,7 +106,7 @@ export function useHeldPlace<T>(items: readonly T[], keyOf: (item: T) => string)
   });
 
   const placeProps = (row: PlacedRow<T>): PlaceProps => ({
-    ref: kept !== null && row.key === kept.key ? placeRef : undefined,
+    ref: kept.some(({ key }) => key === row.key) ? placeRef(row.key) : undefined,
     ...(row.gone && { inert: true, "aria-hidden": true, style: { visibility: "hidden" } }),
   });
 
