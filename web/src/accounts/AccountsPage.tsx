@@ -9,6 +9,7 @@ import { primaryButtonClass, secondaryButtonClass } from "../ui/classes";
 import { RetryBanner } from "../ui/RetryBanner";
 import { useToast } from "../ui/toast";
 import { useHeldHeight } from "../ui/useHeldHeight";
+import { useHeldSlot } from "../ui/useHeldSlot";
 import { useRefreshOnFocus } from "../ui/useRefreshOnFocus";
 import { busyFor, useRun } from "../ui/useRun";
 import { AddAccountMenu } from "./AddAccountMenu";
@@ -22,7 +23,6 @@ import { ManualAccountPanel } from "./ManualAccountPanel";
 import { ManualGroupCard } from "./ManualGroupCard";
 import { NewAccountWizard } from "./NewAccountWizard";
 import { useAccountsData } from "./useAccountsData";
-import { useHeldSlot } from "./useHeldSlot";
 import { useHostedLink } from "./useHostedLink";
 import { bankLinkFailed, useRelink } from "./useRelink";
 

@@ -1,6 +1,6 @@
 import { useEffect, useRef } from "react";
-import { pressEnded } from "../ui/pressEnd";
-import { pairMs } from "../ui/pressPair";
+import { pressEnded } from "./pressEnd";
+import { pairMs } from "./pressPair";
 
 /**
  * Keeps the element as tall as it was when a press began, until a second press of the pair can
