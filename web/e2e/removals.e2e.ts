@@ -5,9 +5,9 @@ import type { Locator, Page, Request, Response } from "playwright-core";
 import { afterEach, beforeEach, expect, test } from "vitest";
 import { oddFlagKey, streamIds } from "../stand-in/recurring.mjs";
 import { afterAnswer } from "./browser";
-import { aimAt, press, pressAt, type Spot, secondPresses } from "./presses";
+import { aimAt, press, pressAt, pressTwice, type Spot, secondPresses } from "./presses";
 import { openFromSidebar, signInAs, withBrowserPage } from "./session";
-import { asMember } from "./standIn";
+import { asMember, delayNext } from "./standIn";
 
 const session = withBrowserPage();
 let page: Page;
@@ -240,5 +240,32 @@ test.each(
       .toBe(true);
     expect(removals.length).toBe(2);
     expect(await removal.kept(names)).toEqual([false, false, true]);
+  },
+);
+
+// The service answers the removal at once and the reload late: a second press in between would
+// reach the same rule again, the service would answer "not found" and the page show an error.
+test.each(secondPresses)(
+  "a rule's delete pressed twice before the list is loaded again (second press %s) deletes it once, quietly",
+  async (second) => {
+    const rules = cases[0];
+    if (rules === undefined) throw new Error("the rules case");
+    await signInAs(page, owner);
+    const {
+      buttons: [first],
+      names,
+    } = await rules.open(2);
+    if (first === undefined) throw new Error("a rule to delete");
+    const removals: Request[] = [];
+    page.on("request", (request) => {
+      if (rules.isRemoval(request)) removals.push(request);
+    });
+    await delayNext("/api/plaid/rules", 1_500);
+    const reloaded = reloadAfterRemoval(rules.isRemoval, rules.isReload);
+    await pressTwice(first, { second });
+    await afterAnswer(page, reloaded);
+    expect(removals.length).toBe(1);
+    expect(await page.getByText("Couldn't complete that").count()).toBe(0);
+    expect(await rules.kept(names)).toEqual([false, true]);
   },
 );

@@ -1,5 +1,5 @@
 // What a press opens appears under the pointer: a second press at the same spot a moment later,
-// counted by WebKitGTK as a double-click's second click or (after its 400 ms double-click time)
+// counted by WebKitGTK as a double-click's second click or (after the desktop's double-click time)
 // as a click of its own, must not close what the first press opened nor throw away its input.
 import { beforeEach, expect, test } from "vitest";
 import {

@@ -2,7 +2,9 @@
 // per file, and for each test a reset stand-in, no stored session and a fresh sign-in page. The
 // page is reached by what a person reads (roles, names, labels), found in the page itself.
 import { type ChildProcess, spawn } from "node:child_process";
+import { mkdirSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
+import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { Button, Capabilities, Origin, WebDriver, type WebElement } from "selenium-webdriver";
 import { Executor, HttpClient } from "selenium-webdriver/http";
@@ -128,8 +130,28 @@ export async function until<T>(
   }
 }
 
+/**
+ * The desktop's double-click time, in the session's own settings (session.sh gives every run
+ * fresh XDG folders): shorter than GTK's 400 ms, as a person may set it, so both kinds of second
+ * press fall well clear of it and of the 500 ms of a pair, whatever the machine's load adds to
+ * the driver's timing.
+ */
+export const doubleClickMs = 260;
+
+function desktopSettings(): void {
+  const config = required("XDG_CONFIG_HOME");
+  if (process.env.TALVIK_IN_SESSION !== "1")
+    throw new Error("the lane runs inside session.sh, which gives it a desktop of its own");
+  mkdirSync(join(config, "gtk-3.0"), { recursive: true });
+  writeFileSync(
+    join(config, "gtk-3.0", "settings.ini"),
+    `[Settings]\ngtk-double-click-time=${doubleClickMs}\n`,
+  );
+}
+
 async function openSession(): Promise<WebDriver> {
   const binary = required("TALVIK_ENGINE_SHELL");
+  desktopSettings();
   const port = await freePort();
   const child = spawn(required("TALVIK_WEBDRIVER"), [`--port=${port}`], {
     stdio: ["ignore", "ignore", "inherit"],
@@ -305,13 +327,14 @@ export async function aimAt(target: Target, position?: Spot): Promise<Spot> {
 export const heldMs = 90;
 
 /**
- * How WebKitGTK counts a second press at the same spot: within its double-click time (400 ms,
- * pointer down to pointer down) as a double-click's second click, later as a click of its own.
- * Both gaps (from the first press's release) keep the second press within 500 ms of the first,
- * a pair as a person makes it, and clear of the 400 ms edge, which the engine's own delivery
- * (some 20 ms on top of the hold) would otherwise decide.
+ * How WebKitGTK counts a second press at the same spot: within the desktop's double-click time
+ * (`doubleClickMs`, pointer down to pointer down) as a double-click's second click, later as a
+ * click of its own. The driver delivers a second press some 50 ms after hold and gap (about
+ * 135 and 375 ms down to down for these), and a busy machine has been seen to add 70 ms more:
+ * both gaps stay over 100 ms clear of the double-click time, and the single one of the 500 ms
+ * within which a second press makes a pair.
  */
-export const gaps = { double: 220, single: 340 } as const;
+export const gaps = { double: 40, single: 280 } as const;
 export type SecondPress = keyof typeof gaps;
 
 /**

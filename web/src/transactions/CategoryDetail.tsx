@@ -35,8 +35,11 @@ export function CategoryDetail({
   const [routing, setRouting] = useState(false);
   const [confirming, setConfirming] = useState(false);
   const [deleting, setDeleting] = useState(false);
+  // Rules deleted here leave at once, not when the reload comes: until then a second press at
+  // the same spot would delete the same rule again and meet the service's "not found".
+  const [deleted, setDeleted] = useState<ReadonlySet<string>>(() => new Set());
   const stats = categoryStats(category, rules);
-  const own = rulesFor(rules, category.name);
+  const own = rulesFor(rules, category.name).filter((rule) => !deleted.has(rule.id));
   // A deleted rule's line keeps its place while the pointer rests there, so a second press
   // does not reach the rule that would move up into it.
   const ruleLines = useHeldPlace(own, (rule) => rule.id);
@@ -45,6 +48,7 @@ export function CategoryDetail({
   const ruleWrite = async (rule: Rule, action: () => Promise<void>, success: string) => {
     const result = await run(action, success, { busy: busyFor(setBusyRule, rule.id) });
     if (result.ok) onChanged();
+    return result.ok;
   };
   const remove = async () => {
     const result = await run(() => deleteCategory(category.name), "Category deleted", {
@@ -118,7 +122,9 @@ export function CategoryDetail({
                     disabled={busyRule === rule.id}
                     onClick={(event) => {
                       ruleLines.hold(rule.id, event);
-                      void ruleWrite(rule, () => deleteRule(rule.id), "Rule deleted");
+                      void ruleWrite(rule, () => deleteRule(rule.id), "Rule deleted").then(
+                        (ok) => ok && setDeleted((ids) => new Set(ids).add(rule.id)),
+                      );
                     }}
                     className="rounded-md p-1 text-ink-muted hover:text-negative"
                   >
